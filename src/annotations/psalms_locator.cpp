@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/psalms_locator.h"
+
+#include "annotations/notes.h"
+#include "data/hebrew_numerals.h"
+#include "data/verse_counts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Psalms = 27;
+
+struct PsalmsBook
+{
+    qint16 lastChapter;
+    QStringView ordinal;
+};
+
+constexpr PsalmsBook FiveBooks[] = {
+    {41, u" ראשון "}, {72, u" שני "}, {89, u" שלישי "}, {106, u" רביעי "}, {150, u" חמישי "},
+};
+
+struct Place
+{
+    int psalm;
+    int verse;
+};
+
+// The joined chapters continue the verse count of the chapter before them.
+Place placeIn147(int c, int v)
+{
+    if (c <= 9)
+        return {c, v};
+    if (c == 10)
+        return {9, v + PskInPrk(Psalms, 9)};
+    if (c <= 114)
+        return {c - 1, v};
+    if (c == 115)
+        return {113, v + PskInPrk(Psalms, 114)};
+    if (c == 116)
+        return {114, v};
+    if (c == 117)
+        return {114, v + PskInPrk(Psalms, 116)};
+    return {c - 3, v};
+}
+
+} // namespace
+
+QString ShowPsalmPlace(qint16 chapter, qint16 verse)
+{
+    if (chapter < 1 || chapter > 150)
+        return {};
+    QStringView ordinal;
+    for (const PsalmsBook &book : FiveBooks) {
+        if (chapter <= book.lastChapter) {
+            ordinal = book.ordinal;
+            break;
+        }
+    }
+    const Place place = placeIn147(chapter, verse);
+    return MsgNotes(8) + ordinal.toString() + u" במזמור "_s + HebNumerals(place.psalm).Text + u"  שלנו "_s + u"  בפסוק  "_s
+           + HebNumerals(place.verse).Text;
+}

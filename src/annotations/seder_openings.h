@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The opening words of 24 sedarim, shown beside a result in that seder.
+inline constexpr int SdrOpeningSlots = 24;
+
+// Text `slot`, 1 to 24: a heading and the opening words, lines joined by CR LF.
+const QString &SdrOpenings(int slot);
+
+void InitSdrOpenings();
+
+// The opening text of seder `seder` of seder-book `sdrBook`; empty for a
+// seder without one.
+QString ShowSdrOpening(qint16 sdrBook, qint16 seder);

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion/conversion_core.h"
+
+#include "data/book_catalogue.h"
+#include "data/verse_counts.h"
+
+namespace {
+
+struct PrkBookRange
+{
+    qint16 first;
+    qint16 last;
+};
+
+// The chapter-books that make up each seder-book, in the order of their text.
+// Seder-books 8, 9, 23 and 24 span two chapter-books, The Twelve twelve.
+constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
+    {0, 0},
+    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, // Genesis to Judges
+    {8, 9}, // Samuel
+    {10, 11}, // Kings
+    {13, 13}, // Jeremiah
+    {14, 14}, // Ezekiel
+    {12, 12}, // Isaiah
+    {15, 26}, // The Twelve, Hosea to Malachi
+    {31, 31}, // Ruth
+    {27, 27}, // Psalms
+    {29, 29}, // Job
+    {28, 28}, // Proverbs
+    {33, 33}, // Ecclesiastes
+    {30, 30}, // Song of Songs
+    {32, 32}, // Lamentations
+    {35, 35}, // Daniel
+    {34, 34}, // Esther
+    {36, 37}, // Ezra and Nehemiah
+    {38, 39}, // Chronicles
+};
+
+enum class Division { Sedarim, Chapters };
+
+qint16 unitSize(Division division, qint16 book, qint16 unit)
+{
+    return division == Division::Sedarim ? PskInSdr(book, unit) : PskInPrk(book, unit);
+}
+
+// The division in which a position is typed in direction `mode`.
+Division typedIn(Direction mode)
+{
+    return mode == ModeSdrToPrk ? Division::Sedarim : Division::Chapters;
+}
+
+} // namespace
+
+qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse)
+{
+    qint16 sum = 0;
+    for (qint16 i = 1; i < unit; ++i)
+        sum = qint16(sum + unitSize(typedIn(mode), book, i));
+    return qint16(verse + sum);
+}
+
+void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
+{
+    if (mode == ModeSdrToPrk) {
+        if (book < 1 || book > SdrBookCount)
+            return;
+        // A verse equal to a chapter-book's total is its last verse and stays.
+        const PrkBookRange range = PrkBooksOfSdrBook[book];
+        qint16 c = range.first;
+        while (c < range.last && a > PskInPrkBook(c)) {
+            a = qint16(a - PskInPrkBook(c));
+            ++c;
+        }
+        resultBook = c;
+        resultA = a;
+        return;
+    }
+    if (book < 1 || book > PrkBookCount)
+        return;
+    for (qint16 s = 1; s <= SdrBookCount; ++s) {
+        const PrkBookRange range = PrkBooksOfSdrBook[s];
+        if (book < range.first || book > range.last)
+            continue;
+        for (qint16 c = range.first; c < book; ++c)
+            a = qint16(a + PskInPrkBook(c));
+        resultBook = s;
+        resultA = a;
+        return;
+    }
+}
+
+void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
+{
+    // The result is in the other division: chapters when converting from
+    // sedarim, sedarim when converting from chapters.
+    const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
+    resultUnit = 1;
+    resultVerse = a;
+    // A verse equal to a unit's size is that unit's last verse. The range
+    // check keeps the walk inside the book; an empty entry would mean it left.
+    for (qint16 size = unitSize(target, resultBook, resultUnit); resultVerse > size && size > 0;
+         size = unitSize(target, resultBook, resultUnit)) {
+        resultVerse = qint16(resultVerse - size);
+        ++resultUnit;
+    }
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion/range_check.h"
+
+#include "data/book_catalogue.h"
+#include "data/verse_counts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString InBook = u" בספר "_s;
+const QString InSdr = u" בסדר "_s;
+const QString InPrk = u" בפרק "_s;
+const QString ThereAre = u"  יש  "_s;
+const QString Sedarim = u"  סדרים  "_s;
+const QString Perakim = u"  פרקים  "_s;
+const QString Psukim = u"  פסוקים  "_s;
+
+} // namespace
+
+QString UnitMessage(Direction mode, qint16 book)
+{
+    if (mode == ModeSdrToPrk)
+        return InBook + SdrBookNames(book) + ThereAre + QString::number(SdrCount(book)) + Sedarim;
+    return InBook + PrkBookNames(book) + ThereAre + QString::number(PrkCount(book)) + Perakim;
+}
+
+QString VerseMessage(Direction mode, qint16 book, qint16 unit)
+{
+    if (mode == ModeSdrToPrk)
+        return InBook + SdrBookNames(book) + InSdr + QString::number(unit) + ThereAre
+               + QString::number(PskInSdr(book, unit)) + Psukim;
+    return InBook + PrkBookNames(book) + InPrk + QString::number(unit) + ThereAre
+           + QString::number(PskInPrk(book, unit)) + Psukim;
+}
+
+bool CheckRange(ProgramState &state, qint16 book, qint16 unit, qint16 &verse, MessageBoxes &messages)
+{
+    const Direction mode = state.ConvMode;
+    if (mode == ModeSdrToPrk) {
+        if (SdrCount(book) < unit) {
+            messages.showPlain(UnitMessage(mode, book));
+            return false;
+        }
+        if (PskInSdr(book, unit) >= verse)
+            return true;
+        messages.showPlain(VerseMessage(mode, book, unit));
+        return false;
+    }
+
+    if (PrkCount(book) < unit) {
+        messages.showPlain(UnitMessage(mode, book));
+        return false;
+    }
+    if (PskInPrk(book, unit) >= verse)
+        return true;
+    // Editions whose Genesis 32 opens a verse earlier count 33 verses there;
+    // editions with an additional verse 68 count 73 in Nehemiah 7.
+    if (book == 1 && unit == 32 && verse == 33) {
+        verse = 32;
+        state.Gen32Shifted = true;
+        return true;
+    }
+    if (book == 37 && unit == 7 && verse == 73) {
+        verse = 72;
+        state.Neh7Has73 = true;
+        return true;
+    }
+    messages.showPlain(VerseMessage(mode, book, unit));
+    return false;
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The numbers 1 to 176 written in Hebrew letters, the way chapters and verses
+// are numbered in Hebrew books: 176 is the largest unit or verse of any book
+// (Psalms 119).
+
+inline constexpr int MaxHebNumeral = 176;
+
+struct HebNumeral
+{
+    QString Text;
+    qint16 Value = 0;
+};
+
+// Entry n (1 to 176); outside that range an empty entry.
+const HebNumeral &HebNumerals(int n);
+
+// Reads `text` as a numeral by exact comparison with the 176 texts: no
+// trimming, folding or normalisation. On a match writes `value` and returns
+// true; otherwise leaves `value` as it was.
+bool ParseHebNumeral(const QString &text, qint16 &value);
+
+// Step 11 of InitTables.
+void FillHebNumerals();

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+// The verses of every unit of every book, in both divisions. Books and units
+// are numbered from 1, as a student reads them; entries past a book's last
+// unit, and positions outside the declared bounds, are 0.
+
+inline constexpr int SdrBookCount = 24;
+inline constexpr int PrkBookCount = 39;
+inline constexpr int MaxSdrInBook = 43; // Genesis
+inline constexpr int MaxPrkInBook = 150; // Psalms
+
+// Number of verses of seder `unit` of seder-book `book`.
+qint16 PskInSdr(int book, int unit);
+// Number of verses of chapter `unit` of chapter-book `book`.
+qint16 PskInPrk(int book, int unit);
+
+// Steps 6 and 8 of the start-up fill (InitTables).
+void FillPskInSdr();
+void FillPskInPrk();

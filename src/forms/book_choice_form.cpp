@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/book_choice_form.h"
+
+#include "annotations/init_tables.h"
+#include "data/book_catalogue.h"
+
+namespace {
+
+template<std::size_t N>
+void showList(std::array<BookChoiceForm::Option, N> &options, const QString &(*name)(int), bool shown)
+{
+    for (std::size_t b = 1; b < N; ++b) {
+        auto &option = options[b];
+        if (shown)
+            option.control.text = name(int(b));
+        option.control.enabled = shown;
+        option.control.visible = shown;
+    }
+}
+
+// Checking one book option unchecks the other 62, hidden ones included.
+void checkOnly(BookChoiceForm &form, Direction mode, int book)
+{
+    for (auto &option : form.optS_Books)
+        option.checked = false;
+    for (auto &option : form.optP_Books)
+        option.checked = false;
+    if (mode == ModeSdrToPrk)
+        form.optS_Books[book].checked = true;
+    else
+        form.optP_Books[book].checked = true;
+}
+
+template<std::size_t N>
+qint16 firstChecked(const std::array<BookChoiceForm::Option, N> &options)
+{
+    for (std::size_t b = 1; b < N; ++b) {
+        if (options[b].checked)
+            return qint16(b);
+    }
+    return 0;
+}
+
+} // namespace
+
+void LoadBookChoice(BookChoiceForm &form, ProgramState &state)
+{
+    InitTables();
+    ChooseDirection(form, state, ModeSdrToPrk);
+}
+
+void FillBookOptions(BookChoiceForm &form, Direction mode)
+{
+    const bool sedarim = mode == ModeSdrToPrk;
+    showList(form.optS_Books, SdrBookNames, sedarim);
+    showList(form.optP_Books, PrkBookNames, !sedarim);
+    checkOnly(form, sedarim ? ModeSdrToPrk : ModePrkToSdr, 1);
+    form.optSdrToPrk.marked = sedarim;
+    form.optPrkToSdr.marked = !sedarim;
+}
+
+void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
+{
+    FillBookOptions(form, mode);
+    state.ConvMode = mode == ModeSdrToPrk ? ModeSdrToPrk : ModePrkToSdr;
+    form.optSdrToPrk.checked = state.ConvMode == ModeSdrToPrk;
+    form.optPrkToSdr.checked = state.ConvMode == ModePrkToSdr;
+}
+
+void SelectBook(BookChoiceForm &form, Direction mode, int book)
+{
+    const int count = mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount;
+    if (book >= 1 && book <= count)
+        checkOnly(form, mode, book);
+}
+
+void ContinueToVerses(const BookChoiceForm &form, ProgramState &state)
+{
+    // One option of the shown list is always checked; should none be, the
+    // earlier choice stands.
+    if (state.ConvMode == ModeSdrToPrk) {
+        if (const qint16 book = firstChecked(form.optS_Books))
+            state.SelSdrBook = book;
+    } else if (const qint16 book = firstChecked(form.optP_Books)) {
+        state.SelPrkBook = book;
+    }
+}
+
+bool AskToExit(MessageBoxes &messages)
+{
+    return messages.askYesNo(u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s);
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/message_boxes.h"
+#include "conversion/program_state.h"
+#include "data/verse_counts.h"
+#include "forms/form_control.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+// The book choice window frmChooseSefer: the direction and the two book lists.
+struct BookChoiceForm
+{
+    struct Option
+    {
+        FormControl control;
+        bool checked = false;
+    };
+    // The chosen direction is marked by a bold caption on the 3-D light
+    // background, the other by the button face.
+    struct DirectionOption
+    {
+        QString caption;
+        bool checked = false;
+        bool marked = false;
+    };
+
+    // Indexed from 1 by book number; element 0 is not shown. All 63 book
+    // options form one group: exactly one of them is checked.
+    std::array<Option, SdrBookCount + 1> optS_Books;
+    std::array<Option, PrkBookCount + 1> optP_Books;
+    DirectionOption optSdrToPrk{u"להפוך מחלוקה יהודית לפרק"_s};
+    DirectionOption optPrkToSdr{u"להפוך מפרק לחלוקה יהודית"_s};
+};
+
+inline const QString BookChoiceCaption = u"Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך"_s;
+
+// The load of the window at program start: fills every table, shows the
+// seder-books with Genesis chosen and sets the direction.
+void LoadBookChoice(BookChoiceForm &form, ProgramState &state);
+
+// Shows the book list of `mode` with its first book chosen, and marks the
+// direction.
+void FillBookOptions(BookChoiceForm &form, Direction mode);
+
+// A click on a direction option.
+void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode);
+
+// The user chose book `book` of the list of `mode`.
+void SelectBook(BookChoiceForm &form, Direction mode, int book);
+
+// The continue button: records the chosen book of the current direction.
+void ContinueToVerses(const BookChoiceForm &form, ProgramState &state);
+
+// The exit question of both main windows; true when the user answered Yes.
+bool AskToExit(MessageBoxes &messages);
