@@ -1,1 +1,197 @@
-int main(){}
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
+#include "data/book_catalogue.h"
+#include "data/hebrew_numerals.h"
+#include "data/verse_counts.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class DataTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitTables(); }
+
+    void names_data();
+    void names();
+    void counts_data();
+    void counts();
+    void totalsAgreeBookByBook();
+    void numerals_data();
+    void numerals();
+    void everyNumeralReadsBack();
+    void missLeavesValueUntouched();
+};
+
+void DataTest::names_data()
+{
+    QTest::addColumn<bool>("sederBook");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Genesis") << true << 1 << u" בראשית  "_s;
+    QTest::newRow("Jeremiah seder-book") << true << 10 << u"ירמיה   "_s;
+    QTest::newRow("Ezekiel seder-book") << true << 11 << u"  יחזקאל "_s;
+    QTest::newRow("Jeremiah chapter-book") << false << 13 << u" ירמיה  "_s;
+    QTest::newRow("Ezekiel chapter-book") << false << 14 << u" יחזקאל  "_s;
+    QTest::newRow("Lamentations seder-book") << true << 20 << u" קינות (איכה)  "_s;
+    QTest::newRow("Lamentations chapter-book") << false << 32 << u" איכה  "_s;
+    QTest::newRow("1 Samuel") << false << 8 << u" שמואל א'  "_s;
+    QTest::newRow("2 Chronicles") << false << 39 << u" דברי הימים ב'  "_s;
+    QTest::newRow("no seder-book 25") << true << 25 << QString();
+    QTest::newRow("no chapter-book 0") << false << 0 << QString();
+}
+
+void DataTest::names()
+{
+    QFETCH(bool, sederBook);
+    QFETCH(int, book);
+    QFETCH(QString, name);
+    QCOMPARE(sederBook ? SdrBookNames(book) : PrkBookNames(book), name);
+}
+
+void DataTest::counts_data()
+{
+    QTest::addColumn<int>("actual");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Ruth has one unit") << int(SdrCount(14)) << 1;
+    QTest::newRow("Song of Songs has one unit") << int(SdrCount(19)) << 1;
+    QTest::newRow("five laments") << int(SdrCount(20)) << 5;
+    QTest::newRow("five chapters of Lamentations") << int(PrkCount(32)) << 5;
+    QTest::newRow("Genesis sedarim") << int(SdrCount(1)) << 43;
+    QTest::newRow("Psalms chapters") << int(PrkCount(27)) << 150;
+    QTest::newRow("1 Samuel verses") << int(PskInPrkBook(8)) << 811;
+    QTest::newRow("1 Kings verses") << int(PskInPrkBook(10)) << 817;
+    QTest::newRow("Ezra verses") << int(PskInPrkBook(36)) << 280;
+    QTest::newRow("1 Chronicles verses") << int(PskInPrkBook(38)) << 943;
+    QTest::newRow("Genesis 31") << int(PskInPrk(1, 31)) << 55;
+    QTest::newRow("Genesis 32") << int(PskInPrk(1, 32)) << 32;
+    QTest::newRow("Nehemiah 7") << int(PskInPrk(37, 7)) << 72;
+    QTest::newRow("Psalms 117") << int(PskInPrk(27, 117)) << 2;
+    QTest::newRow("Psalms 119, the largest chapter") << int(PskInPrk(27, 119)) << 176;
+    QTest::newRow("Psalms seder 16, the largest seder") << int(PskInSdr(15, 16)) << 167;
+    QTest::newRow("Numbers seder 10, the smallest seder") << int(PskInSdr(4, 10)) << 7;
+    QTest::newRow("Lamentations lament 3") << int(PskInSdr(20, 3)) << 66;
+    QTest::newRow("Exodus seder 30 is empty") << int(PskInSdr(2, 30)) << 0;
+    QTest::newRow("Genesis seder 44 is outside") << int(PskInSdr(1, 44)) << 0;
+    QTest::newRow("Psalms chapter 151 is outside") << int(PskInPrk(27, 151)) << 0;
+}
+
+void DataTest::counts()
+{
+    QFETCH(int, actual);
+    QFETCH(int, expected);
+    QCOMPARE(actual, expected);
+}
+
+// Every seder-book holds the same verses as its chapter-books; the
+// conversion depends on it.
+void DataTest::totalsAgreeBookByBook()
+{
+    const QList<QList<int>> prkBooksOf = {{},     {1},      {2},  {3},  {4},  {5},  {6},  {7},      {8, 9},
+                                          {10, 11}, {13}, {14}, {12},
+                                          {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+                                          {31},     {27},   {29}, {28}, {33}, {30}, {32}, {35},     {34},
+                                          {36, 37}, {38, 39}};
+    int sedarim = 0, chapters = 0, sdrVerses = 0, prkVerses = 0;
+    for (int s = 1; s <= SdrBookCount; ++s) {
+        int sdrTotal = 0;
+        for (int u = 1; u <= SdrCount(s); ++u) {
+            QVERIFY2(PskInSdr(s, u) > 0, qPrintable(u"seder-book %1 seder %2 is empty"_s.arg(s).arg(u)));
+            sdrTotal += PskInSdr(s, u);
+        }
+        QCOMPARE(PskInSdr(s, SdrCount(s) + 1), qint16(0));
+        int prkTotal = 0;
+        for (int c : prkBooksOf[s]) {
+            int sum = 0;
+            for (int u = 1; u <= PrkCount(c); ++u)
+                sum += PskInPrk(c, u);
+            QCOMPARE(PskInPrkBook(c), qint16(sum));
+            prkTotal += sum;
+            chapters += PrkCount(c);
+        }
+        QVERIFY2(sdrTotal == prkTotal, qPrintable(u"seder-book %1: %2 against %3"_s.arg(s).arg(sdrTotal).arg(prkTotal)));
+        sedarim += SdrCount(s);
+        sdrVerses += sdrTotal;
+        prkVerses += prkTotal;
+    }
+    QCOMPARE(sedarim, 451);
+    QCOMPARE(chapters, 929);
+    QCOMPARE(sdrVerses, 23204);
+    QCOMPARE(prkVerses, 23204);
+}
+
+void DataTest::numerals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value"); // 0: not a numeral
+    QTest::newRow("alef") << u"א"_s << 1;
+    QTest::newRow("fifteen") << u"טו"_s << 15;
+    QTest::newRow("sixteen") << u"טז"_s << 16;
+    QTest::newRow("forty") << u"מ"_s << 40;
+    QTest::newRow("fifty-nine") << u"נט"_s << 59;
+    QTest::newRow("hundred") << u"ק"_s << 100;
+    QTest::newRow("hundred ten") << u"קי"_s << 110;
+    QTest::newRow("hundred fifteen") << u"קטו"_s << 115;
+    QTest::newRow("hundred sixteen") << u"קטז"_s << 116;
+    QTest::newRow("hundred fifty") << u"קנ"_s << 150;
+    QTest::newRow("hundred seventy-six") << u"קעו"_s << 176;
+    QTest::newRow("fifteen as yh") << u"יה"_s << 0;
+    QTest::newRow("sixteen as yv") << u"יו"_s << 0;
+    QTest::newRow("hundred fifteen as qyh") << u"קיה"_s << 0;
+    QTest::newRow("hundred sixteen as qyv") << u"קיו"_s << 0;
+    QTest::newRow("hundred seventy-seven") << u"קעז"_s << 0;
+    QTest::newRow("final mem") << u"ם"_s << 0;
+    QTest::newRow("final tsadi") << u"ץ"_s << 0;
+    QTest::newRow("letters reversed") << u"בי"_s << 0;
+    QTest::newRow("trailing blank") << u"כא "_s << 0;
+    QTest::newRow("leading blank") << u" כא"_s << 0;
+    QTest::newRow("geresh") << u"ג\u05F3"_s << 0;
+    QTest::newRow("gershayim") << u"כ\u05F4א"_s << 0;
+    QTest::newRow("ASCII apostrophe") << u"ג'"_s << 0;
+    QTest::newRow("ASCII quotation mark") << u"כ\"א"_s << 0;
+    QTest::newRow("empty") << QString() << 0;
+}
+
+void DataTest::numerals()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    qint16 read = -7;
+    QCOMPARE(ParseHebNumeral(text, read), value != 0);
+    QCOMPARE(int(read), value != 0 ? value : -7);
+}
+
+// The 176 texts are distinct, use only the nineteen letters of the numerals
+// and read back as their own value.
+void DataTest::everyNumeralReadsBack()
+{
+    const QString letters = u"אבגדהוזחטיכלמנסעפצק"_s;
+    QSet<QString> seen;
+    for (int n = 1; n <= MaxHebNumeral; ++n) {
+        const HebNumeral &numeral = HebNumerals(n);
+        QCOMPARE(int(numeral.Value), n);
+        for (QChar c : numeral.Text)
+            QVERIFY2(letters.contains(c), qPrintable(u"%1: %2"_s.arg(n).arg(numeral.Text)));
+        QVERIFY2(!seen.contains(numeral.Text), qPrintable(numeral.Text));
+        seen.insert(numeral.Text);
+        qint16 value = 0;
+        QVERIFY(ParseHebNumeral(numeral.Text, value));
+        QCOMPARE(int(value), n);
+    }
+    QVERIFY(HebNumerals(0).Text.isEmpty());
+    QVERIFY(HebNumerals(177).Text.isEmpty());
+}
+
+void DataTest::missLeavesValueUntouched()
+{
+    qint16 value = 12;
+    QVERIFY(!ParseHebNumeral(u"יב "_s, value));
+    QCOMPARE(value, qint16(12));
+}
+
+QTEST_GUILESS_MAIN(DataTest)
+#include "test_data.moc"
