@@ -1,1 +1,192 @@
-int main(){}
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
+#include "annotations/notes.h"
+#include "annotations/psalms_locator.h"
+#include "annotations/seder_openings.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class AnnotationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitTables(); }
+
+    void noteTexts();
+    void notes_data();
+    void notes();
+    void nehemiahFlagIsConsumed();
+    void psalmPlace_data();
+    void psalmPlace();
+    void psalmPlaceOutsideThePsalms();
+    void openings_data();
+    void openings();
+    void openingTextsAsStored();
+};
+
+void AnnotationsTest::noteTexts()
+{
+    const QString general = MsgNotes(1);
+    QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
+    QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
+    QCOMPARE(MsgNotes(12).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
+    for (int slot : {3, 4, 9, 10, 11, 15})
+        QVERIFY2(MsgNotes(slot).isEmpty(), qPrintable(QString::number(slot)));
+}
+
+// Rows of the two tables of notes: seder-to-chapter takes a chapter-book
+// position, chapter-to-seder a seder-book position.
+void AnnotationsTest::notes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<QString>("line");
+    const QString genesis = MsgNotes(2);
+    QTest::newRow("A1 Genesis 31:55") << 1 << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
+    QTest::newRow("A2 Genesis 32:1") << 1 << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
+    QTest::newRow("A2 Genesis 32:32") << 1 << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
+    QTest::newRow("A3 Genesis 31:54") << 1 << 1 << 31 << 54 << MsgNotes(1);
+    QTest::newRow("A3 Genesis 33:1") << 1 << 1 << 33 << 1 << MsgNotes(1);
+    QTest::newRow("A4 Song of Songs") << 1 << 30 << 3 << 4 << MsgNotes(6);
+    QTest::newRow("A5 Ruth") << 1 << 31 << 1 << 1 << MsgNotes(5);
+    QTest::newRow("A6 Lamentations") << 1 << 32 << 5 << 22 << MsgNotes(7);
+    QTest::newRow("A7 Nehemiah 7:68") << 1 << 37 << 7 << 68 << MsgNotes(12) + u"69"_s;
+    QTest::newRow("A7 Nehemiah 7:72") << 1 << 37 << 7 << 72 << MsgNotes(12) + u"73"_s;
+    QTest::newRow("A8 Nehemiah 7:67") << 1 << 37 << 7 << 67 << MsgNotes(1);
+    QTest::newRow("A9 Nehemiah 8:1") << 1 << 37 << 8 << 1 << MsgNotes(1);
+    QTest::newRow("A9 Psalms") << 1 << 27 << 1 << 1 << MsgNotes(1);
+    QTest::newRow("B1 seder 29:54") << 0 << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
+    QTest::newRow("B1 seder 29:55") << 0 << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
+    QTest::newRow("B2 seder 30:1") << 0 << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
+    QTest::newRow("B3 seder 30:2") << 0 << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
+    QTest::newRow("B3 seder 30:30") << 0 << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
+    QTest::newRow("B4 seder 30:31") << 0 << 1 << 30 << 31 << MsgNotes(1);
+    QTest::newRow("B4 seder 29:53") << 0 << 1 << 29 << 53 << MsgNotes(1);
+    QTest::newRow("B5 Song of Songs") << 0 << 19 << 1 << 117 << MsgNotes(6);
+    QTest::newRow("B6 Ruth") << 0 << 14 << 1 << 1 << MsgNotes(5);
+    QTest::newRow("B7 Lamentations") << 0 << 20 << 3 << 66 << MsgNotes(7);
+    QTest::newRow("B9 Ezra seder 7:73") << 0 << 23 << 7 << 73 << MsgNotes(13);
+    QTest::newRow("B9 Ezra seder 7:77") << 0 << 23 << 7 << 77 << MsgNotes(13);
+    QTest::newRow("B10 Ezra seder 7:72") << 0 << 23 << 7 << 72 << MsgNotes(1);
+    QTest::newRow("B10 Ezra seder 7:78") << 0 << 23 << 7 << 78 << MsgNotes(1);
+    QTest::newRow("B11 book 0, as at activation") << 0 << 0 << 0 << 0 << MsgNotes(1);
+}
+
+void AnnotationsTest::notes()
+{
+    QFETCH(int, mode);
+    QFETCH(int, book);
+    QFETCH(int, unit);
+    QFETCH(int, verse);
+    QFETCH(QString, line);
+    ProgramState state;
+    QCOMPARE(ShowNotes(Direction(mode), qint16(book), qint16(unit), qint16(verse), state), line);
+}
+
+// Typed 7:73: the note of 73-verse editions, once.
+void AnnotationsTest::nehemiahFlagIsConsumed()
+{
+    ProgramState state;
+    state.Neh7Has73 = true;
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(14));
+    QVERIFY(!state.Neh7Has73);
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(13));
+}
+
+void AnnotationsTest::psalmPlace_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("psalm");
+    QTest::addColumn<QString>("psalmVerse");
+    QTest::newRow("1:1") << 1 << 1 << u" ראשון "_s << u"א"_s << u"א"_s;
+    QTest::newRow("10:1 joins 9") << 10 << 1 << u" ראשון "_s << u"ט"_s << u"כב"_s;
+    QTest::newRow("10:18") << 10 << 18 << u" ראשון "_s << u"ט"_s << u"לט"_s;
+    QTest::newRow("11:1") << 11 << 1 << u" ראשון "_s << u"י"_s << u"א"_s;
+    QTest::newRow("41, end of the first book") << 41 << 14 << u" ראשון "_s << u"מ"_s << u"יד"_s;
+    QTest::newRow("42, the second book") << 42 << 1 << u" שני "_s << u"מא"_s << u"א"_s;
+    QTest::newRow("72") << 72 << 20 << u" שני "_s << u"עא"_s << u"כ"_s;
+    QTest::newRow("73, the third book") << 73 << 1 << u" שלישי "_s << u"עב"_s << u"א"_s;
+    QTest::newRow("89") << 89 << 53 << u" שלישי "_s << u"פח"_s << u"נג"_s;
+    QTest::newRow("90, the fourth book") << 90 << 1 << u" רביעי "_s << u"פט"_s << u"א"_s;
+    QTest::newRow("106") << 106 << 48 << u" רביעי "_s << u"קה"_s << u"מח"_s;
+    QTest::newRow("107, the fifth book") << 107 << 1 << u" חמישי "_s << u"קו"_s << u"א"_s;
+    QTest::newRow("114:8") << 114 << 8 << u" חמישי "_s << u"קיג"_s << u"ח"_s;
+    QTest::newRow("115:1 joins 114") << 115 << 1 << u" חמישי "_s << u"קיג"_s << u"ט"_s;
+    QTest::newRow("116:1") << 116 << 1 << u" חמישי "_s << u"קיד"_s << u"א"_s;
+    QTest::newRow("117:1 joins 116") << 117 << 1 << u" חמישי "_s << u"קיד"_s << u"כ"_s;
+    QTest::newRow("117:2") << 117 << 2 << u" חמישי "_s << u"קיד"_s << u"כא"_s;
+    QTest::newRow("118:1") << 118 << 1 << u" חמישי "_s << u"קטו"_s << u"א"_s;
+    QTest::newRow("119:176") << 119 << 176 << u" חמישי "_s << u"קטז"_s << u"קעו"_s;
+    QTest::newRow("150:6") << 150 << 6 << u" חמישי "_s << u"קמז"_s << u"ו"_s;
+}
+
+void AnnotationsTest::psalmPlace()
+{
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(QString, book);
+    QFETCH(QString, psalm);
+    QFETCH(QString, psalmVerse);
+    QCOMPARE(ShowPsalmPlace(qint16(chapter), qint16(verse)),
+             u" הפסוק המבוקש נמצא בספר"_s + book + u" במזמור "_s + psalm + u"  שלנו   בפסוק  "_s + psalmVerse);
+}
+
+void AnnotationsTest::psalmPlaceOutsideThePsalms()
+{
+    QVERIFY(ShowPsalmPlace(0, 1).isEmpty());
+    QVERIFY(ShowPsalmPlace(151, 1).isEmpty());
+    QVERIFY(ShowPsalmPlace(-3, 1).isEmpty());
+}
+
+void AnnotationsTest::openings_data()
+{
+    QTest::addColumn<int>("sdrBook");
+    QTest::addColumn<int>("seder");
+    QTest::addColumn<int>("slot"); // 0: none
+    QTest::newRow("Genesis 24") << 1 << 24 << 1;
+    QTest::newRow("Genesis 23") << 1 << 23 << 0;
+    QTest::newRow("Genesis 37") << 1 << 37 << 0;
+    QTest::newRow("Genesis 38") << 1 << 38 << 2;
+    QTest::newRow("Psalms 17") << 15 << 17 << 16;
+    QTest::newRow("Job 7") << 16 << 7 << 20;
+    QTest::newRow("Job 3") << 16 << 3 << 0;
+    QTest::newRow("Proverbs 6, the last") << 17 << 6 << 24;
+    QTest::newRow("Ruth") << 14 << 1 << 0;
+    QTest::newRow("Song of Songs") << 19 << 1 << 0;
+    QTest::newRow("Lamentations") << 20 << 1 << 0;
+    QTest::newRow("outside the lists") << 0 << 0 << 0;
+}
+
+void AnnotationsTest::openings()
+{
+    QFETCH(int, sdrBook);
+    QFETCH(int, seder);
+    QFETCH(int, slot);
+    QCOMPARE(ShowSdrOpening(qint16(sdrBook), qint16(seder)), slot ? SdrOpenings(slot) : QString());
+}
+
+void AnnotationsTest::openingTextsAsStored()
+{
+    QCOMPARE(SdrOpenings(1), u"סדר כד בבראשית פותח\r\nויהי\r\nכי-זקן יצחק"_s);
+    QCOMPARE(SdrOpenings(5), u"סדר יב בדברים פותח\r\nבנים אתם\r\n.'לה' א"_s);
+    QCOMPARE(SdrOpenings(14).split(u"\r\n"_s).at(1), u"| והיה "_s);
+    QVERIFY(SdrOpenings(10).startsWith(u"סדר ד  בירמיה פותח\r\n"_s));
+    // A heading, then the opening words; no line break after the last line.
+    for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
+        const QStringList lines = SdrOpenings(slot).split(u"\r\n"_s);
+        QVERIFY2(lines.size() >= 2 && lines[0].startsWith(u"סדר "_s) && lines[0].endsWith(u" פותח"_s),
+                 qPrintable(QString::number(slot)));
+        QVERIFY(!lines.last().isEmpty());
+    }
+    QVERIFY(SdrOpenings(25).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(AnnotationsTest)
+#include "test_annotations.moc"
