@@ -59,6 +59,6 @@ QString ShowPsalmPlace(qint16 chapter, qint16 verse)
         }
     }
     const Place place = placeIn147(chapter, verse);
-    return MsgNotes(8) + ordinal.toString() + u" במזמור "_s + HebNumerals(place.psalm).Text + u"  שלנו "_s + u"  בפסוק  "_s
-           + HebNumerals(place.verse).Text;
+    return MsgNotes(8) + ordinal.toString() + u" במזמור "_s + HebNumerals(place.psalm).Text + u"  שלנו "_s
+        + u"  בפסוק  "_s + HebNumerals(place.verse).Text;
 }

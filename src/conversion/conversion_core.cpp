@@ -15,8 +15,7 @@ struct PrkBookRange
 // The chapter-books that make up each seder-book, in the order of their text.
 // Seder-books 8, 9, 23 and 24 span two chapter-books, The Twelve twelve.
 constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
-    {0, 0},
-    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, // Genesis to Judges
+    {0, 0},   {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, // Genesis to Judges
     {8, 9}, // Samuel
     {10, 11}, // Kings
     {13, 13}, // Jeremiah

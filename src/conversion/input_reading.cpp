@@ -86,6 +86,6 @@ bool ReadInput(const QString &txtSdr, const QString &txtPsk, qint16 &unit, qint1
     const std::optional<double> unitNumber = numberIn(txtSdr, locale);
     const std::optional<double> verseNumber = numberIn(txtPsk, locale);
     return readNumericField(unitNumber, unit, messages) && readNumericField(verseNumber, verse, messages)
-           && readNumeralField(txtSdr, unitNumber, unit, state.UnitInLetters, messages)
-           && readNumeralField(txtPsk, verseNumber, verse, state.PskInLetters, messages);
+        && readNumeralField(txtSdr, unitNumber, unit, state.UnitInLetters, messages)
+        && readNumeralField(txtPsk, verseNumber, verse, state.PskInLetters, messages);
 }

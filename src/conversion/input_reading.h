@@ -12,8 +12,7 @@ using namespace Qt::StringLiterals;
 inline const QString EmptyUnit = u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s;
 inline const QString EmptyVerse = u"  נא להזין נתונים עבור הפסוק הנדרש "_s;
 inline const QString Zero = u"  הערך 0 אינו חוקי "_s;
-inline const QString Unreadable =
-    u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
+inline const QString Unreadable = u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
 } // namespace InputMessages
 
 // Reads the unit field `txtSdr` and the verse field `txtPsk`, each as a number

@@ -29,9 +29,9 @@ QString VerseMessage(Direction mode, qint16 book, qint16 unit)
 {
     if (mode == ModeSdrToPrk)
         return InBook + SdrBookNames(book) + InSdr + QString::number(unit) + ThereAre
-               + QString::number(PskInSdr(book, unit)) + Psukim;
+            + QString::number(PskInSdr(book, unit)) + Psukim;
     return InBook + PrkBookNames(book) + InPrk + QString::number(unit) + ThereAre
-           + QString::number(PskInPrk(book, unit)) + Psukim;
+        + QString::number(PskInPrk(book, unit)) + Psukim;
 }
 
 bool CheckRange(ProgramState &state, qint16 book, qint16 unit, qint16 &verse, MessageBoxes &messages)

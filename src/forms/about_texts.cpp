@@ -8,7 +8,7 @@ AboutTexts AboutBoxTexts(const VersionInfo &info)
     AboutTexts texts;
     texts.caption = u" אודות"_s + info.productName;
     texts.lblVersion = u"גירסה  "_s + QString::number(info.major) + u'.' + QString::number(info.minor) + u'.'
-                       + QString::number(info.revision);
+        + QString::number(info.revision);
     texts.lblTitle = info.productName;
     texts.lblDescription = info.description;
     // Laid out left to right: the address at the left, the caption ending in

@@ -31,8 +31,7 @@ void checkOnly(BookChoiceForm &form, Direction mode, int book)
         form.optP_Books[book].checked = true;
 }
 
-template<std::size_t N>
-qint16 firstChecked(const std::array<BookChoiceForm::Option, N> &options)
+template<std::size_t N> qint16 firstChecked(const std::array<BookChoiceForm::Option, N> &options)
 {
     for (std::size_t b = 1; b < N; ++b) {
         if (options[b].checked)

@@ -73,8 +73,7 @@ void Activate(VerseForm &form, const ProgramState &state)
 
 void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result)
 {
-    const QString &name =
-        state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s + name + u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
     form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
@@ -107,8 +106,7 @@ void Back(VerseForm &form)
     form.lblSefer.text.clear();
 }
 
-std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages,
-                                  const QLocale &locale)
+std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
     state.UnitInLetters = false;
     state.PskInLetters = false;

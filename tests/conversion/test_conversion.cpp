@@ -202,8 +202,7 @@ void ConversionTest::readInput_data()
     QTest::newRow("half rounds to even 3.5") << u"3"_s << u"3.5"_s << 3 << 4 << QString() << QString();
     QTest::newRow("plus sign") << u"+3"_s << u"1"_s << 3 << 1 << QString() << QString();
     QTest::newRow("exponent") << u"1e1"_s << u"1"_s << 10 << 1 << QString() << QString();
-    QTest::newRow("too large stands for the largest") << u"40000"_s << u"1"_s << 32767 << 1 << QString()
-                                                       << QString();
+    QTest::newRow("too large stands for the largest") << u"40000"_s << u"1"_s << 32767 << 1 << QString() << QString();
     QTest::newRow("1e9") << u"1"_s << u"1e9"_s << 1 << 32767 << QString() << QString();
     QTest::newRow("both empty") << QString() << QString() << 0 << 0 << QString() << EmptyUnit;
     QTest::newRow("zero unit, empty verse") << u"0"_s << QString() << 0 << 0 << QString() << EmptyVerse;

@@ -91,11 +91,11 @@ void DataTest::counts()
 // conversion depends on it.
 void DataTest::totalsAgreeBookByBook()
 {
-    const QList<QList<int>> prkBooksOf = {{},     {1},      {2},  {3},  {4},  {5},  {6},  {7},      {8, 9},
-                                          {10, 11}, {13}, {14}, {12},
-                                          {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
-                                          {31},     {27},   {29}, {28}, {33}, {30}, {32}, {35},     {34},
-                                          {36, 37}, {38, 39}};
+    const QList<QList<int>> prkBooksOf = {
+        {},   {1},    {2},      {3},     {4},  {5},  {6},
+        {7},  {8, 9}, {10, 11}, {13},    {14}, {12}, {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+        {31}, {27},   {29},     {28},    {33}, {30}, {32},
+        {35}, {34},   {36, 37}, {38, 39}};
     int sedarim = 0, chapters = 0, sdrVerses = 0, prkVerses = 0;
     for (int s = 1; s <= SdrBookCount; ++s) {
         int sdrTotal = 0;
@@ -113,7 +113,8 @@ void DataTest::totalsAgreeBookByBook()
             prkTotal += sum;
             chapters += PrkCount(c);
         }
-        QVERIFY2(sdrTotal == prkTotal, qPrintable(u"seder-book %1: %2 against %3"_s.arg(s).arg(sdrTotal).arg(prkTotal)));
+        QVERIFY2(sdrTotal == prkTotal,
+                 qPrintable(u"seder-book %1: %2 against %3"_s.arg(s).arg(sdrTotal).arg(prkTotal)));
         sedarim += SdrCount(s);
         sdrVerses += sdrTotal;
         prkVerses += prkTotal;

@@ -1,1 +1,410 @@
-int main(){}
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
+#include "annotations/notes.h"
+#include "annotations/psalms_locator.h"
+#include "annotations/seder_openings.h"
+#include "conversion/input_reading.h"
+#include "data/book_catalogue.h"
+#include "data/hebrew_numerals.h"
+#include "data/verse_counts.h"
+#include "forms/about_texts.h"
+#include "forms/book_choice_form.h"
+#include "forms/verse_form.h"
+#include "message_recorder.h"
+
+#include <QTest>
+
+namespace {
+
+// The verse window after the book choice window handed it a direction and
+// a book.
+struct VerseWindow
+{
+    ProgramState state;
+    VerseForm form;
+    MessageRecorder messages;
+    std::optional<Conversion> result;
+};
+
+VerseWindow activated(Direction mode, int book)
+{
+    VerseWindow w;
+    w.state.ConvMode = mode;
+    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
+    Activate(w.form, w.state);
+    return w;
+}
+
+void press(VerseWindow &w, const QString &unit, const QString &verse)
+{
+    w.form.txtSdr.text = unit;
+    w.form.txtPsk.text = verse;
+    w.messages.shown.clear();
+    w.result = PressDo(w.form, w.state, w.messages, QLocale::c());
+}
+
+QString shown(const VerseWindow &w)
+{
+    return w.form.lblBookName.text + u'|' + w.form.lblPrkRes.text + u'|' + w.form.lblPskRes.text;
+}
+
+} // namespace
+
+class FormsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InitTables(); }
+
+    void activation_data();
+    void activation();
+    void conversion_data();
+    void conversion();
+    void genesisOtherEditionVerse();
+    void nehemiahExtraVerseIsNotedOnce();
+    void openingShownThenCleared();
+    void lettersFollowEachFieldPerPress();
+    void ruthAfterActivationAndAfterReDo();
+    void refusal_data();
+    void refusal();
+    void everyVerseThroughThePress();
+    void bookChoiceAtStart();
+    void switchingDirectionChoosesGenesis();
+    void continueRecordsTheBook();
+    void exitQuestion();
+    void aboutTexts();
+};
+
+void FormsTest::activation_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("unitCaption");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("txtSdr");
+    QTest::newRow("Genesis from sedarim")
+        << 1 << 1 << u"  : הזן את מספר הסדר  "_s << u" : בפרק   "_s << QString() << QString();
+    QTest::newRow("Ruth from sedarim") << 1 << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s
+                                       << u"txtSdr lblInPsk"_s << u"א"_s;
+    QTest::newRow("Song of Songs from sedarim")
+        << 1 << 19 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s << u"txtSdr lblInPsk"_s << u"א"_s;
+    QTest::newRow("Lamentations from sedarim")
+        << 1 << 20 << u"  : הזן את מספר הקינה  "_s << u" : בפרק   "_s << QString() << QString();
+    QTest::newRow("Psalms from chapters")
+        << 0 << 27 << u"  : הזן את מספר הפרק  "_s << u" : בסדר   "_s << QString() << QString();
+    QTest::newRow("Song of Songs from chapters")
+        << 0 << 30 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s << u"lblOutPsk lblPrkRes"_s
+        << QString();
+    QTest::newRow("Ruth from chapters") << 0 << 31 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s
+                                        << u"lblOutPsk lblPrkRes"_s << QString();
+    QTest::newRow("Lamentations from chapters")
+        << 0 << 32 << u"  : הזן את מספר הפרק  "_s << u" :  בקינה   "_s << QString() << QString();
+}
+
+void FormsTest::activation()
+{
+    QFETCH(int, mode);
+    QFETCH(int, book);
+    QFETCH(QString, prompt);
+    QFETCH(QString, unitCaption);
+    QFETCH(QString, hidden);
+    QFETCH(QString, txtSdr);
+    // A scroll set-up first, so that activation has to undo what it hid.
+    VerseWindow w = activated(ModeSdrToPrk, 14);
+    w.form.txtSdr.text.clear();
+    w.state.ConvMode = Direction(mode);
+    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
+    Activate(w.form, w.state);
+
+    const QString name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
+    QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
+    QCOMPARE(w.form.lblInPrkOrSdr.text, prompt);
+    QCOMPARE(w.form.lblOutPrkOrSdr.text, unitCaption);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.txtSdr.text, txtSdr);
+    QCOMPARE(w.form.txtSdr.visible, !hidden.contains(u"txtSdr"_s));
+    QCOMPARE(w.form.txtSdr.enabled, !hidden.contains(u"txtSdr"_s));
+    QCOMPARE(w.form.lblInPsk.visible, !hidden.contains(u"lblInPsk"_s));
+    QCOMPARE(w.form.lblOutPsk.visible, !hidden.contains(u"lblOutPsk"_s));
+    QCOMPARE(w.form.lblPrkRes.visible, !hidden.contains(u"lblPrkRes"_s));
+    QCOMPARE(w.form.focus, hidden.contains(u"txtSdr"_s) ? VerseForm::Field::txtPsk : VerseForm::Field::txtSdr);
+}
+
+// What the window shows after one press: result, message line, opening.
+void FormsTest::conversion_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("opening"); // slot, 0: none
+    QTest::newRow("Psalms 150:6") << 0 << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
+                                  << ShowPsalmPlace(150, 6) << 0;
+    QTest::newRow("Psalms seder 1:1") << 1 << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s << ShowPsalmPlace(1, 1)
+                                      << 0;
+    QTest::newRow("Psalms 119:72 opens seder 17")
+        << 0 << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
+    QTest::newRow("Psalms seder 16:167 in letters")
+        << 1 << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
+    QTest::newRow("Genesis seder 24 opens with its text")
+        << 1 << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(1) << 1;
+    QTest::newRow("Genesis 27:1 opens seder 24")
+        << 0 << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(1) << 1;
+    QTest::newRow("Genesis 26:35, last of seder 23")
+        << 0 << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(1) << 0;
+    QTest::newRow("Genesis 32:1 in other editions")
+        << 0 << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s << MsgNotes(2) + u" סדר :  29  פסוק: 53"_s << 0;
+    QTest::newRow("Genesis seder 29:53 is 31:55")
+        << 1 << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s << MsgNotes(2) + u"32  פסוק: 1 "_s << 0;
+    QTest::newRow("Samuel seder 20:21 into 2 Samuel")
+        << 1 << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(1) << 0;
+    QTest::newRow("Ezra seder 7:73 is Nehemiah 7:68")
+        << 1 << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(12) + u"69"_s << 0;
+    QTest::newRow("Song of Songs 2:1 from chapters")
+        << 0 << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(6) << 0;
+    QTest::newRow("Lamentations lament 3") << 1 << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(7) << 0;
+}
+
+void FormsTest::conversion()
+{
+    QFETCH(int, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QString, result);
+    QFETCH(QString, message);
+    QFETCH(int, opening);
+    VerseWindow w = activated(Direction(mode), book);
+    press(w, unit, verse);
+    QVERIFY(w.messages.shown.isEmpty());
+    QCOMPARE(shown(w), result);
+    QCOMPARE(w.form.lblMsg.text, message);
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, opening ? SdrOpenings(opening) : QString());
+}
+
+// 32:33 exists only in editions whose chapter 32 opens a verse earlier; there
+// it is the verse that our tables count as 32:32, seder 30 verse 30.
+void FormsTest::genesisOtherEditionVerse()
+{
+    VerseWindow w = activated(ModePrkToSdr, 1);
+    press(w, u"32"_s, u"33"_s);
+    QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QVERIFY(!w.state.Gen32Shifted);
+    press(w, u"32"_s, u"32"_s);
+    QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(2) + u" סדר :  30  פסוק: 29"_s);
+    press(w, u"33"_s, u"1"_s);
+    QCOMPARE(shown(w), u"   בראשית    |30|31"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+}
+
+void FormsTest::nehemiahExtraVerseIsNotedOnce()
+{
+    VerseWindow w = activated(ModePrkToSdr, 37);
+    press(w, u"7"_s, u"73"_s);
+    QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(14));
+    QVERIFY(!w.state.Neh7Has73);
+    press(w, u"7"_s, u"72"_s);
+    QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(13));
+    press(w, u"7"_s, u"67"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+}
+
+void FormsTest::openingShownThenCleared()
+{
+    VerseWindow w = activated(ModeSdrToPrk, 16);
+    press(w, u"7"_s, u"1"_s);
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, SdrOpenings(20));
+    press(w, u"3"_s, u"1"_s);
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
+}
+
+void FormsTest::lettersFollowEachFieldPerPress()
+{
+    VerseWindow w = activated(ModeSdrToPrk, 1);
+    press(w, u"ב"_s, u"1"_s);
+    QCOMPARE(shown(w), u"   בראשית    |ב|4"_s);
+    press(w, u"2"_s, u"א"_s);
+    QCOMPARE(shown(w), u"   בראשית    |2|ד"_s);
+    press(w, u"2"_s, u"1"_s);
+    QCOMPARE(shown(w), u"   בראשית    |2|4"_s);
+}
+
+// The scroll's one unit is preset as the letter alef at activation, as the
+// digit 1 after a reset: the result chapter follows.
+void FormsTest::ruthAfterActivationAndAfterReDo()
+{
+    VerseWindow w = activated(ModeSdrToPrk, 14);
+    press(w, w.form.txtSdr.text, u"5"_s);
+    QCOMPARE(shown(w), u"   רות    |א|5"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(5));
+    ReDo(w.form, w.state);
+    QCOMPARE(w.form.txtSdr.text, u"1"_s);
+    QCOMPARE(w.form.focus, VerseForm::Field::txtPsk);
+    press(w, w.form.txtSdr.text, u"5"_s);
+    QCOMPARE(shown(w), u"   רות    |1|5"_s);
+
+    VerseWindow refused = activated(ModeSdrToPrk, 14);
+    press(refused, refused.form.txtSdr.text, u"86"_s);
+    QCOMPARE(refused.messages.shown.size(), 1);
+    QCOMPARE(refused.form.txtSdr.text, u"1"_s);
+    press(refused, refused.form.txtSdr.text, u"30"_s);
+    QCOMPARE(shown(refused), u"   רות    |2|8"_s);
+}
+
+void FormsTest::refusal_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty unit") << 1 << 1 << QString() << u"1"_s << InputMessages::EmptyUnit;
+    QTest::newRow("empty verse") << 1 << 1 << u"1"_s << QString() << InputMessages::EmptyVerse;
+    QTest::newRow("zero") << 0 << 1 << u"0"_s << u"1"_s << InputMessages::Zero;
+    QTest::newRow("no numeral") << 0 << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable;
+    QTest::newRow("unit beyond the book") << 1 << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s;
+    QTest::newRow("verse beyond the chapter")
+        << 0 << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s;
+    QTest::newRow("a huge unit tells the real count")
+        << 0 << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s;
+}
+
+void FormsTest::refusal()
+{
+    QFETCH(int, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QString, message);
+    VerseWindow w = activated(Direction(mode), book);
+    press(w, u"2"_s, u"5"_s);
+    QVERIFY(!w.form.lblPskRes.text.isEmpty());
+    press(w, unit, verse);
+    QVERIFY(!w.result);
+    QCOMPARE(w.messages.shown.size(), 1);
+    QCOMPARE(w.messages.shown[0].text, message);
+    QCOMPARE(w.form.txtSdr.text, QString());
+    QCOMPARE(w.form.txtPsk.text, QString());
+    QCOMPARE(shown(w), u"||"_s);
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.focus, VerseForm::Field::txtSdr);
+}
+
+// Every verse of the Bible, typed in either division, shows a result inside
+// the tables and a message line.
+void FormsTest::everyVerseThroughThePress()
+{
+    for (Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
+        const bool sedarim = mode == ModeSdrToPrk;
+        for (int b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
+            VerseWindow w = activated(mode, b);
+            for (int u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
+                for (int v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
+                    press(w, QString::number(u), HebNumerals(v).Text);
+                    const QString where = u"%1 %2 %3:%4"_s.arg(mode).arg(b).arg(u).arg(v);
+                    QVERIFY2(w.result && w.messages.shown.isEmpty(), qPrintable(where));
+                    const Conversion r = *w.result;
+                    const int size = sedarim ? PskInPrk(r.book, r.unit) : PskInSdr(r.book, r.unit);
+                    QVERIFY2(r.verse >= 1 && r.verse <= size, qPrintable(where));
+                    QVERIFY2(w.form.lblPrkRes.text == QString::number(r.unit), qPrintable(where));
+                    QVERIFY2(w.form.lblPskRes.text == HebNumerals(r.verse).Text, qPrintable(where));
+                    QVERIFY2(!w.form.lblMsg.text.isEmpty(), qPrintable(where));
+                }
+            }
+        }
+    }
+}
+
+void FormsTest::bookChoiceAtStart()
+{
+    BookChoiceForm form;
+    ProgramState state;
+    LoadBookChoice(form, state);
+    QCOMPARE(state.ConvMode, ModeSdrToPrk);
+    QVERIFY(form.optSdrToPrk.checked && form.optSdrToPrk.marked);
+    QVERIFY(!form.optPrkToSdr.checked && !form.optPrkToSdr.marked);
+    for (int b = 1; b <= SdrBookCount; ++b) {
+        QCOMPARE(form.optS_Books[b].control.text, SdrBookNames(b));
+        QVERIFY(form.optS_Books[b].control.visible && form.optS_Books[b].control.enabled);
+        QCOMPARE(form.optS_Books[b].checked, b == 1);
+    }
+    for (int b = 1; b <= PrkBookCount; ++b)
+        QVERIFY(!form.optP_Books[b].control.visible && !form.optP_Books[b].control.enabled);
+}
+
+void FormsTest::switchingDirectionChoosesGenesis()
+{
+    BookChoiceForm form;
+    ProgramState state;
+    LoadBookChoice(form, state);
+    SelectBook(form, ModeSdrToPrk, 15);
+    ChooseDirection(form, state, ModePrkToSdr);
+    QCOMPARE(state.ConvMode, ModePrkToSdr);
+    QVERIFY(form.optPrkToSdr.checked && form.optPrkToSdr.marked && !form.optSdrToPrk.marked);
+    QVERIFY(form.optP_Books[1].checked && form.optP_Books[39].control.visible);
+    QVERIFY(!form.optS_Books[15].checked && !form.optS_Books[15].control.visible);
+    ChooseDirection(form, state, ModeSdrToPrk);
+    QVERIFY(form.optS_Books[1].checked && !form.optS_Books[15].checked);
+}
+
+// One group of 63: a chosen book unchecks the rest, hidden ones included;
+// the book of the other direction is kept.
+void FormsTest::continueRecordsTheBook()
+{
+    BookChoiceForm form;
+    ProgramState state;
+    LoadBookChoice(form, state);
+    SelectBook(form, ModeSdrToPrk, 14);
+    ContinueToVerses(form, state);
+    QCOMPARE(state.SelSdrBook, qint16(14));
+    ChooseDirection(form, state, ModePrkToSdr);
+    SelectBook(form, ModePrkToSdr, 37);
+    int checked = 0;
+    for (const auto &option : form.optS_Books)
+        checked += option.checked;
+    for (const auto &option : form.optP_Books)
+        checked += option.checked;
+    QCOMPARE(checked, 1);
+    ContinueToVerses(form, state);
+    QCOMPARE(state.SelPrkBook, qint16(37));
+    QCOMPARE(state.SelSdrBook, qint16(14));
+}
+
+void FormsTest::exitQuestion()
+{
+    MessageRecorder messages;
+    messages.answerYes = true;
+    QVERIFY(AskToExit(messages));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].kind, MessageRecorder::Question);
+    QCOMPARE(messages.shown[0].text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
+    QCOMPARE(messages.shown[0].title, u" Kavmelo"_s);
+    messages.answerYes = false;
+    QVERIFY(!AskToExit(messages));
+}
+
+void FormsTest::aboutTexts()
+{
+    VersionInfo info{u"   Kavmelo"_s, 1, 1, 2, u"desc"_s, u"a@b.org"_s, u"rights"_s, u"distribution"_s};
+    const AboutTexts texts = AboutBoxTexts(info);
+    QCOMPARE(texts.caption, u" אודות   Kavmelo"_s);
+    QCOMPARE(texts.lblTitle, u"   Kavmelo"_s);
+    QCOMPARE(texts.lblVersion, u"גירסה  1.1.2"_s);
+    QCOMPARE(texts.lblEmail, u"a@b.org     :לקבלת עדכוני התוכנה ולהארות "_s);
+    QCOMPARE(texts.lblDisclaimer, u"rights\r\ndistribution"_s);
+    const AboutTexts empty = AboutBoxTexts({});
+    QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "_s);
+    QCOMPARE(empty.lblDisclaimer, u"\r\n"_s);
+}
+
+QTEST_GUILESS_MAIN(FormsTest)
+#include "test_forms.moc"
