@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The checks after the ordinary test run: every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then about two minutes of fuzzing in all.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake --preset sanitize
+cmake --build --preset sanitize
+ctest --preset sanitize
+
+targets=$(find fuzz/corpus -mindepth 1 -maxdepth 1 -type d | wc -l)
+tools/fuzz.sh $((120 / targets))
