@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "press_invariants.h"
+
+#include "conversion/conversion_core.h"
+#include "conversion/input_reading.h"
+#include "data/book_catalogue.h"
+#include "data/hebrew_numerals.h"
+#include "data/verse_counts.h"
+#include "fuzz_check.h"
+#include "message_recorder.h"
+
+namespace {
+
+bool isNumeral(const QString &text)
+{
+    for (int n = 1; n <= MaxHebNumeral; ++n) {
+        if (HebNumerals(n).Text == text)
+            return true;
+    }
+    return false;
+}
+
+QString position(const Conversion &c)
+{
+    return u"%1 %2:%3"_s.arg(c.book).arg(c.unit).arg(c.verse);
+}
+
+// A result in the other division: a chapter-book position from sedarim, a
+// seder-book position from chapters.
+bool existsInTables(Direction typedMode, const Conversion &result)
+{
+    const bool chapters = typedMode == ModeSdrToPrk;
+    const int books = chapters ? PrkBookCount : SdrBookCount;
+    if (result.book < 1 || result.book > books)
+        return false;
+    const int units = chapters ? PrkCount(result.book) : SdrCount(result.book);
+    if (result.unit < 1 || result.unit > units)
+        return false;
+    const int verses = chapters ? PskInPrk(result.book, result.unit) : PskInSdr(result.book, result.unit);
+    return result.verse >= 1 && result.verse <= verses;
+}
+
+QString asShown(qint16 number, bool inLetters)
+{
+    return inLetters ? HebNumerals(number).Text : QString::number(number);
+}
+
+// The typed position as the fields read, with the two verses of other
+// editions lowered to the last verse of their chapter, as they are converted.
+Conversion typedPosition(const TypedPress &typed)
+{
+    ProgramState scratch;
+    MessageRecorder silent;
+    Conversion position{typed.book, 0, 0};
+    ReadInput(typed.unitText, typed.verseText, position.unit, position.verse, scratch, silent, typed.locale);
+    if (typed.mode == ModePrkToSdr
+        && ((position.book == 1 && position.unit == 32 && position.verse == 33)
+            || (position.book == 37 && position.unit == 7 && position.verse == 73)))
+        --position.verse;
+    return position;
+}
+
+Conversion convertBack(Direction typedMode, const Conversion &result)
+{
+    const Direction back = typedMode == ModeSdrToPrk ? ModePrkToSdr : ModeSdrToPrk;
+    const qint16 absolute = CalcAbsPsk(back, result.book, result.unit, result.verse);
+    Conversion there;
+    qint16 thereAbsolute = 0;
+    MapBook(back, result.book, absolute, there.book, thereAbsolute);
+    WalkToUnit(back, thereAbsolute, there.book, there.unit, there.verse);
+    return there;
+}
+
+} // namespace
+
+void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
+{
+    const Conversion &result = shown.result;
+    require(existsInTables(typed.mode, result), "the result exists in the tables", position(result));
+    require(shown.unitText == asShown(result.unit, isNumeral(typed.unitText)),
+            "the result unit is shown in letters exactly when its field was a numeral", shown.unitText);
+    require(shown.verseText == asShown(result.verse, isNumeral(typed.verseText)),
+            "the result verse is shown in letters exactly when its field was a numeral", shown.verseText);
+    const QString &name = typed.mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    require(shown.bookName.contains(name), "the result book is named", shown.bookName);
+    const Conversion start = typedPosition(typed);
+    const Conversion back = convertBack(typed.mode, result);
+    require(back.book == start.book && back.unit == start.unit && back.verse == start.verse,
+            "the result converts back to the typed position", position(start) + u" -> "_s + position(back));
+}

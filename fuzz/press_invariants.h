@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/program_state.h"
+#include "forms/verse_form.h"
+
+#include <QLocale>
+#include <QString>
+
+// A press of the Do button as the user made it: the direction, the book of
+// its list, the two fields as typed and the locale they were read in.
+struct TypedPress
+{
+    Direction mode = ModePrkToSdr;
+    qint16 book = 0;
+    QString unitText;
+    QString verseText;
+    QLocale locale;
+};
+
+// What the window shows after an accepted press.
+struct ShownResult
+{
+    Conversion result;
+    QString bookName; // lblBookName, or the bare name where only that is given
+    QString unitText; // lblPrkRes
+    QString verseText; // lblPskRes
+};
+
+// Aborts unless the result exists in the tables, its unit and verse are
+// shown in letters exactly where their field was a numeral, and it converts
+// back to the typed position (the verses of other editions, Genesis 32:33
+// and Nehemiah 7:73, as the last verse of their chapter).
+void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown);
