@@ -130,10 +130,6 @@ std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageB
     qint16 resultAbsolute = 0;
     MapBook(mode, book, absolute, result.book, resultAbsolute);
     WalkToUnit(mode, resultAbsolute, result.book, result.unit, result.verse);
-    // Genesis 32:33 of editions whose chapter 32 opens a verse earlier was
-    // converted as 32:32; in the seder it is the verse after that one.
-    if (mode != ModeSdrToPrk && state.Gen32Shifted)
-        ++result.verse;
 
     ShowResult(form, state, result);
     form.lblMsg.text = ShowNotes(mode, result.book, result.unit, result.verse, state);
