@@ -106,10 +106,11 @@ void CliTest::convert_data()
         << u"{\"book\": 8, \"book_name\": \" שמואל  \", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
            u"\"verse_text\": \"1\", \"message\": \""_s
             + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\"}\n"_s;
+    // In the editions that have 32:33 it is the verse the tables count as 32:32.
     QTest::newRow("Genesis 32:33 of other editions")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
-        << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 31, \"unit_text\": \"30\", "
-           u"\"verse_text\": \"31\", \"message\": \""_s
+        << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
+           u"\"verse_text\": \"30\", \"message\": \""_s
             + GeneralNote + u"\", \"opening\": \"\"}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
