@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz preset and runs every fuzz target for a bounded time from
 # its committed corpus. Usage: tools/fuzz.sh [seconds per target, default 60]
-# Target fuzz_NAME reads fuzz/corpus/NAME/ and the dictionary fuzz/NAME.dict.
+# Target fuzz_NAME reads fuzz/corpus/NAME/; its dictionary is fuzz/press.dict,
+# what every target types into the two fields, with fuzz/NAME.dict added.
 # The corpus is copied, so new inputs stay out of the repository; any crash,
 # leak, hang or sanitizer report fails the run and its input is kept in the
 # artifact folder that is printed.
@@ -23,8 +24,10 @@ for corpus in fuzz/corpus/*/; do
     name=$(basename "$corpus")
     target=build/fuzz/fuzz/fuzz_$name
     cp -r "$corpus" "$work/$name"
+    cat fuzz/press.dict >"$work/$name.dict"
+    [[ "$name" == press ]] || cat "fuzz/$name.dict" >>"$work/$name.dict"
     echo "fuzz_$name: ${seconds}s from $(ls "$corpus" | wc -l) inputs"
-    if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -dict="fuzz/$name.dict" \
+    if ! "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -dict="$work/$name.dict" \
         -artifact_prefix="$artifacts/$name-" "$work/$name" >"$work/$name.log" 2>&1; then
         tail -n 60 "$work/$name.log"
         echo "fuzz_$name: FINDING, input kept under $artifacts/" >&2
