@@ -4,7 +4,8 @@
 #   check_package.sh build    CPACK_CONFIG DIR  builds the package afresh into DIR
 #                                               and unpacks it into DIR/root
 #   check_package.sh fields   DIR VERSION       its version, and dependencies computed
-#                                               from the programs' libraries plus culmus
+#                                               from the programs' libraries plus the
+#                                               fonts and Qt's Hebrew translation
 #   check_package.sh contents DIR LIST          the files it holds are exactly those of LIST
 #   check_package.sh starts   DIR               the windowed program, unpacked, starts
 #                                               offscreen and runs until timeout stops it
@@ -34,6 +35,7 @@ fields() {
     echo "Depends: $depends"
     [[ "$version" == "$2" ]]
     [[ "$depends" =~ (^|, )culmus(,|$) ]]
+    [[ "$depends" =~ (^|, )qt6-translations-l10n(,|$) ]]
     [[ "$depends" =~ libqt6widgets6 ]]
 }
 

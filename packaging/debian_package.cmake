@@ -12,6 +12,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Culmus supplies the Hebrew fonts of the windows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS culmus)
+# Culmus supplies the Hebrew fonts of the windows, Qt's Hebrew translation the
+# Yes, No and OK of the message boxes; the windowed program loads both at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "culmus, qt6-translations-l10n")
 include(CPack)
