@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/message_boxes.h"
+
+#include <QList>
+
+// Records the message boxes that the logic shows, instead of showing them.
+class MessageRecorder : public MessageBoxes
+{
+public:
+    enum Kind { Plain, Error, Question };
+    struct Shown
+    {
+        Kind kind;
+        QString text;
+        QString title;
+    };
+
+    void showPlain(const QString &text) override { shown.append({Plain, text, {}}); }
+    void showError(const QString &text) override { shown.append({Error, text, {}}); }
+    bool askYesNo(const QString &text, const QString &title) override
+    {
+        shown.append({Question, text, title});
+        return answerYes;
+    }
+
+    QList<Shown> shown;
+    bool answerYes = false;
+};
