@@ -48,6 +48,12 @@ QString noteForSeder(qint16 book, qint16 unit, qint16 verse, ProgramState &state
 {
     switch (book) {
     case 1:
+        // Genesis 32:33 exists only where chapter 32 opens a verse earlier; it
+        // was converted in that numbering, so no note on the other applies.
+        if (state.Gen32Shifted) {
+            state.Gen32Shifted = false;
+            break;
+        }
         // Seder 29 ends at 32:2 and seder 30 begins at 32:3: these verses
         // carry the typed number one verse earlier in the other editions.
         if (unit == 29 && (verse == 54 || verse == 55))

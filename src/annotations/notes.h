@@ -17,6 +17,5 @@ void InitNotes();
 
 // The message line for a converted position: a chapter-book position in the
 // seder-to-chapter direction, a seder-book position in the other. Consumes
-// the Nehemiah 7 edition flag of `state` when this result is the one it
-// belongs to; the Genesis flag is spent by ShowResult before.
+// the edition flags of `state` that belong to this result.
 QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, ProgramState &state);

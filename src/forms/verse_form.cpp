@@ -71,14 +71,8 @@ void Activate(VerseForm &form, const ProgramState &state)
         form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
 }
 
-void ShowResult(VerseForm &form, ProgramState &state, Conversion &result)
+void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result)
 {
-    // Genesis 32:33 was converted as 32:32; in editions that count it, the
-    // seder holds one verse more before it.
-    if (state.ConvMode != ModeSdrToPrk && state.Gen32Shifted) {
-        ++result.verse;
-        state.Gen32Shifted = false;
-    }
     const QString &name =
         state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s + name + u"  "_s;

@@ -48,9 +48,8 @@ struct Conversion
 void Activate(VerseForm &form, const ProgramState &state);
 
 // Shows the result book, unit and verse, each in letters where its field was
-// typed in letters. After Genesis 32:33 the seder verse is raised by one in
-// `result`, so that the notes see the verse as shown, and the flag is spent.
-void ShowResult(VerseForm &form, ProgramState &state, Conversion &result);
+// typed in letters.
+void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result);
 
 // Empties the fields, the result and the opening box and shows the general
 // note again.
