@@ -106,8 +106,7 @@ void RenderWindows::verseWindowResults()
     QFETCH(QString, unit);
     QFETCH(QString, verse);
     Program program;
-    QWidget *verses = continueWith(program, mode, book);
-    convert(verses, unit, verse);
+    QWidget *verses = search(program, mode, book, unit, verse);
     QVERIFY(program.messages.shown.isEmpty());
     save(*verses, QString::fromLatin1(QTest::currentDataTag()));
 }

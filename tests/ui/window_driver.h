@@ -73,12 +73,25 @@ inline QWidget *continueWith(Program &program, Direction mode, int book)
     return verseWindow();
 }
 
-// Types unit and verse into the verse window and presses Do.
+// Types unit and verse over what the verse window's fields held, and presses
+// Do.
 inline void convert(QWidget *verses, const QString &unit, const QString &verse)
 {
     auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
-    if (txtSdr->isVisible())
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    if (txtSdr->isVisible()) {
+        txtSdr->clear();
         type(txtSdr, unit);
-    type(control<QLineEdit>(verses, u"txtPsk"_s), verse);
+    }
+    txtPsk->clear();
+    type(txtPsk, verse);
     press(verses, u"cmdDo"_s);
+}
+
+// One search from the book choice window: direction, book, unit and verse.
+inline QWidget *search(Program &program, Direction mode, int book, const QString &unit, const QString &verse)
+{
+    QWidget *verses = continueWith(program, mode, book);
+    convert(verses, unit, verse);
+    return verses;
 }
