@@ -3,6 +3,6 @@
 
 class QApplication;
 
-// Names the application, installs Qt's Hebrew texts for its standard buttons
+// Names the application and its desktop entry, installs Qt's Hebrew texts for its standard buttons
 // and menus, and chooses the fonts of the windows.
 void prepareApplication(QApplication &app);
