@@ -36,6 +36,7 @@ fields() {
     [[ "$version" == "$2" ]]
     [[ "$depends" =~ (^|, )culmus(,|$) ]]
     [[ "$depends" =~ (^|, )qt6-translations-l10n(,|$) ]]
+    # Found by dpkg-shlibdeps in the windowed program, not written by hand.
     [[ "$depends" =~ libqt6widgets6 ]]
 }
 
