@@ -3,7 +3,7 @@
 # The Debian package: `cpack` in the build folder writes kavmelo_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Kavmelo developers <kavmelo@kavmelo.org>")
+set(CPACK_PACKAGE_CONTACT "Kavmelo developers <${KAVMELO_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION "Every book of the Hebrew Bible is divided into the familiar chapters and into
 the Jewish division into sedarim. Kavmelo, a program with a Hebrew user
 interface, converts a position from one division into the other; kavmelo-cli
