@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert_alone.h"
 #include "filled_tables.h"
+#include "per_verse.h"
 #include "sample_positions.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ void convert(benchmark::State &run, TypedPosition from)
         Conversion result = ConvertAlone(from);
         benchmark::DoNotOptimize(result);
     }
+    ReportPerVerse(run, 1);
 }
 
 const bool registered = [] {

@@ -2,6 +2,7 @@
 #include "conversion/input_reading.h"
 #include "filled_tables.h"
 #include "message_recorder.h"
+#include "per_verse.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ void readInput(benchmark::State &run, const QString &unitText, const QString &ve
     }
     if (!messages.shown.isEmpty())
         run.SkipWithError("the input was refused");
+    ReportPerVerse(run, 1);
 }
 
 BENCHMARK_CAPTURE(readInput, digits, u"119"_s, u"176"_s);

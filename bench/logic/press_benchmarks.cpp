@@ -3,6 +3,7 @@
 #include "filled_tables.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "per_verse.h"
 #include "sample_positions.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +47,7 @@ void pressDo(benchmark::State &run, TypedPosition position, bool inLetters)
     }
     if (!messages.shown.isEmpty())
         run.SkipWithError("the press was refused");
+    ReportPerVerse(run, 1);
 }
 
 const bool registered = [] {

@@ -4,19 +4,12 @@
 #include "filled_tables.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "per_verse.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
-
-// The time of one conversion: the time of a sweep divided by its verses.
-void reportPerVerse(benchmark::State &run, std::size_t verses)
-{
-    run.SetItemsProcessed(qint64(run.iterations() * verses));
-    run.counters["per_verse"] =
-        benchmark::Counter(double(verses), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 // The conversion alone for every verse typed in direction `mode`.
 void sweepConversion(benchmark::State &run, Direction mode)
@@ -29,7 +22,7 @@ void sweepConversion(benchmark::State &run, Direction mode)
             benchmark::DoNotOptimize(result);
         }
     }
-    reportPerVerse(run, verses.size());
+    ReportPerVerse(run, verses.size());
 }
 
 struct TypedTexts
@@ -69,7 +62,7 @@ void sweepPresses(benchmark::State &run, Direction mode)
     }
     if (!messages.shown.isEmpty())
         run.SkipWithError("a press was refused");
-    reportPerVerse(run, typed.size());
+    ReportPerVerse(run, typed.size());
 }
 
 BENCHMARK_CAPTURE(sweepConversion, from_sedarim, ModeSdrToPrk)->Unit(benchmark::kMillisecond);
