@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/fields.h"
+#include "conversion/program_state.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// What the verse window shows after one press of the Do button: the result
+// with its texts, or the text of the message box that refused the input.
+struct Answer
+{
+    std::optional<QString> error; // set when refused
+    qint16 book = 0;
+    qint16 unit = 0;
+    qint16 verse = 0;
+    QString bookName; // as stored, blanks kept
+    QString unitText; // lblPrkRes
+    QString verseText; // lblPskRes
+    QString message; // lblMsg
+    QString opening; // lblOpeningPskInSeder, empty when the seder has none
+
+    bool refused() const { return error.has_value(); }
+};
+
+// Chooses `book` of the list of `mode`, activates the verse window, types
+// `unit` and `verse` into its two fields and presses Do. For Ruth and Song of
+// Songs from sedarim `unit` goes into the hidden unit field in place of the
+// alef that activation puts there.
+Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse,
+                   const QLocale &locale = QLocale());
+
+// An answer that is only an error text: a refusal, or a batch line that
+// could not be read.
+Answer ErrorAnswer(const QString &error);
+
+// The fields of an answer in the order in which they are written.
+Fields AnswerFields(const Answer &answer);

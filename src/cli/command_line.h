@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/program_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+enum class Command { Convert, Batch, Sedarim, Help };
+
+// What the command line asks for.
+struct Invocation
+{
+    Command command = Command::Help;
+    bool json = false;
+    Direction mode = ModePrkToSdr; // convert
+    qint16 book = 0; // convert; sedarim: 0 for every seder-book
+    QString unit; // convert, as typed
+    QString verse; // convert, as typed
+};
+
+// What is wrong with a command line, in a few words.
+struct UsageError
+{
+    QString what;
+};
+
+// Reads the arguments that follow the program's name.
+std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &arguments);
+
+// The synopsis of the commands, shown with a usage error.
+QString UsageText();
+// Every command and option, for --help.
+QString HelpText();

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/fields.h"
+
+#include <QList>
+
+// Where one seder (a lament of Lamentations, the whole scroll of Ruth or Song
+// of Songs) begins and ends in the chapter division.
+struct SederRow
+{
+    qint16 sederBook = 0;
+    qint16 seder = 0;
+    qint16 size = 0; // its verses
+    qint16 firstBook = 0, firstChapter = 0, firstVerse = 0;
+    qint16 lastBook = 0, lastChapter = 0, lastVerse = 0;
+};
+
+// Every seder of seder-book `sederBook`, or of all seder-books when it is 0,
+// in the order of the books and their sedarim. Its first and last verse are
+// what the verse window answers for verse 1 and for its last verse.
+QList<SederRow> SederRows(qint16 sederBook = 0);
+
+// The fields of a row in the order in which they are written.
+Fields SederFields(const SederRow &row);
