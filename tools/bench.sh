@@ -51,5 +51,5 @@ printf '  %-40s %s\n' \
     "full press, every verse (< 2000 ns)" "$(per_verse sweepPresses/from_sedarim) / $(per_verse sweepPresses/from_chapters) ns" \
     "conversion, slowest sample (< 100 ns)" "$(per_verse Conversion/) ns" \
     "conversion, every verse (< 100 ns)" "$(per_verse sweepConversion/from_sedarim) / $(per_verse sweepConversion/from_chapters) ns" \
-    "start-up against bare window (≤ 1.2 ×)" "$startup" \
+    "start-up against bare window (<= 1.2 x)" "$startup" \
     "whole-Bible batch (< 250 ms)" "$batch"
