@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/frm_about.h"
+
+#include "forms/about_texts.h"
+#include "ui/reading_order_label.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One line of the etched separator under the contact line.
+void addLine(QWidget &box, const QColor &colour, int left, int top, int right, int pixels)
+{
+    auto *line = new QWidget(&box);
+    line->setGeometry(twips(box, left), twips(box, top), twips(box, right) - twips(box, left), pixels);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, colour);
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+} // namespace
+
+FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"frmAbout"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsSize(*this, 5730, 3555));
+    centreWhenShown(*this);
+
+    const AboutTexts texts = AboutBoxTexts(info);
+    setWindowTitle(texts.caption);
+
+    struct Label
+    {
+        const char *name;
+        QString text;
+        QRect box;
+        bool black;
+    };
+    const Label labels[] = {
+        {"lblTitle", texts.lblTitle, twipsRect(*this, 1050, 240, 3885, 480), true},
+        {"lblVersion", texts.lblVersion, twipsRect(*this, 1050, 780, 3885, 225), false},
+        {"lblDescription", texts.lblDescription, twipsRect(*this, 1050, 1125, 3885, 690), true},
+        {"lblEmail", texts.lblEmail, twipsRect(*this, 360, 2040, 4575, 375), false},
+        {"lblDisclaimer", texts.lblDisclaimer, twipsRect(*this, 135, 2625, 4140, 825), true},
+    };
+    for (const Label &l : labels) {
+        auto *label = new ReadingOrderLabel(Qt::LeftToRight, Qt::AlignRight, ReadingOrderLabel::Sizing::FixedBox, this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        label->setBox(l.box);
+        label->setStoredText(l.text);
+        if (l.black) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(palette);
+        }
+    }
+
+    addLine(*this, QColor(0x80, 0x80, 0x80), 90, 2445, 5654, 1);
+    addLine(*this, Qt::white, 105, 2460, 5654, 2);
+
+    auto *cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK->setObjectName(u"cmdOK"_s);
+    cmdOK->setGeometry(twipsRect(*this, 4440, 2640, 1140, 345));
+    cmdOK->setDefault(true);
+    // Escape closes a dialog as the cancel button would.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool FrmAbout::isAboutBox(const QWindow *window)
+{
+    if (!window)
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWidget *w) {
+        return w->windowHandle() == window && qobject_cast<const FrmAbout *>(w);
+    });
+}

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/frm_input_psk.h"
+
+#include "ui/fonts.h"
+#include "ui/frm_about.h"
+#include "ui/program_end.h"
+#include "ui/reading_order_label.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Sizing = ReadingOrderLabel::Sizing;
+
+// The prompts and captions grow to the right, away from the field or result
+// at their left; the results grow to the left, away from their caption.
+struct LabelLayout
+{
+    FormControl VerseForm::*control;
+    const char *name;
+    int left, top, width, height;
+    std::optional<QFont> font;
+    Qt::Alignment alignment;
+    Qt::LayoutDirection readingOrder;
+    Sizing sizing;
+    bool selectable;
+};
+
+} // namespace
+
+FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_messages(messages),
+      m_bookChoice(bookChoice)
+{
+    setObjectName(u"frmInputPsk"_s);
+    setWindowTitle(VerseFormCaption);
+    setFixedSize(twipsSize(*this, 8430, 5520));
+    centreWhenShown(*this);
+
+    addLabels();
+    m_txtSdr = addField(&VerseForm::txtSdr, "txtSdr", 3840);
+    m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
+    addButtons();
+    mirror();
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
+}
+
+void FrmInputPsk::addLabels()
+{
+    const QFont bold = frankRuehl(true);
+    const QFont prompt = msSansSerif(8.25, true);
+    const LabelLayout layouts[] = {
+        {&VerseForm::lblSefer, "lblSefer", 3960, 240, 120, 375, bold, Qt::AlignHCenter, Qt::RightToLeft,
+         Sizing::GrowBothWays, false},
+        {&VerseForm::lblInPrkOrSdr, "lblInPrkOrSdr", 5280, 840, 1980, 195, prompt, Qt::AlignLeft, Qt::LeftToRight,
+         Sizing::GrowRight, false},
+        {&VerseForm::lblInPsk, "lblInPsk", 2640, 840, 645, 195, prompt, Qt::AlignLeft, Qt::LeftToRight,
+         Sizing::GrowRight, false},
+        {&VerseForm::Label4,
+         "Label4",
+         6000,
+         1800,
+         2250,
+         195,
+         {},
+         Qt::AlignLeft,
+         Qt::LeftToRight,
+         Sizing::GrowRight,
+         false},
+        {&VerseForm::lblBookName, "lblBookName", 5400, 1680, 120, 375, bold, Qt::AlignRight, Qt::RightToLeft,
+         Sizing::GrowLeft, true},
+        {&VerseForm::lblOpeningPskInSeder,
+         "lblOpeningPskInSeder",
+         360,
+         1920,
+         2055,
+         975,
+         {},
+         Qt::AlignRight,
+         Qt::LeftToRight,
+         Sizing::FixedBox,
+         true},
+        {&VerseForm::lblOutPrkOrSdr,
+         "lblOutPrkOrSdr",
+         6000,
+         2520,
+         540,
+         195,
+         {},
+         Qt::AlignLeft,
+         Qt::LeftToRight,
+         Sizing::GrowRight,
+         false},
+        {&VerseForm::lblPrkRes, "lblPrkRes", 5610, 2400, 120, 375, bold, Qt::AlignRight, Qt::RightToLeft,
+         Sizing::GrowLeft, true},
+        {&VerseForm::lblOutPsk,
+         "lblOutPsk",
+         3600,
+         2520,
+         630,
+         195,
+         {},
+         Qt::AlignLeft,
+         Qt::LeftToRight,
+         Sizing::GrowRight,
+         false},
+        {&VerseForm::lblPskRes, "lblPskRes", 3240, 2400, 120, 375, bold, Qt::AlignLeft, Qt::LeftToRight,
+         Sizing::GrowLeft, true},
+        {&VerseForm::lblMsg, "lblMsg", 90, 4920, 5955, 465, narkisim(), Qt::AlignRight, Qt::RightToLeft,
+         Sizing::FixedBox, true},
+    };
+    for (const LabelLayout &l : layouts) {
+        auto *label = new ReadingOrderLabel(l.readingOrder, l.alignment, l.sizing, this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        if (l.font)
+            label->setFont(*l.font);
+        if (l.selectable)
+            label->makeSelectable();
+        label->setBox(twipsRect(*this, l.left, l.top, l.width, l.height));
+        m_labels.emplace_back(l.control, label);
+    }
+    // The message line has a thin single border.
+    m_labels.back().second->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *name, int left)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(twipsRect(*this, left, 840, 1215, 495));
+    field->setFont(frankRuehl(false));
+    field->setAlignment(Qt::AlignHCenter | Qt::AlignAbsolute);
+    field->setLayoutDirection(Qt::LeftToRight);
+    // Nothing is read while the user types; the Do button reads the texts.
+    connect(field, &QLineEdit::textChanged, this,
+            [this, control](const QString &text) { (m_form.*control).text = text; });
+    return field;
+}
+
+void FrmInputPsk::addButtons()
+{
+    struct Button
+    {
+        const char *name;
+        QString caption;
+        int left, top, width, height;
+        void (FrmInputPsk::*press)();
+    };
+    // In the order of the tab order, after the two fields.
+    const Button buttons[] = {
+        {"cmdDo", u"בצע"_s, 4440, 3600, 1335, 735, &FrmInputPsk::pressDo},
+        {"cmdBack", u"חזור לבחירת ספר"_s, 6240, 3840, 1335, 495, &FrmInputPsk::back},
+        {"cmdEnd", u"צא מהתוכנית"_s, 360, 3840, 1215, 495, &FrmInputPsk::end},
+        {"cmdReDo", u"חיפוש נוסף בספר זה"_s, 2760, 3840, 1215, 495, &FrmInputPsk::reDo},
+    };
+    QWidget *previous = m_txtPsk;
+    setTabOrder(m_txtSdr, m_txtPsk);
+    for (const Button &b : buttons) {
+        auto *button = new QPushButton(b.caption, this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
+        connect(button, &QPushButton::clicked, this, b.press);
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void FrmInputPsk::showEvent(QShowEvent *event)
+{
+    // Shown from the book choice window: the window prepares itself for the
+    // direction and book chosen there.
+    if (!event->spontaneous())
+        activate();
+    QWidget::showEvent(event);
+}
+
+void FrmInputPsk::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box, but a window manager may still offer one.
+    event->ignore();
+    end();
+}
+
+void FrmInputPsk::followFocus(QWindow *now)
+{
+    if (now && now == windowHandle() && m_focusWasInAboutBox)
+        activate();
+    m_focusWasInAboutBox = FrmAbout::isAboutBox(now);
+}
+
+void FrmInputPsk::activate()
+{
+    Activate(m_form, m_state);
+    mirror();
+}
+
+void FrmInputPsk::pressDo()
+{
+    PressDo(m_form, m_state, m_messages);
+    mirror();
+}
+
+void FrmInputPsk::reDo()
+{
+    ReDo(m_form, m_state);
+    mirror();
+}
+
+void FrmInputPsk::back()
+{
+    Back(m_form);
+    mirror();
+    hide();
+    m_bookChoice.show();
+}
+
+void FrmInputPsk::end()
+{
+    askToEndProgram(m_messages);
+}
+
+void FrmInputPsk::mirror()
+{
+    for (const auto &[control, label] : m_labels) {
+        const FormControl &shown = m_form.*control;
+        label->setStoredText(shown.text);
+        label->setVisible(shown.visible);
+        label->setEnabled(shown.enabled);
+    }
+    const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
+    for (const auto &[shown, field] : fields) {
+        if (field->text() != shown.text)
+            field->setText(shown.text);
+        field->setVisible(shown.visible);
+        field->setEnabled(shown.enabled);
+    }
+    (m_form.focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+}

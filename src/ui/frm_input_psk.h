@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "forms/verse_form.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLineEdit;
+class ReadingOrderLabel;
+
+// The verse window frmInputPsk. It turns its events into calls of the verse
+// window's logic and copies what that decided into its controls.
+class FrmInputPsk : public QWidget
+{
+    Q_OBJECT
+
+public:
+    FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addLabels();
+    QLineEdit *addField(FormControl VerseForm::*control, const char *name, int left);
+    void addButtons();
+    void followFocus(QWindow *now);
+    void activate();
+    void pressDo();
+    void reDo();
+    void back();
+    void end();
+    void mirror();
+
+    VerseForm m_form;
+    ProgramState &m_state;
+    MessageBoxes &m_messages;
+    QWidget &m_bookChoice;
+    std::vector<std::pair<FormControl VerseForm::*, ReadingOrderLabel *>> m_labels;
+    QLineEdit *m_txtSdr = nullptr;
+    QLineEdit *m_txtPsk = nullptr;
+    // Whether the window that had the focus before was the about box: coming
+    // back from it activates this window, coming back from another program
+    // or from a message box does not.
+    bool m_focusWasInAboutBox = false;
+};

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/program_end.h"
+
+#include "forms/book_choice_form.h"
+
+#include <QCoreApplication>
+
+void askToEndProgram(MessageBoxes &messages)
+{
+    // exit() rather than quit(): quit() would first ask each window to close,
+    // and a main window answers a close request with this very question.
+    if (AskToExit(messages))
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/message_boxes.h"
+
+#include <QMessageBox>
+
+#include <memory>
+
+// The three kinds of message box the program shows, ready to be shown.
+enum class MessageKind { Plain, Error, Question };
+std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &text, const QString &title,
+                                            QWidget *parent = nullptr);
+
+// The message boxes of the windowed program, modal over the active window.
+class QtMessageBoxes : public MessageBoxes
+{
+public:
+    void showPlain(const QString &text) override;
+    void showError(const QString &text) override;
+    bool askYesNo(const QString &text, const QString &title) override;
+};

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/reading_order_label.h"
+
+#include "ui/reading_order.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+ReadingOrderLabel::ReadingOrderLabel(Qt::LayoutDirection readingOrder, Qt::Alignment alignment, Sizing sizing,
+                                     QWidget *parent)
+    : QLabel(parent), m_readingOrder(readingOrder), m_sizing(sizing)
+{
+    setLayoutDirection(readingOrder);
+    // The alignment is meant on the screen, not mirrored for right to left.
+    setAlignment(alignment | Qt::AlignAbsolute | Qt::AlignTop);
+    setWordWrap(sizing == Sizing::FixedBox);
+}
+
+void ReadingOrderLabel::setBox(const QRect &box)
+{
+    m_box = box;
+    setGeometry(box);
+    fitToText();
+}
+
+void ReadingOrderLabel::setStoredText(const QString &text)
+{
+    m_stored = text;
+    setText(withReadingOrder(text, m_readingOrder));
+    fitToText();
+}
+
+void ReadingOrderLabel::makeSelectable()
+{
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ReadingOrderLabel::fitToText()
+{
+    if (m_sizing == Sizing::FixedBox || m_box.isNull())
+        return;
+    const QSize size = sizeHint();
+    int left = m_box.left();
+    if (m_sizing == Sizing::GrowLeft)
+        left = m_box.right() + 1 - size.width();
+    else if (m_sizing == Sizing::GrowBothWays)
+        left = m_box.center().x() - size.width() / 2;
+    setGeometry(QRect(QPoint(left, m_box.top()), size));
+}
+
+void ReadingOrderLabel::copySelection() const
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(withoutReadingOrder(selectedText()));
+}
+
+void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy) && textInteractionFlags() != Qt::NoTextInteraction) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (textInteractionFlags() == Qt::NoTextInteraction) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    // The label's own menu would copy the marks; the texts are Qt's, so that
+    // its translation names them.
+    QMenu menu(this);
+    QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                                   &ReadingOrderLabel::copySelection);
+    copy->setEnabled(hasSelectedText());
+    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
+                   [this] { setSelection(0, text().size()); });
+    menu.exec(event->globalPos());
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+
+// A label of the program's windows: it shows its stored text in the control's
+// reading order and either keeps the box it was drawn with or sizes itself to
+// its text, growing away from the neighbour that its text belongs to.
+class ReadingOrderLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    enum class Sizing { FixedBox, GrowRight, GrowLeft, GrowBothWays };
+
+    ReadingOrderLabel(Qt::LayoutDirection readingOrder, Qt::Alignment alignment, Sizing sizing, QWidget *parent);
+
+    // The box drawn in the window's layout, in pixels.
+    void setBox(const QRect &box);
+    void setStoredText(const QString &text);
+    QString storedText() const { return m_stored; }
+
+    // The user may select the text with the mouse and copy it; the label does
+    // not enter the tab order, and a copy holds the stored text alone.
+    void makeSelectable();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void fitToText();
+    void copySelection() const;
+
+    Qt::LayoutDirection m_readingOrder;
+    Sizing m_sizing;
+    QRect m_box;
+    QString m_stored;
+};

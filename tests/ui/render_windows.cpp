@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders every window in its main states to PNG files, for the eye: the
+// Hebrew must read right, with colons and blanks where the layouts put them
+// and the option circles on the right.
+#include "ui/application.h"
+#include "ui/frm_about.h"
+#include "ui/qt_message_boxes.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+class RenderWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bookChoiceWindow();
+    void verseWindowSetUps_data();
+    void verseWindowSetUps();
+    void verseWindowResults_data();
+    void verseWindowResults();
+    void aboutBox();
+    void messageBoxes_data();
+    void messageBoxes();
+
+private:
+    void save(QWidget &window, const QString &name);
+
+    QDir m_out;
+};
+
+void RenderWindows::initTestCase()
+{
+    prepareApplication(*qApp);
+    m_out.setPath(qEnvironmentVariable("KAVMELO_SCREENSHOTS", u"screenshots"_s));
+    QVERIFY(m_out.mkpath(u"."_s));
+}
+
+// The window with a plain title bar above it, as no window manager draws one
+// here.
+void RenderWindows::save(QWidget &window, const QString &name)
+{
+    QApplication::processEvents();
+    const QPixmap body = window.grab();
+    const int titleHeight = 24;
+    QImage image(body.width(), body.height() + titleHeight, QImage::Format_RGB32);
+    image.fill(window.palette().color(QPalette::Highlight));
+    QPainter painter(&image);
+    painter.setPen(window.palette().color(QPalette::HighlightedText));
+    painter.drawText(QRect(6, 0, body.width() - 12, titleHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     window.windowTitle());
+    painter.drawPixmap(0, titleHeight, body);
+    painter.end();
+    const QString file = m_out.filePath(name + u".png"_s);
+    QVERIFY2(image.save(file), qPrintable(file));
+}
+
+void RenderWindows::bookChoiceWindow()
+{
+    Program program;
+    save(program.start, u"book-choice-sedarim"_s);
+    press(&program.start, u"optPrkToSdr"_s);
+    save(program.start, u"book-choice-chapters"_s);
+}
+
+void RenderWindows::verseWindowSetUps_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::newRow("verse-sedarim-genesis") << ModeSdrToPrk << 1;
+    QTest::newRow("verse-sedarim-ruth") << ModeSdrToPrk << 14;
+    QTest::newRow("verse-sedarim-lamentations") << ModeSdrToPrk << 20;
+    QTest::newRow("verse-chapters-genesis") << ModePrkToSdr << 1;
+    QTest::newRow("verse-chapters-song-of-songs") << ModePrkToSdr << 30;
+    QTest::newRow("verse-chapters-lamentations") << ModePrkToSdr << 32;
+}
+
+void RenderWindows::verseWindowSetUps()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    Program program;
+    save(*continueWith(program, mode, book), QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void RenderWindows::verseWindowResults_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::newRow("result-genesis-note") << ModeSdrToPrk << 1 << u"30"_s << u"1"_s;
+    QTest::newRow("result-psalms-place") << ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s;
+    QTest::newRow("result-seder-opening") << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s;
+    QTest::newRow("result-song-of-songs") << ModePrkToSdr << 30 << u"2"_s << u"3"_s;
+}
+
+void RenderWindows::verseWindowResults()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    Program program;
+    QWidget *verses = search(program, mode, book, unit, verse);
+    QVERIFY(program.messages.shown.isEmpty());
+    save(*verses, QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void RenderWindows::aboutBox()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
+    save(*topLevel("frmAbout"), u"about-box"_s);
+}
+
+void RenderWindows::messageBoxes_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("message-beyond-the-book") << u"51"_s << u"1"_s << int(MessageKind::Plain);
+    QTest::newRow("message-unreadable") << u"א1"_s << u"1"_s << int(MessageKind::Error);
+    QTest::newRow("message-exit-question") << QString() << QString() << int(MessageKind::Question);
+}
+
+void RenderWindows::messageBoxes()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(int, kind);
+    Program program;
+    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    if (kind == int(MessageKind::Question))
+        press(verses, u"cmdEnd"_s);
+    else
+        convert(verses, unit, verse);
+    QCOMPARE(program.messages.shown.size(), 1);
+    const MessageRecorder::Shown &message = program.messages.shown.front();
+    QCOMPARE(int(message.kind), kind);
+    const auto box = makeMessageBox(MessageKind(kind), message.text, message.title);
+    box->show();
+    save(*box, QString::fromLatin1(QTest::currentDataTag()));
+}
+
+QTEST_MAIN(RenderWindows)
+#include "render_windows.moc"

@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three windows driven as a user would, their message boxes recorded.
+#include "annotations/notes.h"
+#include "data/book_catalogue.h"
+#include "ui/frm_about.h"
+#include "window_driver.h"
+
+#include <QClipboard>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp();
+    void switchingDirectionChoosesGenesis_data();
+    void switchingDirectionChoosesGenesis();
+    void backKeepsDirectionAndBook();
+    void activationSetUps_data();
+    void activationSetUps();
+    void conversion_data();
+    void conversion();
+    void refusedInputResetsWindow_data();
+    void refusedInputResetsWindow();
+    void reDoPresetsScrollWithDigit();
+    void exitQuestion_data();
+    void exitQuestion();
+    void aboutBoxOpensOnceAndClosesWithEscape();
+    void returningActivatesOnlyFromAboutBox_data();
+    void returningActivatesOnlyFromAboutBox();
+    void copyHoldsStoredText_data();
+    void copyHoldsStoredText();
+    void verseWindowTabOrder();
+};
+
+namespace {
+
+QRadioButton *option(const Program &program, const QString &name)
+{
+    return control<QRadioButton>(&program.start, name);
+}
+
+QString text(const QWidget *window, const QString &field)
+{
+    return control<QLineEdit>(window, field)->text();
+}
+
+void activate(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+} // namespace
+
+void WindowsTest::startUp()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    QCOMPARE(program.state.ConvMode, ModeSdrToPrk);
+    QVERIFY(option(program, u"optSdrToPrk"_s)->isChecked());
+    QVERIFY(option(program, u"optSdrToPrk"_s)->font().bold());
+    QVERIFY(!option(program, u"optPrkToSdr"_s)->font().bold());
+    QVERIFY(option(program, u"optS_Books1"_s)->isChecked());
+    QCOMPARE(program.start.focusWidget(), option(program, u"optS_Books1"_s));
+    for (int book = 1; book <= SdrBookCount; ++book)
+        QVERIFY(option(program, u"optS_Books"_s + QString::number(book))->isVisible());
+    for (int book = 1; book <= PrkBookCount; ++book)
+        QVERIFY(!option(program, u"optP_Books"_s + QString::number(book))->isVisible());
+}
+
+void WindowsTest::switchingDirectionChoosesGenesis_data()
+{
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("genesis");
+    QTest::newRow("from Psalms to chapters") << u"optS_Books15"_s << u"optPrkToSdr"_s << u"optP_Books1"_s;
+    QTest::newRow("from Psalms back to sedarim") << u"optP_Books27"_s << u"optSdrToPrk"_s << u"optS_Books1"_s;
+}
+
+void WindowsTest::switchingDirectionChoosesGenesis()
+{
+    QFETCH(QString, book);
+    QFETCH(QString, direction);
+    QFETCH(QString, genesis);
+    Program program;
+    if (book.startsWith(u"optP"))
+        press(&program.start, u"optPrkToSdr"_s);
+    press(&program.start, book);
+    press(&program.start, direction);
+    QVERIFY(option(program, genesis)->isChecked());
+    QCOMPARE(program.state.ConvMode, direction == u"optSdrToPrk" ? ModeSdrToPrk : ModePrkToSdr);
+}
+
+void WindowsTest::backKeepsDirectionAndBook()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModePrkToSdr, 31);
+    QVERIFY(verses->isVisible());
+    QVERIFY(!program.start.isVisible());
+    QCOMPARE(program.state.SelPrkBook, 31);
+
+    press(verses, u"cmdBack"_s);
+    QVERIFY(!verses->isVisible());
+    QVERIFY(program.start.isVisible());
+    QVERIFY(option(program, u"optPrkToSdr"_s)->isChecked());
+    QVERIFY(option(program, u"optP_Books31"_s)->isChecked());
+    QCOMPARE(shown(verses, u"lblSefer"_s), QString());
+
+    press(&program.start, u"cmdGoToChoosePasuk"_s);
+    QCOMPARE(verseWindow(), verses);
+    QCOMPARE(shown(verses, u"lblSefer"_s), u"   "_s + PrkBookNames(31) + u"   "_s);
+}
+
+void WindowsTest::activationSetUps_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("unitField");
+    QTest::addColumn<QString>("focus");
+    const QString seder = u"  : הזן את מספר הסדר  "_s;
+    const QString chapter = u"  : הזן את מספר הפרק  "_s;
+    const QString inChapter = u" : בפרק   "_s;
+    const QString inSeder = u" : בסדר   "_s;
+    QTest::newRow("sedarim, Genesis") << ModeSdrToPrk << 1 << seder << inChapter << QStringList() << QString()
+                                      << u"txtSdr"_s;
+    QTest::newRow("sedarim, Ruth") << ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << inChapter
+                                   << QStringList{u"txtSdr"_s, u"lblInPsk"_s} << u"א"_s << u"txtPsk"_s;
+    QTest::newRow("sedarim, Lamentations")
+        << ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << inChapter << QStringList() << QString() << u"txtSdr"_s;
+    QTest::newRow("chapters, Exodus") << ModePrkToSdr << 2 << chapter << inSeder << QStringList() << QString()
+                                      << u"txtSdr"_s;
+    QTest::newRow("chapters, Song of Songs") << ModePrkToSdr << 30 << chapter << u" : מספר הפסוק במגילה הוא   "_s
+                                             << QStringList{u"lblOutPsk"_s, u"lblPrkRes"_s} << QString() << u"txtSdr"_s;
+    QTest::newRow("chapters, Lamentations")
+        << ModePrkToSdr << 32 << chapter << u" :  בקינה   "_s << QStringList() << QString() << u"txtSdr"_s;
+}
+
+void WindowsTest::activationSetUps()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, prompt);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, unitField);
+    QFETCH(QString, focus);
+    Program program;
+    // After the Song of Songs from chapters, whose set-up hides controls.
+    press(continueWith(program, ModePrkToSdr, 30), u"cmdBack"_s);
+    QWidget *verses = continueWith(program, mode, book);
+    QVERIFY(QTest::qWaitForWindowActive(verses));
+
+    QCOMPARE(shown(verses, u"lblInPrkOrSdr"_s), prompt);
+    QCOMPARE(shown(verses, u"lblOutPrkOrSdr"_s), caption);
+    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(1));
+    for (const QString name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
+        QCOMPARE(control<QWidget>(verses, name)->isVisible(), !hidden.contains(name));
+    QCOMPARE(text(verses, u"txtSdr"_s), unitField);
+    QCOMPARE(verses->focusWidget()->objectName(), focus);
+}
+
+void WindowsTest::conversion_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QStringList>("result"); // book name, unit, verse
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("opening");
+    QTest::newRow("seder in letters, verse in digits")
+        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s} << MsgNotes(1)
+        << true;
+    QTest::newRow("Psalms in letters") << ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s
+                                       << QStringList{SdrBookNames(15), u"יט"_s, u"קכו"_s}
+                                       << u"הפסוק המבוקש נמצא בספר חמישי "_s << false;
+    QTest::newRow("Genesis 32:33") << ModePrkToSdr << 1 << u"32"_s << u"33"_s
+                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(1) << false;
+}
+
+void WindowsTest::conversion()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QStringList, result);
+    QFETCH(QString, message);
+    QFETCH(bool, opening);
+    Program program;
+    QWidget *verses = search(program, mode, book, unit, verse);
+    QVERIFY(program.messages.shown.isEmpty());
+    QCOMPARE(
+        (QStringList{shown(verses, u"lblBookName"_s), shown(verses, u"lblPrkRes"_s), shown(verses, u"lblPskRes"_s)}),
+        (QStringList{u"  "_s + result[0] + u"  "_s, result[1], result[2]}));
+    QVERIFY2(shown(verses, u"lblMsg"_s).contains(message.trimmed()), qPrintable(shown(verses, u"lblMsg"_s)));
+    QCOMPARE(!shown(verses, u"lblOpeningPskInSeder"_s).isEmpty(), opening);
+    QCOMPARE(text(verses, u"txtSdr"_s), unit);
+}
+
+void WindowsTest::refusedInputResetsWindow_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<MessageRecorder::Kind>("kind");
+    QTest::newRow("empty verse") << u"3"_s << QString() << MessageRecorder::Error;
+    QTest::newRow("zero") << u"0"_s << u"1"_s << MessageRecorder::Error;
+    QTest::newRow("no numeral") << u"אא"_s << u"1"_s << MessageRecorder::Error;
+    QTest::newRow("chapter beyond the book") << u"51"_s << u"1"_s << MessageRecorder::Plain;
+}
+
+void WindowsTest::refusedInputResetsWindow()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(MessageRecorder::Kind, kind);
+    Program program;
+    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    convert(verses, u"1"_s, u"1"_s);
+    convert(verses, unit, verse);
+    QCOMPARE(program.messages.shown.size(), 1);
+    QCOMPARE(program.messages.shown.front().kind, kind);
+    for (const QString field : {u"txtSdr"_s, u"txtPsk"_s})
+        QCOMPARE(text(verses, field), QString());
+    for (const QString label : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+        QCOMPARE(shown(verses, label), QString());
+    QCOMPARE(verses->focusWidget()->objectName(), u"txtSdr"_s);
+}
+
+void WindowsTest::reDoPresetsScrollWithDigit()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 14);
+    convert(verses, {}, u"5"_s);
+    QCOMPARE(shown(verses, u"lblPrkRes"_s), u"א"_s);
+
+    press(verses, u"cmdReDo"_s);
+    QCOMPARE(text(verses, u"txtSdr"_s), u"1"_s);
+    QCOMPARE(text(verses, u"txtPsk"_s), QString());
+    convert(verses, {}, u"5"_s);
+    QCOMPARE(shown(verses, u"lblPrkRes"_s), u"1"_s);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"5"_s);
+}
+
+void WindowsTest::exitQuestion_data()
+{
+    QTest::addColumn<bool>("fromVerses");
+    QTest::addColumn<bool>("closeRequest");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("book choice, No") << false << false << false;
+    QTest::newRow("book choice, Yes") << false << false << true;
+    QTest::newRow("verse window, No") << true << false << false;
+    QTest::newRow("verse window, Yes") << true << false << true;
+    QTest::newRow("close request, No") << true << true << false;
+    QTest::newRow("close request, Yes") << false << true << true;
+}
+
+void WindowsTest::exitQuestion()
+{
+    QFETCH(bool, fromVerses);
+    QFETCH(bool, closeRequest);
+    QFETCH(bool, yes);
+    Program program;
+    program.messages.answerYes = yes;
+    QWidget *window = fromVerses ? continueWith(program, ModeSdrToPrk, 15) : &program.start;
+
+    QTimer ask;
+    ask.setSingleShot(true);
+    connect(&ask, &QTimer::timeout, window, [window, closeRequest] {
+        if (closeRequest)
+            window->close();
+        else
+            press(window, u"cmdEnd"_s);
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    ask.start(0);
+    giveUp.start(yes ? 5000 : 50);
+    // Only Yes ends the program's event loop.
+    QCOMPARE(QCoreApplication::exec(), yes ? 0 : 1);
+
+    QCOMPARE(program.messages.shown.size(), 1);
+    QCOMPARE(program.messages.shown.front().text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
+    QCOMPARE(program.messages.shown.front().title, u" Kavmelo"_s);
+    QVERIFY(window->isVisible());
+}
+
+void WindowsTest::aboutBoxOpensOnceAndClosesWithEscape()
+{
+    Program program;
+    QAction *mnuAbout = control<QAction>(&program.start, u"mnuAbout"_s);
+    mnuAbout->trigger();
+    QPointer<QWidget> about = topLevel("frmAbout");
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!about->isModal());
+    QCOMPARE(shown(about, u"lblVersion"_s), u"גירסה  1.1.2"_s);
+
+    mnuAbout->trigger();
+    QCOMPARE(topLevel("frmAbout"), about.data());
+
+    activate(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(about.isNull());
+    QVERIFY(program.start.isVisible());
+}
+
+void WindowsTest::returningActivatesOnlyFromAboutBox_data()
+{
+    QTest::addColumn<bool>("fromAboutBox");
+    QTest::newRow("from the about box") << true;
+    QTest::newRow("from another window") << false;
+}
+
+void WindowsTest::returningActivatesOnlyFromAboutBox()
+{
+    QFETCH(bool, fromAboutBox);
+    Program program;
+    control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
+    QWidget *verses = continueWith(program, ModePrkToSdr, 30);
+    activate(verses);
+    convert(verses, u"2"_s, u"3"_s);
+    const QString note = shown(verses, u"lblMsg"_s);
+    QVERIFY(note != MsgNotes(1));
+    control<QLineEdit>(verses, u"txtPsk"_s)->setFocus();
+
+    QWidget other;
+    other.show();
+    activate(fromAboutBox ? topLevel("frmAbout") : &other);
+    activate(verses);
+
+    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(1) : note);
+    QCOMPARE(verses->focusWidget()->objectName(), fromAboutBox ? u"txtSdr"_s : u"txtPsk"_s);
+    QCOMPARE(text(verses, u"txtSdr"_s), u"2"_s);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"20"_s);
+}
+
+void WindowsTest::copyHoldsStoredText_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::newRow("message line") << u"lblMsg"_s;
+    QTest::newRow("result book") << u"lblBookName"_s;
+    QTest::newRow("seder opening") << u"lblOpeningPskInSeder"_s;
+}
+
+void WindowsTest::copyHoldsStoredText()
+{
+    QFETCH(QString, label);
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    auto *shownLabel = control<ReadingOrderLabel>(verses, label);
+    QVERIFY(shownLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(!(shownLabel->focusPolicy() & Qt::TabFocus));
+
+    shownLabel->setFocus();
+    shownLabel->setSelection(0, shownLabel->text().size());
+    QTest::keyClick(shownLabel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shownLabel->storedText().replace(u"\r\n"_s, u"\n"_s));
+}
+
+void WindowsTest::verseWindowTabOrder()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    activate(verses);
+    convert(verses, u"1"_s, u"1"_s);
+    control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+}
+
+QTEST_MAIN(WindowsTest)
+#include "test_windows.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Renders every window in its main states, and each kind of message box, to
+# PNG files in build/default/screenshots (offscreen, no display needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake --preset default
+cmake --build --preset default
+ctest --preset default -L screenshots
+ls build/default/screenshots/*.png
