@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linked only into the start-up benchmark builds: once the first window is
 // exposed and the event loop has nothing left to do, prints a marker line
-// and quits, so that a script can time how long the user waits.
+// and ends the process at once, so that a script can time how long the user
+// waits. Closing the windows and tearing down would count what the user
+// never waits for, and the close of the book choice window asks whether to
+// leave the program.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
             connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [] {
                 std::puts("kavmelo-startup: first window shown, event loop idle");
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                std::_Exit(0);
             });
         }
         return false;
