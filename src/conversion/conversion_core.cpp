@@ -37,9 +37,14 @@ constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
 
 enum class Division { Sedarim, Chapters };
 
-qint16 unitSize(Division division, qint16 book, qint16 unit)
+qint16 versesBefore(Division division, qint16 book, qint16 unit)
 {
-    return division == Division::Sedarim ? PskInSdr(book, unit) : PskInPrk(book, unit);
+    return division == Division::Sedarim ? PskBeforeSdr(book, unit) : PskBeforePrk(book, unit);
+}
+
+qint16 unitCount(Division division, qint16 book)
+{
+    return division == Division::Sedarim ? SdrCount(book) : PrkCount(book);
 }
 
 // The division in which a position is typed in direction `mode`.
@@ -52,10 +57,7 @@ Division typedIn(Direction mode)
 
 qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse)
 {
-    qint16 sum = 0;
-    for (qint16 i = 1; i < unit; ++i)
-        sum = qint16(sum + unitSize(typedIn(mode), book, i));
-    return qint16(verse + sum);
+    return qint16(verse + versesBefore(typedIn(mode), book, unit));
 }
 
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
@@ -93,13 +95,19 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
     // The result is in the other division: chapters when converting from
     // sedarim, sedarim when converting from chapters.
     const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
-    resultUnit = 1;
-    resultVerse = a;
-    // A verse equal to a unit's size is that unit's last verse. The range
-    // check keeps the walk inside the book; an empty entry would mean it left.
-    for (qint16 size = unitSize(target, resultBook, resultUnit); resultVerse > size && size > 0;
-         size = unitSize(target, resultBook, resultUnit)) {
-        resultVerse = qint16(resultVerse - size);
-        ++resultUnit;
+    // The first unit whose verses reach `a`: a verse equal to a unit's last
+    // is in that unit. The units fill the book without gaps, so the running
+    // totals only grow and halving finds it. The range check keeps `a` inside
+    // the book; beyond it the search stops one past the last unit.
+    qint16 low = 1;
+    qint16 high = qint16(unitCount(target, resultBook) + 1);
+    while (low < high) {
+        const qint16 middle = qint16((low + high) / 2);
+        if (a <= versesBefore(target, resultBook, qint16(middle + 1)))
+            high = middle;
+        else
+            low = qint16(middle + 1);
     }
+    resultUnit = low;
+    resultVerse = qint16(a - versesBefore(target, resultBook, low));
 }

@@ -168,15 +168,28 @@ const std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
 
 qint16 PskInSdrTable[SdrBookCount + 1][MaxSdrInBook + 1];
 qint16 PskInPrkTable[PrkBookCount + 1][MaxPrkInBook + 1];
+// Entry u: the verses of units 1 to u - 1, up to one past the largest unit.
+qint16 PskBeforeSdrTable[SdrBookCount + 1][MaxSdrInBook + 2];
+qint16 PskBeforePrkTable[PrkBookCount + 1][MaxPrkInBook + 2];
 
 template<int Books, int Units>
-void fillFrom(const std::initializer_list<qint16> (&sizes)[Books], qint16 (&table)[Books + 1][Units + 1])
+void fillFrom(const std::initializer_list<qint16> (&sizes)[Books], qint16 (&table)[Books + 1][Units + 1],
+              qint16 (&before)[Books + 1][Units + 2])
 {
     for (int b = 1; b <= Books; ++b) {
         int u = 0;
         for (qint16 size : sizes[b - 1])
             table[b][++u] = size;
+        for (u = 1; u <= Units; ++u)
+            before[b][u + 1] = qint16(before[b][u] + table[b][u]);
     }
+}
+
+template<int Books, int Units> qint16 before(const qint16 (&table)[Books + 1][Units + 2], int book, int unit)
+{
+    if (book < 1 || book > Books || unit < 1)
+        return 0;
+    return table[book][unit > Units + 1 ? Units + 1 : unit];
 }
 
 } // namespace
@@ -195,12 +208,22 @@ qint16 PskInPrk(int book, int unit)
     return PskInPrkTable[book][unit];
 }
 
+qint16 PskBeforeSdr(int book, int unit)
+{
+    return before<SdrBookCount, MaxSdrInBook>(PskBeforeSdrTable, book, unit);
+}
+
+qint16 PskBeforePrk(int book, int unit)
+{
+    return before<PrkBookCount, MaxPrkInBook>(PskBeforePrkTable, book, unit);
+}
+
 void FillPskInSdr()
 {
-    fillFrom<SdrBookCount, MaxSdrInBook>(SdrSizes, PskInSdrTable);
+    fillFrom<SdrBookCount, MaxSdrInBook>(SdrSizes, PskInSdrTable, PskBeforeSdrTable);
 }
 
 void FillPskInPrk()
 {
-    fillFrom<PrkBookCount, MaxPrkInBook>(PrkSizes, PskInPrkTable);
+    fillFrom<PrkBookCount, MaxPrkInBook>(PrkSizes, PskInPrkTable, PskBeforePrkTable);
 }

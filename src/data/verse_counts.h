@@ -17,6 +17,13 @@ qint16 PskInSdr(int book, int unit);
 // Number of verses of chapter `unit` of chapter-book `book`.
 qint16 PskInPrk(int book, int unit);
 
-// Steps 6 and 8 of the start-up fill (InitTables).
+// Verses of the units of `book` before unit `unit`: where the verses of the
+// unit start in the book's count from its beginning, less one. Past the last
+// unit the book's total; 0 for unit 1 and below and outside the lists.
+qint16 PskBeforeSdr(int book, int unit);
+qint16 PskBeforePrk(int book, int unit);
+
+// Steps 6 and 8 of the start-up fill (InitTables), each with its running
+// totals.
 void FillPskInSdr();
 void FillPskInPrk();

@@ -21,6 +21,7 @@ private slots:
     void counts_data();
     void counts();
     void totalsAgreeBookByBook();
+    void runningTotalsSumTheUnitsBefore();
     void numerals_data();
     void numerals();
     void everyNumeralReadsBack();
@@ -123,6 +124,25 @@ void DataTest::totalsAgreeBookByBook()
     QCOMPARE(chapters, 929);
     QCOMPARE(sdrVerses, 23204);
     QCOMPARE(prkVerses, 23204);
+}
+
+// The conversion reads where a unit starts from the running totals; they
+// must be the sums of the sizes, inside and outside every book.
+void DataTest::runningTotalsSumTheUnitsBefore()
+{
+    for (const bool sedarim : {true, false}) {
+        const int books = sedarim ? SdrBookCount : PrkBookCount;
+        const int units = sedarim ? MaxSdrInBook : MaxPrkInBook;
+        for (int b = -1; b <= books + 1; ++b) {
+            int sum = 0;
+            for (int u = -1; u <= units + 3; ++u) {
+                const qint16 before = sedarim ? PskBeforeSdr(b, u) : PskBeforePrk(b, u);
+                const QString where = u"%1 book %2 unit %3"_s.arg(sedarim ? u"seder"_s : u"chapter"_s).arg(b).arg(u);
+                QVERIFY2(before == sum, qPrintable(where));
+                sum += sedarim ? PskInSdr(b, u) : PskInPrk(b, u);
+            }
+        }
+    }
 }
 
 void DataTest::numerals_data()

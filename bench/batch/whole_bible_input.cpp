@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the batch input of the whole Bible to standard output: every verse
+// typed in sedarim, then every verse typed in chapters, one line each.
+#include "annotations/init_tables.h"
+#include "every_verse.h"
+
+#include <cstdio>
+
+int main()
+{
+    InitTables();
+    for (const Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
+        const char *direction = mode == ModeSdrToPrk ? "to-chapters" : "to-sedarim";
+        for (const TypedPosition &p : EveryVerse(mode))
+            std::printf("%s\t%d\t%d\t%d\n", direction, p.book, p.unit, p.verse);
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/hebrew_numerals.h"
+#include "filled_tables.h"
+#include "forms/verse_form.h"
+#include "message_recorder.h"
+#include "per_verse.h"
+#include "sample_positions.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// The verse window with `position` typed, digits or letters in both fields.
+struct TypedWindow
+{
+    ProgramState state;
+    VerseForm form;
+    QString unit;
+    QString verse;
+};
+
+TypedWindow typedWindow(const TypedPosition &position, bool inLetters)
+{
+    TypedWindow w;
+    w.state.ConvMode = position.mode;
+    (position.mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = position.book;
+    Activate(w.form, w.state);
+    w.unit = inLetters ? HebNumerals(position.unit).Text : QString::number(position.unit);
+    w.verse = inLetters ? HebNumerals(position.verse).Text : QString::number(position.verse);
+    return w;
+}
+
+// One whole press of the Do button: read, check, convert, result texts,
+// message line and seder opening.
+void pressDo(benchmark::State &run, TypedPosition position, bool inLetters)
+{
+    FillTablesOnce();
+    TypedWindow w = typedWindow(position, inLetters);
+    MessageRecorder messages;
+    const QLocale locale = QLocale::c();
+    for (auto _ : run) {
+        w.form.txtSdr.text = w.unit;
+        w.form.txtPsk.text = w.verse;
+        std::optional<Conversion> result = PressDo(w.form, w.state, messages, locale);
+        benchmark::DoNotOptimize(result);
+    }
+    if (!messages.shown.isEmpty())
+        run.SkipWithError("the press was refused");
+    ReportPerVerse(run, 1);
+}
+
+const bool registered = [] {
+    for (const SamplePosition &sample : SamplePositions) {
+        for (const bool inLetters : {false, true}) {
+            const std::string name = std::string("PressDo/") + sample.name + (inLetters ? " in letters" : " in digits");
+            benchmark::RegisterBenchmark(name.c_str(), pressDo, sample.position, inLetters);
+        }
+    }
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "every_verse.h"
+
+// Positions that a press benchmark repeats: an ordinary verse and the
+// longest walk of each direction, and a verse with an edition note.
+struct SamplePosition
+{
+    const char *name;
+    TypedPosition position;
+};
+
+inline constexpr SamplePosition SamplePositions[] = {
+    {"Genesis seder 8:5", {ModeSdrToPrk, 1, 8, 5}},
+    // The last seder of Psalms: the walk passes all 150 psalms.
+    {"Psalms seder 19:126", {ModeSdrToPrk, 15, 19, 126}},
+    {"Genesis 32:32", {ModePrkToSdr, 1, 32, 32}},
+    // The longest psalm and the Psalms locator.
+    {"Psalms 119:176", {ModePrkToSdr, 27, 119, 176}},
+};

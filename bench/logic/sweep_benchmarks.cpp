@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert_alone.h"
+#include "every_verse.h"
+#include "filled_tables.h"
+#include "forms/verse_form.h"
+#include "message_recorder.h"
+#include "per_verse.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+// The conversion alone for every verse typed in direction `mode`.
+void sweepConversion(benchmark::State &run, Direction mode)
+{
+    FillTablesOnce();
+    const std::vector<TypedPosition> verses = EveryVerse(mode);
+    for (auto _ : run) {
+        for (const TypedPosition &from : verses) {
+            Conversion result = ConvertAlone(from);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    ReportPerVerse(run, verses.size());
+}
+
+struct TypedTexts
+{
+    qint16 book;
+    QString unit;
+    QString verse;
+};
+
+// Every verse typed in digits into the verse window of its book, one press
+// each; the window is activated again when the book changes, as after the
+// book choice window.
+void sweepPresses(benchmark::State &run, Direction mode)
+{
+    FillTablesOnce();
+    std::vector<TypedTexts> typed;
+    for (const TypedPosition &p : EveryVerse(mode))
+        typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});
+    ProgramState state;
+    state.ConvMode = mode;
+    qint16 &chosenBook = mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook;
+    VerseForm form;
+    MessageRecorder messages;
+    const QLocale locale = QLocale::c();
+    for (auto _ : run) {
+        for (const TypedTexts &t : typed) {
+            if (t.book != chosenBook) {
+                chosenBook = t.book;
+                Activate(form, state);
+            }
+            form.txtSdr.text = t.unit;
+            form.txtPsk.text = t.verse;
+            std::optional<Conversion> result = PressDo(form, state, messages, locale);
+            benchmark::DoNotOptimize(result);
+        }
+        chosenBook = 0;
+    }
+    if (!messages.shown.isEmpty())
+        run.SkipWithError("a press was refused");
+    ReportPerVerse(run, typed.size());
+}
+
+BENCHMARK_CAPTURE(sweepConversion, from_sedarim, ModeSdrToPrk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepConversion, from_chapters, ModePrkToSdr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepPresses, from_sedarim, ModeSdrToPrk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepPresses, from_chapters, ModePrkToSdr)->Unit(benchmark::kMillisecond);
+
+} // namespace
