@@ -46,7 +46,10 @@ void ReadingOrderLabel::fitToText()
     if (m_sizing == Sizing::FixedBox) {
         if (m_drawnPointSize == 0)
             m_drawnPointSize = font().pointSizeF();
-        shrinkFontToFit(*this, m_drawnPointSize, [this] { return heightForWidth(width()) <= height(); });
+        shrinkFontToFit(*this, m_drawnPointSize, [this] {
+            const QRect box = contentsRect();
+            return fontMetrics().boundingRect(box, Qt::TextWordWrap, text()).height() <= box.height();
+        });
         return;
     }
     const QSize size = sizeHint();
