@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frm_input_psk.h"
 
+#include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/program_end.h"
@@ -135,6 +136,7 @@ void FrmInputPsk::addButtons()
         auto *button = new QPushButton(b.caption, this);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
+        fitCaption(*button);
         connect(button, &QPushButton::clicked, this, b.press);
         setTabOrder(previous, button);
         previous = button;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reading_order_label.h"
 
+#include "ui/fit_to_box.h"
 #include "ui/reading_order.h"
 
 #include <QClipboard>
@@ -40,8 +41,17 @@ void ReadingOrderLabel::makeSelectable()
 
 void ReadingOrderLabel::fitToText()
 {
-    if (m_sizing == Sizing::FixedBox || m_box.isNull())
+    if (m_box.isNull())
         return;
+    if (m_sizing == Sizing::FixedBox) {
+        if (m_drawnPointSize == 0)
+            m_drawnPointSize = font().pointSizeF();
+        shrinkFontToFit(*this, m_drawnPointSize, [this] {
+            const QRect box = contentsRect();
+            return fontMetrics().boundingRect(box, Qt::TextWordWrap, text()).height() <= box.height();
+        });
+        return;
+    }
     const QSize size = sizeHint();
     int left = m_box.left();
     if (m_sizing == Sizing::GrowLeft)

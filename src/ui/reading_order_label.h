@@ -35,5 +35,6 @@ private:
     Qt::LayoutDirection m_readingOrder;
     Sizing m_sizing;
     QRect m_box;
+    qreal m_drawnPointSize = 0;
     QString m_stored;
 };

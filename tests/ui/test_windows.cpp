@@ -2,11 +2,13 @@
 // The three windows driven as a user would, their message boxes recorded.
 #include "annotations/notes.h"
 #include "data/book_catalogue.h"
+#include "ui/application.h"
 #include "ui/frm_about.h"
 #include "window_driver.h"
 
 #include <QClipboard>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -17,6 +19,8 @@ class WindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The windows with the program's own fonts and translations.
+    void initTestCase() { prepareApplication(*qApp); }
     void startUp();
     void switchingDirectionChoosesGenesis_data();
     void switchingDirectionChoosesGenesis();
@@ -36,6 +40,7 @@ private slots:
     void copyHoldsStoredText_data();
     void copyHoldsStoredText();
     void verseWindowTabOrder();
+    void textsFitTheirBoxes();
 };
 
 namespace {
@@ -382,6 +387,25 @@ void WindowsTest::verseWindowTabOrder()
         order << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(order, (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+}
+
+// The general note and a five-line opening fit their fixed boxes, and every
+// caption its button, although the Culmus faces are wider than the drawn ones.
+void WindowsTest::textsFitTheirBoxes()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 2);
+    convert(verses, u"10"_s, u"1"_s);
+    QCOMPARE(shown(verses, u"lblOpeningPskInSeder"_s).count(u"\r\n"_s), 4);
+    for (const QString &name : {u"lblMsg"_s, u"lblOpeningPskInSeder"_s}) {
+        auto *label = control<ReadingOrderLabel>(verses, name);
+        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(name));
+    }
+    for (const QPushButton *button : verses->findChildren<QPushButton *>()) {
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+    }
 }
 
 QTEST_MAIN(WindowsTest)
