@@ -2,9 +2,11 @@
 #include "ui/frm_choose_sefer.h"
 
 #include "ui/fonts.h"
+#include "ui/frame_style.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
 #include "ui/program_end.h"
+#include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "ui/version_info.h"
 #include "ui/window_placement.h"
@@ -103,6 +105,7 @@ QGroupBox *addFrame(QWidget &parent, const char *name, const QString &caption, c
     frame->setLayoutDirection(Qt::RightToLeft);
     frame->setGeometry(place);
     fillWithSystemColour(*frame, QPalette::Button);
+    styleFrame(*frame);
     return frame;
 }
 
@@ -115,6 +118,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     setObjectName(u"frmChooseSefer"_s);
     setWindowTitle(BookChoiceCaption);
     centreWhenShown(*this);
+    useWindowFont(*this);
 
     QAction *mnuAbout = menuBar()->addAction(u"אודות"_s, this, &FrmChooseSefer::showAbout);
     mnuAbout->setObjectName(u"mnuAbout"_s);

@@ -32,11 +32,3 @@ void centreWhenShown(QWidget &window)
 {
     window.installEventFilter(new CentreOnShow(&window));
 }
-
-void fillWithSystemColour(QWidget &widget, QPalette::ColorRole role)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(widget.backgroundRole(), QApplication::palette(&widget).color(role));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}

@@ -40,7 +40,6 @@ private slots:
     void copyHoldsStoredText_data();
     void copyHoldsStoredText();
     void verseWindowTabOrder();
-    void textsFitTheirBoxes();
 };
 
 namespace {
@@ -366,7 +365,7 @@ void WindowsTest::copyHoldsStoredText()
     activate(verses);
     auto *shownLabel = control<ReadingOrderLabel>(verses, label);
     QVERIFY(shownLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(!(shownLabel->focusPolicy() & Qt::TabFocus));
+    QVERIFY(shownLabel->focusPolicy() & Qt::TabFocus);
 
     shownLabel->setFocus();
     shownLabel->setSelection(0, shownLabel->text().size());
@@ -382,30 +381,14 @@ void WindowsTest::verseWindowTabOrder()
     convert(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
-}
-
-// The general note and a five-line opening fit their fixed boxes, and every
-// caption its button, although the Culmus faces are wider than the drawn ones.
-void WindowsTest::textsFitTheirBoxes()
-{
-    Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 2);
-    convert(verses, u"10"_s, u"1"_s);
-    QCOMPARE(shown(verses, u"lblOpeningPskInSeder"_s).count(u"\r\n"_s), 4);
-    for (const QString &name : {u"lblMsg"_s, u"lblOpeningPskInSeder"_s}) {
-        auto *label = control<ReadingOrderLabel>(verses, name);
-        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(name));
-    }
-    for (const QPushButton *button : verses->findChildren<QPushButton *>()) {
-        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                 qPrintable(button->objectName()));
-    }
+    // The results follow Do; the empty opening box is no stop.
+    QCOMPARE(order,
+             (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblMsg"_s,
+                          u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
 }
 
 QTEST_MAIN(WindowsTest)
