@@ -8,4 +8,4 @@ tools/install-deps.sh
 cmake --preset default
 cmake --build --preset default
 ctest --preset default -L screenshots
-ls build/default/screenshots/*.png
+ls build/default/screenshots/*.png build/default/screenshots/*/*.png
