@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QMap>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -182,6 +183,22 @@ QColor inkOn(const QImage &image, const QColor &background)
     return ink;
 }
 
+// The text a control shows, if it is one that shows a text.
+QString shownText(const QWidget &widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return button->text();
+    if (const auto *frame = qobject_cast<const QGroupBox *>(&widget))
+        return frame->title();
+    if (const auto *field = qobject_cast<const QLineEdit *>(&widget))
+        return field->text();
+    if (const auto *menu = qobject_cast<const QMenuBar *>(&widget))
+        return menu->actions().isEmpty() ? QString() : menu->actions().front()->text();
+    return {};
+}
+
 bool hasMark(const QString &text)
 {
     return text.contains(QChar(0x200E)) || text.contains(QChar(0x200F));
@@ -313,9 +330,7 @@ void LookTest::textsContrastWithTheirBackground()
             QApplication::setPalette(darkPalette());
         QApplication::processEvents();
         for (QWidget *widget : window.findChildren<QWidget *>()) {
-            const bool hasText = qobject_cast<QLabel *>(widget) || qobject_cast<QRadioButton *>(widget)
-                || qobject_cast<QGroupBox *>(widget);
-            if (!hasText || !widget->isVisible() || !widget->isEnabled())
+            if (shownText(*widget).isEmpty() || !widget->isVisible() || !widget->isEnabled())
                 continue;
             const QPalette &palette = widget->palette();
             const QColor text = palette.color(widget->foregroundRole());
@@ -326,7 +341,7 @@ void LookTest::textsContrastWithTheirBackground()
             const QImage image = widget->grab().toImage();
             const QColor behind = image.pixelColor(image.width() - 1, image.height() - 1);
             const double rendered = contrastRatio(inkOn(image, behind), behind);
-            if (fromPalette < 4.5 || (widget->autoFillBackground() && rendered < 4.5))
+            if (fromPalette < 4.5 || rendered < 4.5)
                 faint << u"%1: %2 %3 on %4: %5 (painted %6)"_s
                              .arg(scene, widget->objectName(), text.name(), background.name())
                              .arg(fromPalette, 0, 'f', 2)
