@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 #include <functional>
 
@@ -351,14 +353,31 @@ void LookTest::textsContrastWithTheirBackground()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
 }
 
+// The style of a desktop that puts icons on the standard buttons, as Qt's
+// generic X11 theme does.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 void LookTest::messageBoxButtonsHaveNoIcons()
 {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle(QStyleFactory::create(style)));
     for (const MessageKind kind : {MessageKind::Plain, MessageKind::Error, MessageKind::Question}) {
         const auto box = makeMessageBox(kind, u"טקסט"_s, u" Kavmelo"_s);
         box->show();
         for (const QAbstractButton *button : box->buttons())
             QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
     }
+    QApplication::setStyle(style);
 }
 
 void LookTest::fieldsAreNamedAndLabelledByTheirPrompts_data()
