@@ -36,6 +36,8 @@ private slots:
     void everyTextFits_data();
     void everyTextFits();
     void frameCaptionsKeepAMargin();
+    void framesAndOptionsShareTheButtonFace_data();
+    void framesAndOptionsShareTheButtonFace();
     void textsContrastWithTheirBackground_data();
     void textsContrastWithTheirBackground();
     void messageBoxButtonsHaveNoIcons();
@@ -309,6 +311,31 @@ void LookTest::frameCaptionsKeepAMargin()
                  qPrintable(u"%1 ends at %2 of %3"_s.arg(name).arg(rightmost).arg(image.width())));
         QVERIFY2(leftmost >= 4, qPrintable(name));
     }
+}
+
+void LookTest::framesAndOptionsShareTheButtonFace_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void LookTest::framesAndOptionsShareTheButtonFace()
+{
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    Program program;
+    const QImage client = program.start.centralWidget()->grab().toImage();
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QRect books = control<QWidget>(&program.start, u"frameBooks"_s)->geometry();
+    const QRect genesis = control<QWidget>(&program.start, u"optS_Books1"_s)->geometry();
+    const QRect otherDirection = control<QWidget>(&program.start, u"optPrkToSdr"_s)->geometry();
+    // Inside the book frame below its last row, and a corner of two options.
+    QCOMPARE(client.pixelColor(books.left() + 12, books.bottom() - 12), face);
+    QCOMPARE(client.pixelColor(genesis.topLeft() + QPoint(1, 1)), face);
+    const QPoint frameOptions = control<QWidget>(&program.start, u"frameOptions"_s)->pos();
+    QCOMPARE(client.pixelColor(frameOptions + otherDirection.topLeft() + QPoint(1, 1)), face);
 }
 
 void LookTest::textsContrastWithTheirBackground_data()
