@@ -118,9 +118,11 @@ hardening() {
         # of Qt's containers over heap storage of a size known only at run
         # time, which no _FORTIFY_SOURCE level can check (lintian ignores
         # them for the same reason).
-        ! grep -E ': no|unprotected: ' <<<"$report" |
+        local failures
+        failures=$(grep -E ': no|unprotected: ' <<<"$report" |
             grep -vE 'Fortify Source functions: no, only unprotected functions found!|unprotected: (memmove|memcpy)$' |
-            grep -v 'Control flow integrity'
+            grep -v 'Control flow integrity') || true
+        [[ -z "$failures" ]]
     fi
 }
 
