@@ -167,7 +167,7 @@ void WindowsTest::activationSetUps()
     QCOMPARE(shown(verses, u"lblInPrkOrSdr"_s), prompt);
     QCOMPARE(shown(verses, u"lblOutPrkOrSdr"_s), caption);
     QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(1));
-    for (const QString name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
+    for (const QString &name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
         QCOMPARE(control<QWidget>(verses, name)->isVisible(), !hidden.contains(name));
     QCOMPARE(text(verses, u"txtSdr"_s), unitField);
     QCOMPARE(verses->focusWidget()->objectName(), focus);
@@ -234,9 +234,9 @@ void WindowsTest::refusedInputResetsWindow()
     convert(verses, unit, verse);
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown.front().kind, kind);
-    for (const QString field : {u"txtSdr"_s, u"txtPsk"_s})
+    for (const QString &field : {u"txtSdr"_s, u"txtPsk"_s})
         QCOMPARE(text(verses, field), QString());
-    for (const QString label : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+    for (const QString &label : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
         QCOMPARE(shown(verses, label), QString());
     QCOMPARE(verses->focusWidget()->objectName(), u"txtSdr"_s);
 }
