@@ -18,6 +18,6 @@ qint16 PrkCount(int book);
 // Verses of a chapter-book, summed from its chapters at start-up.
 qint16 PskInPrkBook(int book);
 
-// Steps 4 to 10 of InitTables: names, verse-count tables, unit counts and
-// the verse totals of the chapter-books.
+// The part of InitTables after the texts and the edition flags: names,
+// verse-count tables, unit counts and the verse totals of the chapter-books.
 void FillBookTables();
