@@ -9,6 +9,8 @@
 #include "fuzz_check.h"
 #include "message_recorder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isNumeral(const QString &text)

@@ -10,6 +10,8 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Ruth and Song of Songs have no sedarim: from sedarim the user types only

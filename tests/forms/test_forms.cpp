@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The verse window after the book choice window handed it a direction and
