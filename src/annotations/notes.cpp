@@ -83,10 +83,18 @@ QString noteForSeder(qint16 book, qint16 unit, qint16 verse, ProgramState &state
     return Slots[NoteGeneral];
 }
 
+// Reading the notes before InitTables is a programmer's error, not an empty
+// message line.
+bool filled()
+{
+    return !Slots[NoteGeneral].isEmpty();
+}
+
 } // namespace
 
 const QString &MsgNotes(int slot)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the notes are read before InitTables filled them");
     return slot >= 1 && slot <= MsgNoteSlots ? Slots[slot] : NoNote;
 }
 
@@ -114,5 +122,6 @@ void InitNotes()
 
 QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, ProgramState &state)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the notes are read before InitTables filled them");
     return mode == ModeSdrToPrk ? noteForChapter(book, unit, verse) : noteForSeder(book, unit, verse, state);
 }
