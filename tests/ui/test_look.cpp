@@ -155,9 +155,11 @@ struct DrawnCaption
 };
 
 const DrawnCaption drawnCaptions[] = {
-    {VerseForm().lblInPrkOrSdr.text, true, 1980}, {VerseForm().lblInPsk.text, true, 645},
-    {VerseForm().Label4.text, false, 2250},       {VerseForm().lblOutPrkOrSdr.text, false, 540},
-    {VerseForm().lblOutPsk.text, false, 630},
+    {u"  :  הזן את מספר הסדר"_s, true, 1980},
+    {u":  פסוק"_s, true, 645},
+    {u":  הפסוק המבוקש נמצא בספר "_s, false, 2250},
+    {u":  בפרק"_s, false, 540},
+    {u":  בפסוק"_s, false, 630},
 };
 
 // The dark scheme of qt6ct's Fusion, in the order of QPalette's colour roles.
@@ -292,7 +294,7 @@ void LookTest::everyTextFits()
 void LookTest::frameCaptionsKeepAMargin()
 {
     Program program;
-    for (const QString name : {u"frameOptions"_s, u"frameBooks"_s}) {
+    for (const QString &name : {u"frameOptions"_s, u"frameBooks"_s}) {
         auto *frame = control<QGroupBox>(&program.start, name);
         const QImage image = frame->grab().toImage();
         const QColor face = frame->palette().color(QPalette::Window);
