@@ -9,7 +9,6 @@ windows in a dark palette with a platform font, and at twice the scale.
 KAVMELO names the program; KAVMELO_LOOK_SHOTS, when set, is a folder that
 receives a screenshot of the windows in the dark palette and at 2x."""
 
-import argparse
 import os
 import sys
 import tempfile
@@ -19,10 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import desktop as D  # noqa: E402
 import kavmelo_windows as K  # noqa: E402
+import test_desktop as T  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
-WM = "metacity"
 DESKTOP = None
 
 MARKS = ("\u200e", "\u200f")
@@ -47,7 +44,7 @@ general="DejaVu Sans,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 def setUpModule():
     global DESKTOP
     # Room for the windows at twice the scale.
-    DESKTOP = D.Desktop(WM, size=(2800, 2200)).__enter__()
+    DESKTOP = D.Desktop(T.WM, size=(2800, 2200)).__enter__()
 
 
 def tearDownModule():
@@ -71,7 +68,7 @@ class Look(unittest.TestCase):
         self.d = DESKTOP
 
     def start(self, env=None):
-        p = K.Kavmelo(self.d, EXECUTABLE, env=env)
+        p = K.Kavmelo(self.d, T.EXECUTABLE, env=env)
         self.addCleanup(p.end)
         p.book_choice()
         return p
@@ -202,17 +199,10 @@ class Look(unittest.TestCase):
         folder = os.environ.get("KAVMELO_LOOK_SHOTS")
         if folder:
             os.makedirs(folder, exist_ok=True)
-            self.d.screenshot(os.path.join(folder, f"{WM}-{name}"), p.window(title))
-
-
-def main():
-    global WM
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--wm", default=WM, choices=sorted(D.WINDOW_MANAGERS))
-    args, rest = parser.parse_known_args()
-    WM = args.wm
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+            self.d.screenshot(os.path.join(folder, f"{T.WM}-{name}"), p.window(title))
 
 
 if __name__ == "__main__":
-    main()
+    # The same command line as the end-to-end test's: it sets T.WM and runs
+    # the tests of this script.
+    T.main()
