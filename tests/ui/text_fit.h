@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/reading_order_label.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,7 +69,10 @@ inline TextFit measureText(const QWidget &widget)
         const int height = needed.height() + (needed.width() > box.width() ? metrics.height() : 0);
         return {widget.objectName(), label.text(), height, box.height()};
     }
-    return {widget.objectName(), label.text(), label.geometry().right() + 1, roomToTheRight(label)};
+    if (qobject_cast<const ReadingOrderLabel *>(&label))
+        return {widget.objectName(), label.text(), label.geometry().right() + 1, roomToTheRight(label)};
+    // A label of fixed size, such as a heading, shows no more than its box.
+    return {widget.objectName(), label.text(), metrics.size(0, label.text()).width(), label.contentsRect().width()};
 }
 
 // Every shown caption, option and label of `window`.
