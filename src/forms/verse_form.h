@@ -29,7 +29,10 @@ struct VerseForm
     FormControl lblOutPsk{u":  בפסוק"_s};
     FormControl lblPskRes;
     FormControl lblMsg{u"שלום רב לאוהבי תורתך"_s};
-    Field focus = Field::txtSdr;
+    // Where activation and the clearing of the window put the focus; empty
+    // once the window has put it there, and after a Do that was not refused,
+    // which leaves the focus where it was.
+    std::optional<Field> focus = Field::txtSdr;
 };
 
 inline const QString VerseFormCaption = u"Kavmelo- הזנת נתוני הפסוק "_s;

@@ -55,10 +55,12 @@ QString text(const QWidget *window, const QString &field)
     return control<QLineEdit>(window, field)->text();
 }
 
+// A window counts as active while a window it owns has the focus: wait for
+// the focus itself.
 void activate(QWidget *window)
 {
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 }
 
 } // namespace
