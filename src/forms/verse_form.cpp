@@ -107,6 +107,7 @@ void Back(VerseForm &form)
 
 std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
+    form.focus.reset();
     state.UnitInLetters = false;
     state.PskInLetters = false;
     qint16 unit = 0;

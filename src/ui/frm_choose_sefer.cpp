@@ -89,6 +89,15 @@ void mirrorOptions(const std::array<BookChoiceForm::Option, N> &shown, const std
     }
 }
 
+// Tab reaches a group of options at its chosen option, and the arrows move
+// the choice inside the group. Qt gives the tab stop to the option that last
+// had the focus, which after a change of direction is a hidden book.
+void tabToChosen(const QList<QAbstractButton *> &group)
+{
+    for (QAbstractButton *option : group)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void mirrorDirection(const BookChoiceForm::DirectionOption &shown, QRadioButton &option)
 {
     option.setChecked(shown.checked);
@@ -112,8 +121,7 @@ QGroupBox *addFrame(QWidget &parent, const char *name, const QString &caption, c
 } // namespace
 
 FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
-    : QMainWindow(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
-      m_messages(messages)
+    : QMainWindow(nullptr, MainWindowFlags), m_state(state), m_messages(messages)
 {
     setObjectName(u"frmChooseSefer"_s);
     setWindowTitle(BookChoiceCaption);
@@ -203,11 +211,14 @@ void FrmChooseSefer::addButtons(QWidget &client)
     auto *cmdGoToChoosePasuk = new QPushButton(u"המשך לבחירת הפסוק"_s, &client);
     cmdGoToChoosePasuk->setObjectName(u"cmdGoToChoosePasuk"_s);
     cmdGoToChoosePasuk->setGeometry(twipsRect(client, 6600, 6600, 1935, 495));
+    // Enter presses the focused button, as Space does.
+    cmdGoToChoosePasuk->setAutoDefault(true);
     connect(cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::continueToVerses);
 
     auto *cmdEnd = new QPushButton(u"צא מהתוכנית"_s, &client);
     cmdEnd->setObjectName(u"cmdEnd"_s);
     cmdEnd->setGeometry(twipsRect(client, 2160, 6600, 1695, 495));
+    cmdEnd->setAutoDefault(true);
     connect(cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
 }
 
@@ -239,14 +250,28 @@ void FrmChooseSefer::continueToVerses()
     hide();
     if (!m_verses)
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
-    m_verses->show();
+    // The about box goes over to the verse window before that appears, so
+    // that the window manager gives the keyboard to the window, not the box.
+    if (m_about)
+        standOver(*m_about, *m_verses);
+    showActive(*m_verses);
+}
+
+void FrmChooseSefer::showEvent(QShowEvent *event)
+{
+    // Shown again from the verse window: an open about box comes along.
+    if (!event->spontaneous() && m_about)
+        standOver(*m_about, *this);
+    QMainWindow::showEvent(event);
 }
 
 void FrmChooseSefer::showAbout()
 {
     // Not modal; choosing it while open shows the same box again.
-    if (!m_about)
+    if (!m_about) {
         m_about = new FrmAbout(programVersionInfo());
+        standOver(*m_about, *this);
+    }
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
@@ -258,4 +283,6 @@ void FrmChooseSefer::mirror()
     mirrorOptions(m_form.optP_Books, m_optP_Books);
     mirrorDirection(m_form.optSdrToPrk, *m_optSdrToPrk);
     mirrorDirection(m_form.optPrkToSdr, *m_optPrkToSdr);
+    tabToChosen(m_books->buttons());
+    tabToChosen({m_optSdrToPrk, m_optPrkToSdr});
 }

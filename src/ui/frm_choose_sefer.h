@@ -25,6 +25,7 @@ public:
     ~FrmChooseSefer() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

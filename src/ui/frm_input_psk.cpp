@@ -40,8 +40,7 @@ struct LabelLayout
 } // namespace
 
 FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_messages(messages),
-      m_bookChoice(bookChoice)
+    : QWidget(nullptr, MainWindowFlags), m_state(state), m_messages(messages), m_bookChoice(bookChoice)
 {
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
@@ -139,6 +138,9 @@ void FrmInputPsk::addButtons()
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
         fitCaption(*button);
+        // Enter presses the focused button, as Space does; in the fields it
+        // presses nothing, as no button is the default.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
         setTabOrder(previous, button);
         previous = button;
@@ -210,7 +212,7 @@ void FrmInputPsk::back()
     Back(m_form);
     mirror();
     hide();
-    m_bookChoice.show();
+    showActive(m_bookChoice);
 }
 
 void FrmInputPsk::end()
@@ -234,7 +236,9 @@ void FrmInputPsk::mirror()
         field->setEnabled(shown.enabled);
     }
     nameFieldsByPrompts();
-    (m_form.focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+    // Only activation and the clearing of the window move the focus.
+    if (const auto focus = std::exchange(m_form.focus, std::nullopt))
+        (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
 }
 
 void FrmInputPsk::nameFieldsByPrompts()

@@ -3,9 +3,10 @@
 
 #include "ui/fonts.h"
 #include "ui/reading_order.h"
+#include "ui/window_placement.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -44,15 +45,15 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
 
 void QtMessageBoxes::showPlain(const QString &text)
 {
-    makeMessageBox(MessageKind::Plain, text, {}, QApplication::activeWindow())->exec();
+    makeMessageBox(MessageKind::Plain, text, {}, shownMainWindow())->exec();
 }
 
 void QtMessageBoxes::showError(const QString &text)
 {
-    makeMessageBox(MessageKind::Error, text, {}, QApplication::activeWindow())->exec();
+    makeMessageBox(MessageKind::Error, text, {}, shownMainWindow())->exec();
 }
 
 bool QtMessageBoxes::askYesNo(const QString &text, const QString &title)
 {
-    return makeMessageBox(MessageKind::Question, text, title, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+    return makeMessageBox(MessageKind::Question, text, title, shownMainWindow())->exec() == QMessageBox::Yes;
 }

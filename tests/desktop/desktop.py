@@ -294,6 +294,11 @@ class Desktop:
         value = self.window_property(window, name) or ""
         return {a.strip() for a in value.split(",") if a.strip()}
 
+    def window_types(self, window):
+        """_NET_WM_WINDOW_TYPE, the preferred type first."""
+        value = self.window_property(window, "_NET_WM_WINDOW_TYPE") or ""
+        return [a.strip() for a in value.split(",") if a.strip()]
+
     def transient_for(self, window):
         ids = self.window_ids(self.window_property(window, "WM_TRANSIENT_FOR"))
         return ids[0] if ids else None
@@ -349,10 +354,17 @@ class Program:
     """One run of the windowed program on a Desktop."""
 
     def __init__(self, desktop, executable, args=(), env=None):
+        """Starts the program on the desktop, with accessibility on; `env`
+        adds to the desktop's environment (None removes a variable)."""
         self.desktop = desktop
         self.env = dict(desktop.env)
         self.env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.env.update(env or {})
+        # A value of None leaves the variable out.
+        for name, value in (env or {}).items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
         self._log = tempfile.TemporaryFile(dir=desktop.tmp)
         self.process = subprocess.Popen([executable, *args], env=self.env, stdin=subprocess.DEVNULL,
                                         stdout=self._log, stderr=subprocess.STDOUT)
@@ -367,9 +379,14 @@ class Program:
 
     def end(self):
         _end_popen(self.process)
-        self._log.close()
+        if not self._log.closed:
+            self._output = self.output()
+            self._log.close()
 
     def output(self):
+        """What the program wrote to standard output and error."""
+        if self._log.closed:
+            return self._output
         self._log.seek(0)
         return self._log.read().decode(errors="replace")
 

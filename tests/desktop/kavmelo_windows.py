@@ -153,25 +153,34 @@ class Kavmelo(D.Program):
         self.desktop.key(*keys)
         self.settled()
 
+    def _focus_key(self):
+        """The focused control with its place, which tells apart two fields
+        without captions."""
+        node = self.focused()
+        if node is None:
+            return None
+        return node.getRoleName(), button_name(node).strip(), D.extents(node)
+
     def tab_to(self, role, caption=None, limit=80):
         """Presses Tab until the focus is on the control; the captions
         visited on the way, or an AssertionError naming them."""
         visited = []
         for _ in range(limit):
-            before = self.focus_name()
+            before = self._focus_key()
             self.desktop.key("Tab")
             try:
-                D.wait_for(lambda: self.focus_name() != before, "the focus to move", timeout=2)
+                D.wait_for(lambda: self._focus_key() != before, "the focus to move", timeout=2)
             except D.Timeout:
                 pass
-            now = self.focus_name()
+            now = self._focus_key()
             if now is not None and now[0] == role and (caption is None or now[1] == caption.strip()):
-                return visited + [now]
+                return [v[:2] for v in visited] + [now[:2]]
             if now in visited:  # round the whole cycle
                 visited.append(now)
                 break
             visited.append(now)
-        raise AssertionError(f"Tab never reached {role} {caption!r}; the focus went {visited}")
+        raise AssertionError(f"Tab never reached {role} {caption!r}; the focus went "
+                             f"{[v[:2] if v else None for v in visited]}")
 
     def arrow_to(self, key, caption, limit=10):
         """Presses an arrow key until the focus is on the option: the arrows

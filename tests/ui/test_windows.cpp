@@ -40,6 +40,11 @@ private slots:
     void copyHoldsStoredText_data();
     void copyHoldsStoredText();
     void verseWindowTabOrder();
+    void closingAboutBoxAsksNothing_data();
+    void closingAboutBoxAsksNothing();
+    void tabReachesBothBookLists_data();
+    void tabReachesBothBookLists();
+    void enterPressesFocusedButtonOnly();
 };
 
 namespace {
@@ -54,10 +59,12 @@ QString text(const QWidget *window, const QString &field)
     return control<QLineEdit>(window, field)->text();
 }
 
+// A window counts as active while a window it owns has the focus: wait for
+// the focus itself.
 void activate(QWidget *window)
 {
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 }
 
 } // namespace
@@ -389,6 +396,104 @@ void WindowsTest::verseWindowTabOrder()
     QCOMPARE(order,
              (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblMsg"_s,
                           u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+}
+
+// The program's own event loop runs: the about box closed any way leaves
+// every window as it was, with no exit question.
+void WindowsTest::closingAboutBoxAsksNothing_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+}
+
+void WindowsTest::closingAboutBoxAsksNothing()
+{
+    QFETCH(int, way);
+    Program program;
+    control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
+    QPointer<QWidget> about = topLevel("frmAbout");
+    activate(about);
+    // Once the box is gone and what its closing posted has run, the loop
+    // ends with 1; the end of the program would be 0.
+    connect(about, &QObject::destroyed, qApp, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); }); });
+    QTimer::singleShot(0, about, [about, way] {
+        if (way == 0)
+            press(about, u"cmdOK"_s);
+        else if (way == 1)
+            QTest::keyClick(about, Qt::Key_Escape);
+        else
+            about->close();
+    });
+    QTimer giveUp;
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    giveUp.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QVERIFY(program.messages.shown.isEmpty());
+    QVERIFY(program.start.isVisible());
+}
+
+// Tab reaches each group of options at its chosen option, whichever way the
+// direction was chosen; the arrows then move the choice.
+void WindowsTest::tabReachesBothBookLists_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("direction clicked") << false;
+    QTest::newRow("direction by the arrows") << true;
+}
+
+void WindowsTest::tabReachesBothBookLists()
+{
+    QFETCH(bool, byKeyboard);
+    Program program;
+    activate(&program.start);
+    const auto tabTo = [](const QString &name) {
+        QStringList visited;
+        for (int step = 0; step < 10 && QApplication::focusWidget()->objectName() != name; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"optS_Books1"_s);
+    if (byKeyboard) {
+        tabTo(u"optSdrToPrk"_s);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"optSdrToPrk"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"optPrkToSdr"_s);
+    } else {
+        press(&program.start, u"optPrkToSdr"_s);
+    }
+    QCOMPARE(program.state.ConvMode, ModePrkToSdr);
+    const QStringList visited = tabTo(u"optP_Books1"_s);
+    QVERIFY2(QApplication::focusWidget()->objectName() == u"optP_Books1"_s, qPrintable(visited.join(u", "_s)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"optP_Books2"_s);
+    QVERIFY(option(program, u"optP_Books2"_s)->isChecked());
+}
+
+// Enter presses the focused button, also Do, after which the focus stays on
+// it; in a field Enter presses nothing.
+void WindowsTest::enterPressesFocusedButtonOnly()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    activate(verses);
+    auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    type(txtSdr, u"2"_s);
+    type(txtPsk, u"1"_s);
+    QTest::keyClick(txtPsk, Qt::Key_Return);
+    QTest::keyClick(txtSdr, Qt::Key_Enter);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), QString());
+    QVERIFY(program.messages.shown.isEmpty());
+
+    auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
+    cmdDo->setFocus();
+    QTest::keyClick(cmdDo, Qt::Key_Return);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"4"_s);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
 }
 
 QTEST_MAIN(WindowsTest)
