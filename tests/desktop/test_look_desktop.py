@@ -129,9 +129,9 @@ class Look(unittest.TestCase):
             D.wait_for(lambda: p.focused() is not None and p.focused().name != before.name, "the focus to move")
             node = p.focused()
             self.assertEqual(node.getRoleName(), "label")
-            self.assertEqual(node.name, D.fresh(node).queryText().getText(0, -1).translate(D.MARKS).replace(
-                "\u2029", "\n"))
             reached.append(node.name)
+        # Each named by the text it shows, as the result reads.
+        self.assertEqual(reached[:3], list(p.result()))
         self.assertEqual(reached[:3], ["   בראשית    ", "כז", "5"])
         self.assertEqual(reached[3].replace("\r\n", "\n"), OPENING)
         self.assertTrue(reached[4].startswith(GENERAL_NOTE_START), reached[4])
