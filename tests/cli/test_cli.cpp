@@ -565,11 +565,19 @@ void CliTest::failedRead()
 
 // 100 MB of tabs on one line, under a limit of 400 MB of address space: the
 // line is read past, and the answers before and after it are kept.
+// AddressSanitizer reserves far more address space than that for itself, so
+// a sanitized build keeps only the answers.
 void CliTest::lineOfTabsUnderMemoryLimit()
 {
-    const Run result = runShell(u"ulimit -v 400000; { printf 'to-sedarim\\t1\\t27\\t1\\n'; "
-                                u"head -c 100000000 /dev/zero | tr '\\0' '\\t'; "
-                                u"printf '\\nto-sedarim\\t1\\t27\\t2\\n'; } | \"$K\" batch"_s);
+#ifdef __SANITIZE_ADDRESS__
+    const QString limit;
+#else
+    const QString limit = u"ulimit -v 400000; "_s;
+#endif
+    const Run result = runShell(limit
+                                + u"{ printf 'to-sedarim\\t1\\t27\\t1\\n'; "
+                                  u"head -c 100000000 /dev/zero | tr '\\0' '\\t'; "
+                                  u"printf '\\nto-sedarim\\t1\\t27\\t2\\n'; } | \"$K\" batch"_s);
     QCOMPARE(result.err, QString());
     QCOMPARE(result.exitCode, 1);
     const QStringList lines = result.out.split(u'\n');
