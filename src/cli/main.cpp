@@ -49,7 +49,9 @@ int batch(const Invocation &invocation)
 {
     StandardOutput out(invocation.lineBuffered);
     int status = Answered;
-    const BatchInput::Take answer = [&](const BatchLine &line) {
+    const BatchInput::Take answerLine = [&](const BatchLine &line) {
+        if (out.error())
+            return;
         const Answer answer = AnswerBatchLine(line, invocation.locale);
         if (answer.line > 0)
             status = Refused;
@@ -61,7 +63,7 @@ int batch(const Invocation &invocation)
     char buffer[64 * 1024];
     qsizetype count = 0;
     while (!out.error() && (count = ReadStandardInput(buffer, sizeof buffer)) > 0)
-        input.feed(QByteArrayView(buffer, count), answer);
+        input.feed(QByteArrayView(buffer, count), answerLine);
     const int readError = errno;
     if (out.error())
         return closed(out, StreamFault);
@@ -70,7 +72,7 @@ int batch(const Invocation &invocation)
         ReportStreamError("read standard input", readError);
         return StreamFault;
     }
-    input.finish(answer);
+    input.finish(answerLine);
     return closed(out, status);
 }
 
