@@ -62,7 +62,7 @@ int batch(const Invocation &invocation)
     BatchInput input;
     char buffer[64 * 1024];
     qsizetype count = 0;
-    while (!out.error() && (count = ReadStandardInput(buffer, sizeof buffer)) > 0)
+    while (!out.error() && (count = ReadStandardInput(buffer)) > 0)
         input.feed(QByteArrayView(buffer, count), answerLine);
     const int readError = errno;
     if (out.error())

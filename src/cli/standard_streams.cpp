@@ -43,15 +43,6 @@ bool StandardOutput::close()
     return !failure;
 }
 
-qsizetype ReadStandardInput(char *buffer, qsizetype size)
-{
-    for (;;) {
-        const ssize_t count = read(STDIN_FILENO, buffer, std::size_t(size));
-        if (count >= 0 || errno != EINTR)
-            return count;
-    }
-}
-
 void ReportStreamError(const char *what, int error)
 {
     std::fprintf(stderr, "kavmelo-cli: cannot %s: %s\n", what, std::strerror(error));

@@ -3,7 +3,10 @@
 
 #include <QByteArrayView>
 
+#include <cerrno>
+#include <cstddef>
 #include <optional>
+#include <unistd.h>
 
 // A closed standard stream is given a descriptor on which its use fails
 // (reading from an output, writing to an input), so that it reports the
@@ -32,7 +35,16 @@ private:
 
 // Reads the next part of standard input into `buffer`, waiting only until
 // some bytes are there: the count, 0 at its end, -1 on an error with errno set.
-qsizetype ReadStandardInput(char *buffer, qsizetype size);
+// In the header, so that the fortified read sees the size of the caller's
+// buffer.
+template<std::size_t N> qsizetype ReadStandardInput(char (&buffer)[N])
+{
+    for (;;) {
+        const ssize_t count = read(STDIN_FILENO, buffer, N);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
 
 // "kavmelo-cli: cannot write standard output: No space left on device", and
 // the same for reading, on standard error.
