@@ -7,7 +7,6 @@
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 #include "fuzz_check.h"
-#include "message_recorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,10 +50,10 @@ QString asShown(qint16 number, bool inLetters)
 // editions lowered to the last verse of their chapter, as they are converted.
 Conversion typedPosition(const TypedPress &typed)
 {
-    ProgramState scratch;
-    MessageRecorder silent;
-    Conversion position{typed.book, 0, 0};
-    ReadInput(typed.unitText, typed.verseText, position.unit, position.verse, scratch, silent, typed.locale);
+    const std::variant<TypedInput, Refusal> read = ReadInput(typed.unitText, typed.verseText, typed.locale);
+    const TypedInput *input = std::get_if<TypedInput>(&read);
+    require(input != nullptr, "the fields of an accepted press read again", typed.unitText + u'|' + typed.verseText);
+    Conversion position{typed.book, input->unit, input->verse};
     if (typed.mode == ModePrkToSdr
         && ((position.book == PrkGenesis && position.unit == 32 && position.verse == 33)
             || (position.book == PrkNehemiah && position.unit == 7 && position.verse == 73)))

@@ -26,6 +26,16 @@ QString asTyped(qint16 number, bool inLetters)
     return inLetters ? HebNumerals(number).Text : QString::number(number);
 }
 
+// One refusal, one message box; then the window is reset for the next try.
+void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, MessageBoxes &messages)
+{
+    if (refusal.icon == Refusal::Icon::Error)
+        messages.showError(refusal.text);
+    else
+        messages.showPlain(refusal.text);
+    ReDo(form, state);
+}
+
 } // namespace
 
 void Activate(VerseForm &form, const ProgramState &state)
@@ -109,18 +119,23 @@ std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageB
 {
     state.UnitInLetters = false;
     state.PskInLetters = false;
-    qint16 unit = 0;
-    qint16 verse = 0;
-    if (!ReadInput(form.txtSdr.text, form.txtPsk.text, unit, verse, state, messages, locale)) {
-        ReDo(form, state);
+    const std::variant<TypedInput, Refusal> read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
+    if (const Refusal *refusal = std::get_if<Refusal>(&read)) {
+        refuse(form, state, *refusal, messages);
         return std::nullopt;
     }
+    const TypedInput &input = std::get<TypedInput>(read);
+    const qint16 unit = input.unit;
+    qint16 verse = input.verse;
     const Direction mode = state.ConvMode;
     const qint16 book = state.book();
     if (!CheckRange(state, book, unit, verse, messages)) {
         ReDo(form, state);
         return std::nullopt;
     }
+    // Only an accepted position is shown in the way its fields were typed.
+    state.UnitInLetters = input.unitInLetters;
+    state.PskInLetters = input.verseInLetters;
 
     const qint16 absolute = CalcAbsPsk(mode, book, unit, verse);
     Conversion result;

@@ -233,21 +233,17 @@ void ConversionTest::readInput()
     QFETCH(int, verse);
     QFETCH(QString, letters);
     QFETCH(QString, message);
-    ProgramState state;
-    MessageRecorder messages;
-    qint16 u = 0, v = 0;
-    const bool accepted = ReadInput(txtSdr, txtPsk, u, v, state, messages, QLocale::c());
-    QCOMPARE(accepted, message.isEmpty());
-    if (accepted) {
-        QCOMPARE(int(u), unit);
-        QCOMPARE(int(v), verse);
-        QCOMPARE(state.UnitInLetters, letters.contains(u'u'));
-        QCOMPARE(state.PskInLetters, letters.contains(u'v'));
-        QVERIFY(messages.shown.isEmpty());
+    const std::variant<TypedInput, Refusal> read = ReadInput(txtSdr, txtPsk, QLocale::c());
+    if (const TypedInput *input = std::get_if<TypedInput>(&read)) {
+        QVERIFY(message.isEmpty());
+        QCOMPARE(int(input->unit), unit);
+        QCOMPARE(int(input->verse), verse);
+        QCOMPARE(input->unitInLetters, letters.contains(u'u'));
+        QCOMPARE(input->verseInLetters, letters.contains(u'v'));
     } else {
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].kind, MessageRecorder::Error);
-        QCOMPARE(messages.shown[0].text, message);
+        const Refusal &refusal = std::get<Refusal>(read);
+        QCOMPARE(refusal.text, message);
+        QCOMPARE(refusal.icon, Refusal::Icon::Error);
     }
 }
 
@@ -267,11 +263,11 @@ void ConversionTest::readInputFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, txtPsk);
     QFETCH(int, verse);
-    ProgramState state;
-    MessageRecorder messages;
-    qint16 u = 0, v = 0;
-    QCOMPARE(ReadInput(u"1"_s, txtPsk, u, v, state, messages, QLocale(locale)), verse != 0);
-    QCOMPARE(int(v), verse);
+    const std::variant<TypedInput, Refusal> read = ReadInput(u"1"_s, txtPsk, QLocale(locale));
+    const TypedInput *input = std::get_if<TypedInput>(&read);
+    QCOMPARE(input != nullptr, verse != 0);
+    if (input)
+        QCOMPARE(int(input->verse), verse);
 }
 
 QTEST_GUILESS_MAIN(ConversionTest)
