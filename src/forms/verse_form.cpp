@@ -125,17 +125,23 @@ std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageB
         return std::nullopt;
     }
     const TypedInput &input = std::get<TypedInput>(read);
-    const qint16 unit = input.unit;
-    qint16 verse = input.verse;
     const Direction mode = state.ConvMode;
     const qint16 book = state.book();
-    if (!CheckRange(state, book, unit, verse, messages)) {
-        ReDo(form, state);
+    const std::variant<InRange, Refusal> checked = CheckRange(mode, book, input.unit, input.verse);
+    if (const Refusal *refusal = std::get_if<Refusal>(&checked)) {
+        refuse(form, state, *refusal, messages);
         return std::nullopt;
     }
-    // Only an accepted position is shown in the way its fields were typed.
+    const InRange &inRange = std::get<InRange>(checked);
+    const qint16 unit = input.unit;
+    const qint16 verse = inRange.verse;
+
+    // Only an accepted position writes the program state: the way its fields
+    // were typed, and the edition verse that the notes consume.
     state.UnitInLetters = input.unitInLetters;
     state.PskInLetters = input.verseInLetters;
+    state.Gen32Shifted = inRange.gen32Shifted;
+    state.Neh7Has73 = inRange.neh7Has73;
 
     const qint16 absolute = CalcAbsPsk(mode, book, unit, verse);
     Conversion result;

@@ -5,7 +5,6 @@
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
-#include "message_recorder.h"
 
 #include <QTest>
 
@@ -168,19 +167,19 @@ void ConversionTest::checkRange()
     QFETCH(int, verse);
     QFETCH(int, verseAfter);
     QFETCH(QString, message);
-    ProgramState state;
-    state.ConvMode = Direction(mode);
-    MessageRecorder messages;
-    qint16 v = qint16(verse);
-    QCOMPARE(CheckRange(state, qint16(book), qint16(unit), v, messages), verseAfter != 0);
-    QCOMPARE(int(v), verseAfter != 0 ? verseAfter : verse);
-    QCOMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty()) {
-        QCOMPARE(messages.shown[0].kind, MessageRecorder::Plain);
-        QCOMPARE(messages.shown[0].text, message);
+    const std::variant<InRange, Refusal> checked =
+        CheckRange(Direction(mode), qint16(book), qint16(unit), qint16(verse));
+    if (const InRange *inRange = std::get_if<InRange>(&checked)) {
+        QVERIFY(message.isEmpty());
+        QCOMPARE(int(inRange->verse), verseAfter);
+        QCOMPARE(inRange->gen32Shifted, book == 1 && verse != verseAfter);
+        QCOMPARE(inRange->neh7Has73, book == 37 && verse != verseAfter);
+    } else {
+        const Refusal &refusal = std::get<Refusal>(checked);
+        QCOMPARE(verseAfter, 0);
+        QCOMPARE(refusal.text, message);
+        QCOMPARE(refusal.icon, Refusal::Icon::None);
     }
-    QCOMPARE(state.Gen32Shifted, book == 1 && verse != verseAfter && verseAfter != 0);
-    QCOMPARE(state.Neh7Has73, book == 37 && verse != verseAfter && verseAfter != 0);
 }
 
 void ConversionTest::readInput_data()

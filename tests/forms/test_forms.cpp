@@ -269,15 +269,19 @@ void FormsTest::refusal_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty unit") << 1 << 1 << QString() << u"1"_s << InputMessages::EmptyUnit;
-    QTest::newRow("empty verse") << 1 << 1 << u"1"_s << QString() << InputMessages::EmptyVerse;
-    QTest::newRow("zero") << 0 << 1 << u"0"_s << u"1"_s << InputMessages::Zero;
-    QTest::newRow("no numeral") << 0 << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable;
-    QTest::newRow("unit beyond the book") << 1 << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s;
+    QTest::addColumn<MessageRecorder::Kind>("kind"); // unreadable input with the error icon
+    const auto error = MessageRecorder::Error;
+    const auto plain = MessageRecorder::Plain;
+    QTest::newRow("empty unit") << 1 << 1 << QString() << u"1"_s << InputMessages::EmptyUnit << error;
+    QTest::newRow("empty verse") << 1 << 1 << u"1"_s << QString() << InputMessages::EmptyVerse << error;
+    QTest::newRow("zero") << 0 << 1 << u"0"_s << u"1"_s << InputMessages::Zero << error;
+    QTest::newRow("no numeral") << 0 << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable << error;
+    QTest::newRow("unit beyond the book")
+        << 1 << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s << plain;
     QTest::newRow("verse beyond the chapter")
-        << 0 << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s;
+        << 0 << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s << plain;
     QTest::newRow("a huge unit tells the real count")
-        << 0 << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s;
+        << 0 << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s << plain;
 }
 
 void FormsTest::refusal()
@@ -287,6 +291,7 @@ void FormsTest::refusal()
     QFETCH(QString, unit);
     QFETCH(QString, verse);
     QFETCH(QString, message);
+    QFETCH(MessageRecorder::Kind, kind);
     VerseWindow w = activated(Direction(mode), book);
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!w.form.lblPskRes.text.isEmpty());
@@ -294,6 +299,7 @@ void FormsTest::refusal()
     QVERIFY(!w.result);
     QCOMPARE(w.messages.shown.size(), 1);
     QCOMPARE(w.messages.shown[0].text, message);
+    QCOMPARE(w.messages.shown[0].kind, kind);
     QCOMPARE(w.form.txtSdr.text, QString());
     QCOMPARE(w.form.txtPsk.text, QString());
     QCOMPARE(shown(w), u"||"_s);
