@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
 #include "conversion/program_state.h"
 #include "forms/form_control.h"
+#include "forms/message_boxes.h"
 
 #include <QLocale>
 
