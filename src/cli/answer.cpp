@@ -32,7 +32,7 @@ Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QStri
     form.txtSdr.text = unit;
     form.txtPsk.text = verse;
     RefusalRecorder refusal;
-    const std::optional<Conversion> result = PressDo(form, state, refusal, locale);
+    const std::optional<Position> result = PressDo(form, state, refusal, locale);
     if (!result)
         return ErrorAnswer(refusal.text);
 

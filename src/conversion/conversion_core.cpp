@@ -111,3 +111,12 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
     resultUnit = low;
     resultVerse = qint16(a - versesBefore(target, resultBook, low));
 }
+
+Position Convert(Direction mode, Position from)
+{
+    Position to;
+    qint16 absolute = 0;
+    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absolute);
+    WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
+    return to;
+}

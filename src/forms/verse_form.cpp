@@ -4,7 +4,6 @@
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
-#include "conversion/conversion_core.h"
 #include "conversion/input_reading.h"
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
@@ -80,7 +79,7 @@ void Activate(VerseForm &form, const ProgramState &state)
         form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
 }
 
-void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result)
+void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
 {
     const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s + name + u"  "_s;
@@ -115,7 +114,7 @@ void Back(VerseForm &form)
     form.lblSefer.text.clear();
 }
 
-std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
+std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
     state.UnitInLetters = false;
     state.PskInLetters = false;
@@ -133,8 +132,7 @@ std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageB
         return std::nullopt;
     }
     const InRange &inRange = std::get<InRange>(checked);
-    const qint16 unit = input.unit;
-    const qint16 verse = inRange.verse;
+    const Position typed{book, input.unit, inRange.verse};
 
     // Only an accepted position writes the program state: the way its fields
     // were typed, and the edition verse that the notes consume.
@@ -143,19 +141,14 @@ std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageB
     state.Gen32Shifted = inRange.gen32Shifted;
     state.Neh7Has73 = inRange.neh7Has73;
 
-    const qint16 absolute = CalcAbsPsk(mode, book, unit, verse);
-    Conversion result;
-    qint16 resultAbsolute = 0;
-    MapBook(mode, book, absolute, result.book, resultAbsolute);
-    WalkToUnit(mode, resultAbsolute, result.book, result.unit, result.verse);
-
+    const Position result = Convert(mode, typed);
     ShowResult(form, state, result);
     form.lblMsg.text = ShowNotes(mode, result.book, result.unit, result.verse, state);
     // The locator takes a psalm and verse of the chapter division, the
     // opening a seder: typed or computed, as the direction has them.
     const bool fromSedarim = mode == ModeSdrToPrk;
-    const Conversion chapters = fromSedarim ? result : Conversion{book, unit, verse};
-    const Conversion sedarim = fromSedarim ? Conversion{book, unit, verse} : result;
+    const Position &chapters = fromSedarim ? result : typed;
+    const Position &sedarim = fromSedarim ? typed : result;
     if (book == (fromSedarim ? SdrPsalms : PrkPsalms)) {
         if (const QString place = ShowPsalmPlace(chapters.unit, chapters.verse); !place.isEmpty())
             form.lblMsg.text = place;

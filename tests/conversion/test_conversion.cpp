@@ -12,20 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Position
-{
-    qint16 book, unit, verse;
-};
-
-Position convert(Direction mode, Position from)
-{
-    Position to{0, 0, 0};
-    qint16 absolute = 0;
-    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absolute);
-    WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
-    return to;
-}
-
 QString text(Position p)
 {
     return u"%1 %2:%3"_s.arg(p.book).arg(p.unit).arg(p.verse);
@@ -93,7 +79,7 @@ void ConversionTest::convert()
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, result);
-    QCOMPARE(text(::convert(Direction(mode), {qint16(book), qint16(unit), qint16(verse)})), result);
+    QCOMPARE(text(Convert(Direction(mode), {qint16(book), qint16(unit), qint16(verse)})), result);
 }
 
 // Every one of the 23204 verses, from either division, finds itself again.
@@ -107,9 +93,9 @@ void ConversionTest::everyVerseThereAndBack()
             for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
                     const Position from{b, u, v};
-                    const Position to = ::convert(mode, from);
-                    const Position again = ::convert(back, to);
-                    QVERIFY2(text(again) == text(from),
+                    const Position to = Convert(mode, from);
+                    const Position again = Convert(back, to);
+                    QVERIFY2(again == from,
                              qPrintable(u"%1 gave %2, back %3"_s.arg(text(from), text(to), text(again))));
                     ++verses[mode];
                 }

@@ -25,7 +25,7 @@ struct VerseWindow
     ProgramState state;
     VerseForm form;
     MessageRecorder messages;
-    std::optional<Conversion> result;
+    std::optional<Position> result;
 };
 
 VerseWindow activated(Direction mode, int book)
@@ -321,7 +321,7 @@ void FormsTest::everyVerseThroughThePress()
                     press(w, QString::number(u), HebNumerals(v).Text);
                     const QString where = u"%1 %2 %3:%4"_s.arg(mode).arg(b).arg(u).arg(v);
                     QVERIFY2(w.result && w.messages.shown.isEmpty(), qPrintable(where));
-                    const Conversion r = *w.result;
+                    const Position r = *w.result;
                     const int size = sedarim ? PskInPrk(r.book, r.unit) : PskInSdr(r.book, r.unit);
                     QVERIFY2(r.verse >= 1 && r.verse <= size, qPrintable(where));
                     QVERIFY2(w.form.lblPrkRes.text == QString::number(r.unit), qPrintable(where));
