@@ -21,13 +21,6 @@ struct Position
 // division: CalcAbsPsk, MapBook and WalkToUnit in turn.
 Position Convert(Direction mode, Position from);
 
-// The absolute verse of `verse` in `unit` of `book`, in the division of `mode`.
-qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse);
-
 // Moves `book` and its absolute verse `a` into the other list. For a book
 // outside its list it writes nothing.
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA);
-
-// Turns the absolute verse `a` of `resultBook` into unit and verse of the
-// other division.
-void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse);

@@ -16,8 +16,7 @@ const QString Sedarim = u"  סדרים  "_s;
 const QString Perakim = u"  פרקים  "_s;
 const QString Psukim = u"  פסוקים  "_s;
 
-} // namespace
-
+// The texts of the refusals, built from their pieces.
 QString UnitMessage(Direction mode, qint16 book)
 {
     if (mode == ModeSdrToPrk)
@@ -33,6 +32,8 @@ QString VerseMessage(Direction mode, qint16 book, qint16 unit)
     return InBook + PrkBookNames(book) + InPrk + QString::number(unit) + ThereAre
         + QString::number(PskInPrk(book, unit)) + Psukim;
 }
+
+} // namespace
 
 std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse)
 {

@@ -21,7 +21,3 @@ struct InRange
 // From chapters, Genesis 32:33 and Nehemiah 7:73 of other editions are
 // accepted as the last verse of their chapter.
 std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse);
-
-// The texts of the refusals, built from their pieces.
-QString UnitMessage(Direction mode, qint16 book);
-QString VerseMessage(Direction mode, qint16 book, qint16 unit);

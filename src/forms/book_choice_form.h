@@ -39,10 +39,6 @@ inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה ל�
 // seder-books with Genesis chosen and sets the direction.
 void LoadBookChoice(BookChoiceForm &form, ProgramState &state);
 
-// Shows the book list of `mode` with its first book chosen, and marks the
-// direction.
-void FillBookOptions(BookChoiceForm &form, Direction mode);
-
 // A click on a direction option.
 void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode);
 

@@ -35,6 +35,31 @@ void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, 
     ReDo(form, state);
 }
 
+// Shows the converted position: a chapter-book position from sedarim, a
+// seder-book position from chapters, its unit and verse each in letters where
+// its field was typed in letters.
+void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
+{
+    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    form.lblBookName.text = u"  "_s + name + u"  "_s;
+    form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
+    form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
+}
+
+// Empties the fields, the result and the opening box and shows the general
+// note again.
+void ClearInputForm(VerseForm &form)
+{
+    form.lblBookName.text.clear();
+    form.lblPrkRes.text.clear();
+    form.lblPskRes.text.clear();
+    form.txtPsk.text.clear();
+    form.txtSdr.text.clear();
+    form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
+    form.lblOpeningPskInSeder.text.clear();
+    form.lblMsg.text = MsgNotes(NoteGeneral);
+}
+
 } // namespace
 
 void Activate(VerseForm &form, const ProgramState &state)
@@ -77,26 +102,6 @@ void Activate(VerseForm &form, const ProgramState &state)
     }
     if (state.SelPrkBook == PrkLamentations)
         form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
-}
-
-void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
-{
-    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    form.lblBookName.text = u"  "_s + name + u"  "_s;
-    form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
-    form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
-}
-
-void ClearInputForm(VerseForm &form)
-{
-    form.lblBookName.text.clear();
-    form.lblPrkRes.text.clear();
-    form.lblPskRes.text.clear();
-    form.txtPsk.text.clear();
-    form.txtSdr.text.clear();
-    form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
-    form.lblOpeningPskInSeder.text.clear();
-    form.lblMsg.text = MsgNotes(NoteGeneral);
 }
 
 void ReDo(VerseForm &form, const ProgramState &state)

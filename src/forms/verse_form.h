@@ -39,15 +39,6 @@ inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתו
 // of `state`; runs each time the window becomes the program's active window.
 void Activate(VerseForm &form, const ProgramState &state);
 
-// Shows the converted position: a chapter-book position from sedarim, a
-// seder-book position from chapters, its unit and verse each in letters where
-// its field was typed in letters.
-void ShowResult(VerseForm &form, const ProgramState &state, const Position &result);
-
-// Empties the fields, the result and the opening box and shows the general
-// note again.
-void ClearInputForm(VerseForm &form);
-
 // Another search in this book; also the reset after a refused input.
 void ReDo(VerseForm &form, const ProgramState &state);
 
