@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
 #include "conversion/input_reading.h"
-#include "filled_tables.h"
 #include "per_verse.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
 #include "data/hebrew_numerals.h"
-#include "filled_tables.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "per_verse.h"

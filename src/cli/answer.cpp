@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "cli/tables_once.h"
+#include "annotations/init_tables.h"
 #include "data/book_catalogue.h"
 #include "forms/verse_form.h"
 

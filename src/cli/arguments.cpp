@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
-#include "cli/tables_once.h"
+#include "annotations/init_tables.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
