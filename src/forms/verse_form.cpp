@@ -119,6 +119,11 @@ void Back(VerseForm &form)
     form.lblSefer.text.clear();
 }
 
+// Where the typed input goes: txtSdr and txtPsk, ReadInput (digits or
+// numerals), CheckRange (inside the book, the two edition verses lowered),
+// Convert, then ShowResult, ShowNotes, the Psalms locator in place of the note
+// and the seder opening. ReadInput and CheckRange only decide; a refusal of
+// either is shown here, as the one message box of the press.
 std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
     state.UnitInLetters = false;
