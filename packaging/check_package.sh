@@ -117,10 +117,12 @@ hardening() {
         # fortify. The only checkable libc calls are then memmove and memcpy
         # of Qt's containers over heap storage of a size known only at run
         # time, which no _FORTIFY_SOURCE level can check (lintian ignores
-        # them for the same reason).
+        # them for the same reason), and kavmelo-cli's read of standard input
+        # into an array of constant size, which fortification proves safe
+        # when compiling and so leaves unchecked.
         local failures
         failures=$(grep -E ': no|unprotected: ' <<<"$report" |
-            grep -vE 'Fortify Source functions: no, only unprotected functions found!|unprotected: (memmove|memcpy)$' |
+            grep -vE 'Fortify Source functions: no, only unprotected functions found!|unprotected: (memmove|memcpy|read)$' |
             grep -v 'Control flow integrity') || true
         [[ -z "$failures" ]]
     fi

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
+#include "annotations/init_tables.h"
 #include "cli/answer.h"
-#include "cli/tables_once.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
@@ -24,6 +24,8 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
         row.lastBook = last.book;
         row.lastChapter = last.unit;
         row.lastVerse = last.verse;
+        row.firstOsis = first.osis;
+        row.lastOsis = last.osis;
         rows += row;
     }
 }
@@ -53,5 +55,7 @@ Fields SederFields(const SederRow &row)
         {"last_book", row.lastBook},
         {"last_chapter", row.lastChapter},
         {"last_verse", row.lastVerse},
+        {"first_osis", row.firstOsis},
+        {"last_osis", row.lastOsis},
     };
 }
