@@ -155,3 +155,26 @@ void announceOwner(QWidget &box, QWidget &owner)
                         XCB_ATOM_WINDOW, 32, 1, &ownerId);
     xcb_flush(connection);
 }
+
+void restackOver(QWidget &box, QWidget &owner)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return;
+    // _NET_RESTACK_WINDOW moves the box just above its owner; unlike a raise
+    // it asks for no keyboard.
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(box.winId());
+    event.type = atom(connection, "_NET_RESTACK_WINDOW");
+    // As for a direct action of the user, which continuing is: some window
+    // managers follow an application only where it raises its own window.
+    event.data.data32[0] = 2;
+    event.data.data32[1] = xcb_window_t(owner.winId());
+    event.data.data32[2] = XCB_STACK_MODE_ABOVE;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}

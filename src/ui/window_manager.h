@@ -24,3 +24,6 @@ void watchFrameExtents(QWidget &window, std::function<void(const QMargins &)> dr
 // Tells the window manager that the shown `box` now belongs to `owner`, so
 // that it stays above it, without taking the box off the screen.
 void announceOwner(QWidget &box, QWidget &owner);
+
+// Puts the box just above its owner in the stacking order.
+void restackOver(QWidget &box, QWidget &owner);

@@ -81,14 +81,17 @@ void standOver(QWidget &box, QWidget &owner)
     if (!box.isVisible())
         return;
     announceOwner(box, owner);
-    // A window manager may leave the box below its owner, which appears
-    // after it; raised at once, the box could take the keyboard from it.
+    // A window manager may take no owner that it does not manage yet, and
+    // leave the box below it: once the owner has appeared and has the
+    // keyboard, the box is announced again and put above it. Raised, the
+    // box could take the keyboard from it.
     QWindow *ownerWindow = owner.windowHandle();
-    auto *raiseOnce = new QObject(&box);
-    QObject::connect(ownerWindow, &QWindow::activeChanged, raiseOnce, [&box, ownerWindow, raiseOnce] {
+    auto *once = new QObject(&box);
+    QObject::connect(ownerWindow, &QWindow::activeChanged, once, [&box, &owner, ownerWindow, once] {
         if (ownerWindow->isActive()) {
-            box.raise();
-            raiseOnce->deleteLater();
+            announceOwner(box, owner);
+            restackOver(box, owner);
+            once->deleteLater();
         }
     });
 }

@@ -45,6 +45,7 @@ class Kavmelo(D.Program):
     def __init__(self, desktop, executable, args=(), env=None):
         super().__init__(desktop, executable, args, env)
         self.dpi = desktop.dpi
+        self.scale = float(self.env.get("QT_SCALE_FACTOR") or 1)
 
     # -- windows --------------------------------------------------------
 
@@ -88,8 +89,10 @@ class Kavmelo(D.Program):
                           f"the option {caption!r}")
 
     def client_origin(self, title):
+        """The client area's top left in Qt's coordinates, as AT-SPI gives
+        places."""
         x, y, _, _ = self.desktop.client_geometry(self.window(title))
-        return x, y
+        return x / self.scale, y / self.scale
 
     def _twips(self, pixels):
         return pixels * 1440 / self.dpi
@@ -146,7 +149,12 @@ class Kavmelo(D.Program):
     # -- the user's steps -------------------------------------------------
 
     def click(self, node):
-        self.desktop.click(*D.centre(node))
+        self.desktop.click(*self.on_screen(*D.centre(node)))
+
+    def on_screen(self, x, y):
+        """A point of AT-SPI's extents in the screen's pixels: Qt reports
+        extents in its own coordinates, which QT_SCALE_FACTOR scales."""
+        return round(x * self.scale), round(y * self.scale)
 
     def press_key(self, *keys):
         """Keys, then a wait until the program has handled them."""

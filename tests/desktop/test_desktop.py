@@ -196,12 +196,15 @@ class OnTheDesktop(unittest.TestCase):
         self.assert_owned(p.window(K.QUESTION_TITLE), window)
         self.d.key("Escape")
         self.assert_only(K.BOOK_CHOICE, K.ABOUT)
-        if WM == "xfwm4":
-            self.skipTest("xfwm4 gives the keyboard to the about box raised over the verse window")
         verses = self.continue_with(K.SDR_TO_PRK, "בראשית")
         p.wait_active(verses)
         about = p.window(K.ABOUT)
         D.wait_for(lambda: d.transient_for(about) == verses, "the about box to stand over the verse window")
+        self.assert_owned(about, verses)
+        # A click on the window leaves the box above it.
+        x, y, _, h = d.client_geometry(verses)
+        d.click(x + 20, y + h - 10)
+        p.settled()
         self.assert_owned(about, verses)
         # The about box covers the middle of the window; the keyboard is the
         # verse window's.

@@ -81,7 +81,7 @@ void visitScenes(const Look &look)
         look(u"seder opening %1"_s.arg(slot), *verses);
     }
     auto *message = control<ReadingOrderLabel>(verses, u"lblMsg"_s);
-    for (int slot = 1; slot <= MsgNoteSlots; ++slot) {
+    for (int slot = NoteGeneral; slot <= NoteNeh7Of73; ++slot) {
         message->setStoredText(MsgNotes(slot));
         look(u"note %1"_s.arg(slot), *verses);
     }
