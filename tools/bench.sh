@@ -25,24 +25,14 @@ per_verse() {
 }
 
 echo
-startup=skipped
-if [[ -x "$bin/bench/kavmelo-bench-startup" ]]; then
-    tools/bench-startup.sh "$bin/bench/kavmelo-bench-bare-window" "$bin/bench/kavmelo-bench-startup" 21 \
-        | tee "$results/startup.txt"
-    startup=$(awk '$1 == "ratio" { print $2 " time, " $4 " memory" }' "$results/startup.txt")
-else
-    echo "Start-up: the windowed program is not in this tree yet"
-fi
+tools/bench-startup.sh "$bin/bench/kavmelo-bench-bare-window" "$bin/bench/kavmelo-bench-startup" 21 \
+    | tee "$results/startup.txt"
+startup=$(awk '$1 == "ratio" { print $2 " time, " $4 " memory" }' "$results/startup.txt")
 
 echo
-batch=skipped
-if [[ -x "$bin/src/cli/kavmelo-cli" ]]; then
-    tools/bench-batch.sh "$bin/src/cli/kavmelo-cli" "$bin/bench/kavmelo-bench-batch-input" 11 | tee "$results/batch.txt"
-    batch=$(awk '$1 == "kavmelo-cli" { print $3 " ms" } $1 == "ratio" { print "(" $2 " × cat)" }' "$results/batch.txt" \
-        | paste -sd' ')
-else
-    echo "Batch: kavmelo-cli is not in this tree yet"
-fi
+tools/bench-batch.sh "$bin/src/cli/kavmelo-cli" "$bin/bench/kavmelo-bench-batch-input" 11 | tee "$results/batch.txt"
+batch=$(awk '$1 == "kavmelo-cli" { print $3 " ms" } $1 == "ratio" { print "(" $2 " × cat)" }' "$results/batch.txt" \
+    | paste -sd' ')
 
 echo
 echo "Summary, $(date +%F), $(nproc) cores"
