@@ -7,6 +7,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 ReadingOrderLabel::ReadingOrderLabel(Qt::LayoutDirection readingOrder, Qt::Alignment alignment, Sizing sizing,
                                      QWidget *parent)
@@ -75,6 +77,20 @@ void ReadingOrderLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitToText();
+}
+
+// A label reached with Tab shows where the keyboard is, as a button does.
+void ReadingOrderLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focusMark;
+    focusMark.initFrom(this);
+    focusMark.rect = contentsRect();
+    focusMark.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focusMark);
 }
 
 void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)

@@ -473,6 +473,13 @@ void LookTest::tabReachesTheResultsAfterDo()
         const QString name = QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
         QCOMPARE(name, qobject_cast<ReadingOrderLabel *>(now) ? shown(verses, now->objectName()) : name);
         reached << now->objectName();
+        // The keyboard's place is seen: the label reached is drawn with a focus mark.
+        if (auto *label = qobject_cast<ReadingOrderLabel *>(now)) {
+            const QImage focused = label->grab().toImage();
+            label->clearFocus();
+            QVERIFY2(label->grab().toImage() != focused, qPrintable(now->objectName()));
+            label->setFocus(Qt::TabFocusReason);
+        }
     }
     QCOMPARE(reached,
              (QStringList{u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s,
