@@ -107,25 +107,9 @@ manpages() {
 }
 
 hardening() {
-    local report status=0
     # Debian 12's start files carry no control-flow protection note, so that
     # check cannot pass for any program built there.
-    report=$(hardening-check --nocfprotection --verbose "$1"/root/usr/bin/*) || status=$?
-    echo "$report"
-    if ((status != 0)); then
-        # The one failure allowed: fortification compiled in with nothing to
-        # fortify. The only checkable libc calls are then memmove and memcpy
-        # of Qt's containers over heap storage of a size known only at run
-        # time, which no _FORTIFY_SOURCE level can check (lintian ignores
-        # them for the same reason), and kavmelo-cli's read of standard input
-        # into an array of constant size, which fortification proves safe
-        # when compiling and so leaves unchecked.
-        local failures
-        failures=$(grep -E ': no|unprotected: ' <<<"$report" |
-            grep -vE 'Fortify Source functions: no, only unprotected functions found!|unprotected: (memmove|memcpy|read)$' |
-            grep -v 'Control flow integrity') || true
-        [[ -z "$failures" ]]
-    fi
+    hardening-check --nocfprotection --verbose "$1"/root/usr/bin/*
 }
 
 "$@"
