@@ -83,7 +83,8 @@ Options parse(int argc, char **argv)
             if (current.argv.empty())
                 fail("an empty program between --");
             // Named by the program's file name and its arguments.
-            current.name = std::strrchr(current.argv[0], '/') ? std::strrchr(current.argv[0], '/') + 1 : current.argv[0];
+            current.name =
+                std::strrchr(current.argv[0], '/') ? std::strrchr(current.argv[0], '/') + 1 : current.argv[0];
             for (std::size_t w = 1; w < current.argv.size(); ++w)
                 current.name += " " + std::string(current.argv[w]);
             current.argv.push_back(nullptr);
@@ -172,8 +173,8 @@ double quantile(std::vector<double> values, double q)
 
 void printSpread(const char *what, const std::vector<double> &values, const char *unit, int places)
 {
-    std::printf(" %s %.*f%s (IQR %.*f–%.*f)", what, places, quantile(values, 0.5), unit, places,
-                quantile(values, 0.25), places, quantile(values, 0.75));
+    std::printf(" %s %.*f%s (IQR %.*f–%.*f)", what, places, quantile(values, 0.5), unit, places, quantile(values, 0.25),
+                places, quantile(values, 0.75));
 }
 
 std::vector<double> ratios(const std::vector<double> &a, const std::vector<double> &b)

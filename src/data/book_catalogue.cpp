@@ -106,6 +106,11 @@ const QString &PrkBookNames(int book)
     return book >= 1 && book <= PrkBookCount ? PrkBookNamesTable[book] : NoName;
 }
 
+QStringView StoredSdrBookName(int book)
+{
+    return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
+}
+
 qint16 SdrCount(int book)
 {
     return book >= 1 && book <= SdrBookCount ? SdrCountTable[book] : 0;
@@ -124,7 +129,7 @@ qint16 PskInPrkBook(int book)
 void FillBookTables()
 {
     for (int b = 1; b <= SdrBookCount; ++b)
-        SdrBookNamesTable[b] = SdrNames[b - 1].toString();
+        SdrBookNamesTable[b] = StoredSdrBookName(b).toString();
     for (int b = 1; b <= PrkBookCount; ++b)
         PrkBookNamesTable[b] = PrkNames[b - 1].toString();
 

@@ -75,8 +75,11 @@ void WindowsTest::startUp()
     QCOMPARE(program.start.focusWidget(), option(program, u"optS_Books1"_s));
     for (int book = 1; book <= SdrBookCount; ++book)
         QVERIFY(option(program, u"optS_Books"_s + QString::number(book))->isVisible());
-    for (int book = 1; book <= PrkBookCount; ++book)
-        QVERIFY(!option(program, u"optP_Books"_s + QString::number(book))->isVisible());
+    // The hidden chapter-books may not have been created yet.
+    for (int book = 1; book <= PrkBookCount; ++book) {
+        const auto *hidden = program.start.findChild<QWidget *>(u"optP_Books"_s + QString::number(book));
+        QVERIFY(!hidden || !hidden->isVisible());
+    }
 }
 
 void WindowsTest::switchingDirectionChoosesGenesis_data()
