@@ -10,6 +10,8 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 constexpr qint16 SdrRuth = 14, SdrSongOfSongs = 19, SdrLamentations = 20, SdrPsalms = 15;
@@ -74,7 +76,7 @@ void Activate(VerseForm &form, const ProgramState &state)
 void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result)
 {
     const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    form.lblBookName.text = u"  "_s + name + u"  "_s;
+    form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
     form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
 }
