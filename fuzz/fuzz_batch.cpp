@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The typed press of a line that was answered with a result: such a line

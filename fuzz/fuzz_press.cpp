@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const std::array<QLocale, 4> &locales()

@@ -9,6 +9,8 @@
 #include "fuzz_check.h"
 #include "message_recorder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isNumeral(const QString &text)
@@ -54,8 +56,8 @@ Conversion typedPosition(const TypedPress &typed)
     Conversion position{typed.book, 0, 0};
     ReadInput(typed.unitText, typed.verseText, position.unit, position.verse, scratch, silent, typed.locale);
     if (typed.mode == ModePrkToSdr
-        && ((position.book == 1 && position.unit == 32 && position.verse == 33)
-            || (position.book == 37 && position.unit == 7 && position.verse == 73)))
+        && ((position.book == PrkGenesis && position.unit == 32 && position.verse == 33)
+            || (position.book == PrkNehemiah && position.unit == 7 && position.verse == 73)))
         --position.verse;
     return position;
 }

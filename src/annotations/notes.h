@@ -10,6 +10,24 @@
 // on Lamentations, and the lead-in of the Psalms location.
 inline constexpr int MsgNoteSlots = 15;
 
+// The slots that hold a text; the others are empty.
+enum MsgNote {
+    NoteGeneral = 1,
+    // Lead-in of the Genesis 31/32 note: editions whose chapter 32 opens at
+    // our 31:55.
+    NoteGen32Edition = 2,
+    NoteRuth = 5,
+    NoteSongOfSongs = 6,
+    NoteLamentations = 7,
+    // Lead-in of the Psalms location.
+    NotePsalmsPlace = 8,
+    // Lead-in of the Nehemiah 7 note: editions with the extra verse 68.
+    NoteNeh7Edition = 12,
+    // Nehemiah 7 converted as in editions of 72 verses, and of 73.
+    NoteNeh7Of72 = 13,
+    NoteNeh7Of73 = 14,
+};
+
 // Note `slot`, 1 to 15; empty where a slot holds no text.
 const QString &MsgNotes(int slot);
 

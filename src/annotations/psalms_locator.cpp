@@ -2,6 +2,7 @@
 #include "annotations/psalms_locator.h"
 
 #include "annotations/notes.h"
+#include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 
@@ -10,8 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int Psalms = 27;
 
 struct PsalmsBook
 {
@@ -35,15 +34,15 @@ Place placeIn147(int c, int v)
     if (c <= 9)
         return {c, v};
     if (c == 10)
-        return {9, v + PskInPrk(Psalms, 9)};
+        return {9, v + PskInPrk(PrkPsalms, 9)};
     if (c <= 114)
         return {c - 1, v};
     if (c == 115)
-        return {113, v + PskInPrk(Psalms, 114)};
+        return {113, v + PskInPrk(PrkPsalms, 114)};
     if (c == 116)
         return {114, v};
     if (c == 117)
-        return {114, v + PskInPrk(Psalms, 116)};
+        return {114, v + PskInPrk(PrkPsalms, 116)};
     return {c - 3, v};
 }
 
@@ -62,6 +61,6 @@ QString ShowPsalmPlace(qint16 chapter, qint16 verse)
     }
     const Place place = placeIn147(chapter, verse);
     // Joined in one allocation.
-    return MsgNotes(8) % ordinal % u" במזמור "_s % HebNumerals(place.psalm).Text % u"  שלנו "_s % u"  בפסוק  "_s
-        % HebNumerals(place.verse).Text;
+    return MsgNotes(NotePsalmsPlace) % ordinal % u" במזמור "_s % HebNumerals(place.psalm).Text % u"  שלנו "_s
+        % u"  בפסוק  "_s % HebNumerals(place.verse).Text;
 }

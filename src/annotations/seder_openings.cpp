@@ -98,10 +98,18 @@ const Opening Openings[SdrOpeningSlots] = {
 QString Slots[SdrOpeningSlots + 1];
 const QString NoOpening;
 
+// Reading the openings before InitTables is a programmer's error, not a
+// seder without opening words.
+bool filled()
+{
+    return !Slots[1].isEmpty();
+}
+
 } // namespace
 
 const QString &SdrOpenings(int slot)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the seder openings are read before InitTables filled them");
     return slot >= 1 && slot <= SdrOpeningSlots ? Slots[slot] : NoOpening;
 }
 
@@ -117,6 +125,7 @@ void InitSdrOpenings()
 
 QString ShowSdrOpening(qint16 sdrBook, qint16 seder)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the seder openings are read before InitTables filled them");
     for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
         if (Openings[slot - 1].sdrBook == sdrBook && Openings[slot - 1].seder == seder)
             return Slots[slot];

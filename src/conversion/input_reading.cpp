@@ -80,7 +80,9 @@ Reading readNumber(double value, qint16 &result)
     return Reading::Accepted;
 }
 
-// Steps 3 and 4: a numeric field is read here, or refused with its message.
+// A field that is a number of the locale is read here, or refused: zero (or a
+// fraction that rounds to it) with its own message, a negative number as
+// unreadable.
 bool readNumericField(const std::optional<double> &number, qint16 &result, MessageBoxes &messages)
 {
     if (!number)
@@ -98,7 +100,8 @@ bool readNumericField(const std::optional<double> &number, qint16 &result, Messa
     return true;
 }
 
-// Steps 5 and 6: a field that is no number must be a numeral.
+// A field that is no number must be a Hebrew-letter numeral, or it is refused
+// as unreadable.
 bool readNumeralField(const QString &text, const std::optional<double> &number, qint16 &result, bool &inLetters,
                       MessageBoxes &messages)
 {

@@ -18,6 +18,8 @@ inline const QString Unreadable = u"  הערכים שהזנת שגויים, הז
 // Reads the unit field `txtSdr` and the verse field `txtPsk`, each as a number
 // in `locale` or as a Hebrew-letter numeral, and notes in `state` which field
 // was written in letters. Refuses empty fields, zero and unreadable text with
-// one message box, the first in the order of the steps.
+// one message box: the first refusal in the order empty unit, empty verse,
+// zero or negative unit, zero or negative verse, unreadable unit, unreadable
+// verse.
 bool ReadInput(const QString &txtSdr, const QString &txtPsk, qint16 &unit, qint16 &verse, ProgramState &state,
                MessageBoxes &messages, const QLocale &locale = QLocale());

@@ -56,12 +56,12 @@ bool CheckRange(ProgramState &state, qint16 book, qint16 unit, qint16 &verse, Me
         return true;
     // Editions whose Genesis 32 opens a verse earlier count 33 verses there;
     // editions with an additional verse 68 count 73 in Nehemiah 7.
-    if (book == 1 && unit == 32 && verse == 33) {
+    if (book == PrkGenesis && unit == 32 && verse == 33) {
         verse = 32;
         state.Gen32Shifted = true;
         return true;
     }
-    if (book == 37 && unit == 7 && verse == 73) {
+    if (book == PrkNehemiah && unit == 7 && verse == 73) {
         verse = 72;
         state.Neh7Has73 = true;
         return true;

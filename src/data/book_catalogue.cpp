@@ -94,15 +94,24 @@ qint16 filledUnits(qint16 (*size)(int, int), int book)
     return count;
 }
 
+// The verse totals are the last of these tables to be filled. Reading a table
+// before InitTables is a programmer's error, not a book without units.
+bool filled()
+{
+    return PskInPrkBookTable[1] != 0;
+}
+
 } // namespace
 
 const QString &SdrBookNames(int book)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
     return book >= 1 && book <= SdrBookCount ? SdrBookNamesTable[book] : NoName;
 }
 
 const QString &PrkBookNames(int book)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
     return book >= 1 && book <= PrkBookCount ? PrkBookNamesTable[book] : NoName;
 }
 
@@ -113,16 +122,19 @@ QStringView StoredSdrBookName(int book)
 
 qint16 SdrCount(int book)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
     return book >= 1 && book <= SdrBookCount ? SdrCountTable[book] : 0;
 }
 
 qint16 PrkCount(int book)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
     return book >= 1 && book <= PrkBookCount ? PrkCountTable[book] : 0;
 }
 
 qint16 PskInPrkBook(int book)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
     return book >= 1 && book <= PrkBookCount ? PskInPrkBookTable[book] : 0;
 }
 

@@ -7,6 +7,13 @@
 // chapter-books of printed editions, numbered from 1. Outside the lists a
 // name is empty and a count 0.
 
+// The books that the notes, the range check and the windows treat apart.
+inline constexpr qint16 SdrGenesis = 1, SdrRuth = 14, SdrPsalms = 15, SdrSongOfSongs = 19, SdrLamentations = 20;
+// Ezra and Nehemiah, one seder-book.
+inline constexpr qint16 SdrEzra = 23;
+inline constexpr qint16 PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, PrkRuth = 31, PrkLamentations = 32,
+                        PrkNehemiah = 37;
+
 const QString &SdrBookNames(int book);
 const QString &PrkBookNames(int book);
 // A seder-book's name as the program stores it, before the tables are
@@ -21,6 +28,6 @@ qint16 PrkCount(int book);
 // Verses of a chapter-book, summed from its chapters at start-up.
 qint16 PskInPrkBook(int book);
 
-// Steps 4 to 10 of InitTables: names, verse-count tables, unit counts and
-// the verse totals of the chapter-books.
+// The part of InitTables after the texts and the edition flags: names,
+// verse-count tables, unit counts and the verse totals of the chapter-books.
 void FillBookTables();

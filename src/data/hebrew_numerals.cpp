@@ -31,15 +31,24 @@ QString numeralText(int n)
     return text;
 }
 
+// Reading the numerals before InitTables is a programmer's error, not text
+// that is no numeral.
+bool filled()
+{
+    return !Table[1].Text.isEmpty();
+}
+
 } // namespace
 
 const HebNumeral &HebNumerals(int n)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the numerals are read before InitTables filled them");
     return n >= 1 && n <= MaxHebNumeral ? Table[n] : NoNumeral;
 }
 
 bool ParseHebNumeral(const QString &text, qint16 &value)
 {
+    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the numerals are read before InitTables filled them");
     if (text.isEmpty())
         return false;
     // The last letter rules out most numerals before a whole comparison.

@@ -23,5 +23,5 @@ const HebNumeral &HebNumerals(int n);
 // true; otherwise leaves `value` as it was.
 bool ParseHebNumeral(const QString &text, qint16 &value);
 
-// Step 11 of InitTables.
+// Fills the 176 numerals; the last fill of InitTables.
 void FillHebNumerals();

@@ -192,10 +192,23 @@ template<int Books, int Units> qint16 before(const qint16 (&table)[Books + 1][Un
     return table[book][unit > Units + 1 ? Units + 1 : unit];
 }
 
+// Reading a table before InitTables is a programmer's error, not a unit
+// without verses.
+bool sedarimFilled()
+{
+    return PskInSdrTable[1][1] != 0;
+}
+
+bool chaptersFilled()
+{
+    return PskInPrkTable[1][1] != 0;
+}
+
 } // namespace
 
 qint16 PskInSdr(int book, int unit)
 {
+    Q_ASSERT_X(sedarimFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
     if (book < 1 || book > SdrBookCount || unit < 1 || unit > MaxSdrInBook)
         return 0;
     return PskInSdrTable[book][unit];
@@ -203,6 +216,7 @@ qint16 PskInSdr(int book, int unit)
 
 qint16 PskInPrk(int book, int unit)
 {
+    Q_ASSERT_X(chaptersFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
     if (book < 1 || book > PrkBookCount || unit < 1 || unit > MaxPrkInBook)
         return 0;
     return PskInPrkTable[book][unit];
@@ -210,11 +224,13 @@ qint16 PskInPrk(int book, int unit)
 
 qint16 PskBeforeSdr(int book, int unit)
 {
+    Q_ASSERT_X(sedarimFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
     return before<SdrBookCount, MaxSdrInBook>(PskBeforeSdrTable, book, unit);
 }
 
 qint16 PskBeforePrk(int book, int unit)
 {
+    Q_ASSERT_X(chaptersFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
     return before<PrkBookCount, MaxPrkInBook>(PskBeforePrkTable, book, unit);
 }
 

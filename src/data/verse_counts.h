@@ -23,7 +23,7 @@ qint16 PskInPrk(int book, int unit);
 qint16 PskBeforeSdr(int book, int unit);
 qint16 PskBeforePrk(int book, int unit);
 
-// Steps 6 and 8 of the start-up fill (InitTables), each with its running
-// totals.
+// The verse counts of every seder and of every chapter, each with its running
+// totals; called by FillBookTables.
 void FillPskInSdr();
 void FillPskInPrk();

@@ -4,6 +4,8 @@
 #include "annotations/init_tables.h"
 #include "data/book_catalogue.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template<std::size_t N>

@@ -8,8 +8,6 @@
 
 #include <array>
 
-using namespace Qt::StringLiterals;
-
 // The book choice window frmChooseSefer: the direction and the two book lists.
 struct BookChoiceForm
 {
@@ -31,11 +29,11 @@ struct BookChoiceForm
     // options form one group: exactly one of them is checked.
     std::array<Option, SdrBookCount + 1> optS_Books;
     std::array<Option, PrkBookCount + 1> optP_Books;
-    DirectionOption optSdrToPrk{u"להפוך מחלוקה יהודית לפרק"_s};
-    DirectionOption optPrkToSdr{u"להפוך מפרק לחלוקה יהודית"_s};
+    DirectionOption optSdrToPrk{QStringLiteral("להפוך מחלוקה יהודית לפרק")};
+    DirectionOption optPrkToSdr{QStringLiteral("להפוך מפרק לחלוקה יהודית")};
 };
 
-inline const QString BookChoiceCaption = u"Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך"_s;
+inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך");
 
 // The load of the window at program start: fills every table, shows the
 // seder-books with Genesis chosen and sets the direction.

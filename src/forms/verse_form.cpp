@@ -12,10 +12,9 @@
 
 #include <QStringBuilder>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-constexpr qint16 SdrRuth = 14, SdrSongOfSongs = 19, SdrLamentations = 20, SdrPsalms = 15;
-constexpr qint16 PrkPsalms = 27, PrkSongOfSongs = 30, PrkRuth = 31, PrkLamentations = 32;
+namespace {
 
 // Ruth and Song of Songs have no sedarim: from sedarim the user types only
 // the verse within the scroll, into the one unit.
@@ -39,7 +38,7 @@ void Activate(VerseForm &form, const ProgramState &state)
     form.lblOutPsk.visible = true;
     form.lblPrkRes.visible = true;
     form.focus = VerseForm::Field::txtSdr;
-    form.lblMsg.text = MsgNotes(1);
+    form.lblMsg.text = MsgNotes(NoteGeneral);
 
     if (state.ConvMode == ModeSdrToPrk) {
         form.lblSefer.text = u"   "_s + SdrBookNames(state.SelSdrBook) + u"   "_s;
@@ -90,7 +89,7 @@ void ClearInputForm(VerseForm &form)
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
     form.lblOpeningPskInSeder.text.clear();
-    form.lblMsg.text = MsgNotes(1);
+    form.lblMsg.text = MsgNotes(NoteGeneral);
 }
 
 void ReDo(VerseForm &form, const ProgramState &state)

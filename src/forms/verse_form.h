@@ -9,30 +9,30 @@
 
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 // The verse window frmInputPsk: what each control shows, decided here.
 struct VerseForm
 {
     enum class Field { txtSdr, txtPsk };
 
     FormControl lblSefer;
-    FormControl lblInPrkOrSdr{u"  :  הזן את מספר הסדר"_s};
+    // Its prompt and the caption lblOutPrkOrSdr depend on the direction and
+    // the book: Activate writes them.
+    FormControl lblInPrkOrSdr;
     FormControl txtSdr;
-    FormControl lblInPsk{u":  פסוק"_s};
+    FormControl lblInPsk{QStringLiteral(":  פסוק")};
     FormControl txtPsk;
-    FormControl Label4{u":  הפסוק המבוקש נמצא בספר "_s};
+    FormControl Label4{QStringLiteral(":  הפסוק המבוקש נמצא בספר ")};
     FormControl lblBookName;
     FormControl lblOpeningPskInSeder;
-    FormControl lblOutPrkOrSdr{u":  בפרק"_s};
+    FormControl lblOutPrkOrSdr;
     FormControl lblPrkRes;
-    FormControl lblOutPsk{u":  בפסוק"_s};
+    FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
     FormControl lblPskRes;
-    FormControl lblMsg{u"שלום רב לאוהבי תורתך"_s};
+    FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
     Field focus = Field::txtSdr;
 };
 
-inline const QString VerseFormCaption = u"Kavmelo- הזנת נתוני הפסוק "_s;
+inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתוני הפסוק ");
 
 // A converted position: a chapter-book position from sedarim, a seder-book
 // position from chapters.

@@ -29,10 +29,10 @@ private slots:
 
 void AnnotationsTest::noteTexts()
 {
-    const QString general = MsgNotes(1);
+    const QString general = MsgNotes(NoteGeneral);
     QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
     QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
-    QCOMPARE(MsgNotes(12).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
+    QCOMPARE(MsgNotes(NoteNeh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
     for (int slot : {3, 4, 9, 10, 11, 15})
         QVERIFY2(MsgNotes(slot).isEmpty(), qPrintable(QString::number(slot)));
 }
@@ -46,35 +46,43 @@ void AnnotationsTest::notes_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("line");
-    const QString genesis = MsgNotes(2);
-    QTest::newRow("A1 Genesis 31:55") << 1 << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
-    QTest::newRow("A2 Genesis 32:1") << 1 << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
-    QTest::newRow("A2 Genesis 32:32") << 1 << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
-    QTest::newRow("A3 Genesis 31:54") << 1 << 1 << 31 << 54 << MsgNotes(1);
-    QTest::newRow("A3 Genesis 33:1") << 1 << 1 << 33 << 1 << MsgNotes(1);
-    QTest::newRow("A4 Song of Songs") << 1 << 30 << 3 << 4 << MsgNotes(6);
-    QTest::newRow("A5 Ruth") << 1 << 31 << 1 << 1 << MsgNotes(5);
-    QTest::newRow("A6 Lamentations") << 1 << 32 << 5 << 22 << MsgNotes(7);
-    QTest::newRow("A7 Nehemiah 7:68") << 1 << 37 << 7 << 68 << MsgNotes(12) + u"69"_s;
-    QTest::newRow("A7 Nehemiah 7:72") << 1 << 37 << 7 << 72 << MsgNotes(12) + u"73"_s;
-    QTest::newRow("A8 Nehemiah 7:67") << 1 << 37 << 7 << 67 << MsgNotes(1);
-    QTest::newRow("A9 Nehemiah 8:1") << 1 << 37 << 8 << 1 << MsgNotes(1);
-    QTest::newRow("A9 Psalms") << 1 << 27 << 1 << 1 << MsgNotes(1);
-    QTest::newRow("B1 seder 29:54") << 0 << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
-    QTest::newRow("B1 seder 29:55") << 0 << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
-    QTest::newRow("B2 seder 30:1") << 0 << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
-    QTest::newRow("B3 seder 30:2") << 0 << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
-    QTest::newRow("B3 seder 30:30") << 0 << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
-    QTest::newRow("B4 seder 30:31") << 0 << 1 << 30 << 31 << MsgNotes(1);
-    QTest::newRow("B4 seder 29:53") << 0 << 1 << 29 << 53 << MsgNotes(1);
-    QTest::newRow("B5 Song of Songs") << 0 << 19 << 1 << 117 << MsgNotes(6);
-    QTest::newRow("B6 Ruth") << 0 << 14 << 1 << 1 << MsgNotes(5);
-    QTest::newRow("B7 Lamentations") << 0 << 20 << 3 << 66 << MsgNotes(7);
-    QTest::newRow("B9 Ezra seder 7:73") << 0 << 23 << 7 << 73 << MsgNotes(13);
-    QTest::newRow("B9 Ezra seder 7:77") << 0 << 23 << 7 << 77 << MsgNotes(13);
-    QTest::newRow("B10 Ezra seder 7:72") << 0 << 23 << 7 << 72 << MsgNotes(1);
-    QTest::newRow("B10 Ezra seder 7:78") << 0 << 23 << 7 << 78 << MsgNotes(1);
-    QTest::newRow("B11 book 0, as at activation") << 0 << 0 << 0 << 0 << MsgNotes(1);
+    const QString genesis = MsgNotes(NoteGen32Edition);
+    QTest::newRow("Genesis 31:55 opens chapter 32 elsewhere") << 1 << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
+    QTest::newRow("Genesis 32:1, a verse higher elsewhere") << 1 << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
+    QTest::newRow("Genesis 32:32, a verse higher elsewhere")
+        << 1 << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
+    QTest::newRow("Genesis 31:54, before the split") << 1 << 1 << 31 << 54 << MsgNotes(NoteGeneral);
+    QTest::newRow("Genesis 33:1, after the split") << 1 << 1 << 33 << 1 << MsgNotes(NoteGeneral);
+    QTest::newRow("Song of Songs from sedarim") << 1 << 30 << 3 << 4 << MsgNotes(NoteSongOfSongs);
+    QTest::newRow("Ruth from sedarim") << 1 << 31 << 1 << 1 << MsgNotes(NoteRuth);
+    QTest::newRow("Lamentations from sedarim") << 1 << 32 << 5 << 22 << MsgNotes(NoteLamentations);
+    QTest::newRow("Nehemiah 7:68, a verse higher elsewhere")
+        << 1 << 37 << 7 << 68 << MsgNotes(NoteNeh7Edition) + u"69"_s;
+    QTest::newRow("Nehemiah 7:72, a verse higher elsewhere")
+        << 1 << 37 << 7 << 72 << MsgNotes(NoteNeh7Edition) + u"73"_s;
+    QTest::newRow("Nehemiah 7:67, before the extra verse") << 1 << 37 << 7 << 67 << MsgNotes(NoteGeneral);
+    QTest::newRow("Nehemiah 8:1, after chapter 7") << 1 << 37 << 8 << 1 << MsgNotes(NoteGeneral);
+    QTest::newRow("Psalms, the general note before the locator") << 1 << 27 << 1 << 1 << MsgNotes(NoteGeneral);
+    QTest::newRow("Genesis seder 29:54, a verse lower elsewhere")
+        << 0 << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
+    QTest::newRow("Genesis seder 29:55, a verse lower elsewhere")
+        << 0 << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
+    QTest::newRow("Genesis seder 30:1 ends seder 29 elsewhere")
+        << 0 << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
+    QTest::newRow("Genesis seder 30:2, a verse lower elsewhere")
+        << 0 << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
+    QTest::newRow("Genesis seder 30:30, a verse lower elsewhere")
+        << 0 << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
+    QTest::newRow("Genesis seder 30:31, after the split") << 0 << 1 << 30 << 31 << MsgNotes(NoteGeneral);
+    QTest::newRow("Genesis seder 29:53, before the split") << 0 << 1 << 29 << 53 << MsgNotes(NoteGeneral);
+    QTest::newRow("Song of Songs from chapters") << 0 << 19 << 1 << 117 << MsgNotes(NoteSongOfSongs);
+    QTest::newRow("Ruth from chapters") << 0 << 14 << 1 << 1 << MsgNotes(NoteRuth);
+    QTest::newRow("Lamentations from chapters") << 0 << 20 << 3 << 66 << MsgNotes(NoteLamentations);
+    QTest::newRow("Ezra seder 7:73, in 72-verse editions") << 0 << 23 << 7 << 73 << MsgNotes(NoteNeh7Of72);
+    QTest::newRow("Ezra seder 7:77, in 72-verse editions") << 0 << 23 << 7 << 77 << MsgNotes(NoteNeh7Of72);
+    QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68") << 0 << 23 << 7 << 72 << MsgNotes(NoteGeneral);
+    QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72") << 0 << 23 << 7 << 78 << MsgNotes(NoteGeneral);
+    QTest::newRow("no book yet, as at activation") << 0 << 0 << 0 << 0 << MsgNotes(NoteGeneral);
 }
 
 void AnnotationsTest::notes()
@@ -93,9 +101,9 @@ void AnnotationsTest::nehemiahFlagIsConsumed()
 {
     ProgramState state;
     state.Neh7Has73 = true;
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(14));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(NoteNeh7Of73));
     QVERIFY(!state.Neh7Has73);
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(13));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(NoteNeh7Of72));
 }
 
 void AnnotationsTest::psalmPlace_data()

@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The verse window after the book choice window handed it a direction and
@@ -122,7 +124,7 @@ void FormsTest::activation()
     QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
     QCOMPARE(w.form.lblInPrkOrSdr.text, prompt);
     QCOMPARE(w.form.lblOutPrkOrSdr.text, unitCaption);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
     QCOMPARE(w.form.txtSdr.text, txtSdr);
     QCOMPARE(w.form.txtSdr.visible, !hidden.contains(u"txtSdr"_s));
     QCOMPARE(w.form.txtSdr.enabled, !hidden.contains(u"txtSdr"_s));
@@ -151,22 +153,23 @@ void FormsTest::conversion_data()
     QTest::newRow("Psalms seder 16:167 in letters")
         << 1 << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
     QTest::newRow("Genesis seder 24 opens with its text")
-        << 1 << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(1) << 1;
+        << 1 << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(NoteGeneral) << 1;
     QTest::newRow("Genesis 27:1 opens seder 24")
-        << 0 << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(1) << 1;
+        << 0 << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(NoteGeneral) << 1;
     QTest::newRow("Genesis 26:35, last of seder 23")
-        << 0 << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(1) << 0;
-    QTest::newRow("Genesis 32:1 in other editions")
-        << 0 << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s << MsgNotes(2) + u" סדר :  29  פסוק: 53"_s << 0;
-    QTest::newRow("Genesis seder 29:53 is 31:55")
-        << 1 << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s << MsgNotes(2) + u"32  פסוק: 1 "_s << 0;
+        << 0 << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(NoteGeneral) << 0;
+    QTest::newRow("Genesis 32:1 in other editions") << 0 << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
+                                                    << MsgNotes(NoteGen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
+    QTest::newRow("Genesis seder 29:53 is 31:55") << 1 << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
+                                                  << MsgNotes(NoteGen32Edition) + u"32  פסוק: 1 "_s << 0;
     QTest::newRow("Samuel seder 20:21 into 2 Samuel")
-        << 1 << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(1) << 0;
+        << 1 << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(NoteGeneral) << 0;
     QTest::newRow("Ezra seder 7:73 is Nehemiah 7:68")
-        << 1 << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(12) + u"69"_s << 0;
+        << 1 << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(NoteNeh7Edition) + u"69"_s << 0;
     QTest::newRow("Song of Songs 2:1 from chapters")
-        << 0 << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(6) << 0;
-    QTest::newRow("Lamentations lament 3") << 1 << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(7) << 0;
+        << 0 << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(NoteSongOfSongs) << 0;
+    QTest::newRow("Lamentations lament 3")
+        << 1 << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(NoteLamentations) << 0;
 }
 
 void FormsTest::conversion()
@@ -193,14 +196,14 @@ void FormsTest::genesisOtherEditionVerse()
     VerseWindow w = activated(ModePrkToSdr, 1);
     press(w, u"32"_s, u"33"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
     QVERIFY(!w.state.Gen32Shifted);
     press(w, u"32"_s, u"32"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(2) + u" סדר :  30  פסוק: 29"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGen32Edition) + u" סדר :  30  פסוק: 29"_s);
     press(w, u"33"_s, u"1"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|31"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
 }
 
 void FormsTest::nehemiahExtraVerseIsNotedOnce()
@@ -208,13 +211,13 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     VerseWindow w = activated(ModePrkToSdr, 37);
     press(w, u"7"_s, u"73"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(14));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of73));
     QVERIFY(!w.state.Neh7Has73);
     press(w, u"7"_s, u"72"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(13));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of72));
     press(w, u"7"_s, u"67"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
 }
 
 void FormsTest::openingShownThenCleared()
@@ -244,7 +247,7 @@ void FormsTest::ruthAfterActivationAndAfterReDo()
     VerseWindow w = activated(ModeSdrToPrk, 14);
     press(w, w.form.txtSdr.text, u"5"_s);
     QCOMPARE(shown(w), u"   רות    |א|5"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(5));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteRuth));
     ReDo(w.form, w.state);
     QCOMPARE(w.form.txtSdr.text, u"1"_s);
     QCOMPARE(w.form.focus, VerseForm::Field::txtPsk);
@@ -295,7 +298,7 @@ void FormsTest::refusal()
     QCOMPARE(w.form.txtPsk.text, QString());
     QCOMPARE(shown(w), u"||"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(1));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
     QCOMPARE(w.form.focus, VerseForm::Field::txtSdr);
 }
 

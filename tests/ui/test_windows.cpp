@@ -169,8 +169,8 @@ void WindowsTest::activationSetUps()
 
     QCOMPARE(shown(verses, u"lblInPrkOrSdr"_s), prompt);
     QCOMPARE(shown(verses, u"lblOutPrkOrSdr"_s), caption);
-    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(1));
-    for (const QString name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
+    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(NoteGeneral));
+    for (const QString &name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
         QCOMPARE(control<QWidget>(verses, name)->isVisible(), !hidden.contains(name));
     QCOMPARE(text(verses, u"txtSdr"_s), unitField);
     QCOMPARE(verses->focusWidget()->objectName(), focus);
@@ -186,13 +186,13 @@ void WindowsTest::conversion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("opening");
     QTest::newRow("seder in letters, verse in digits")
-        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s} << MsgNotes(1)
-        << true;
+        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s}
+        << MsgNotes(NoteGeneral) << true;
     QTest::newRow("Psalms in letters") << ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s
                                        << QStringList{SdrBookNames(15), u"יט"_s, u"קכו"_s}
                                        << u"הפסוק המבוקש נמצא בספר חמישי "_s << false;
     QTest::newRow("Genesis 32:33") << ModePrkToSdr << 1 << u"32"_s << u"33"_s
-                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(1) << false;
+                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(NoteGeneral) << false;
 }
 
 void WindowsTest::conversion()
@@ -237,9 +237,9 @@ void WindowsTest::refusedInputResetsWindow()
     convert(verses, unit, verse);
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown.front().kind, kind);
-    for (const QString field : {u"txtSdr"_s, u"txtPsk"_s})
+    for (const QString &field : {u"txtSdr"_s, u"txtPsk"_s})
         QCOMPARE(text(verses, field), QString());
-    for (const QString label : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+    for (const QString &label : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
         QCOMPARE(shown(verses, label), QString());
     QCOMPARE(verses->focusWidget()->objectName(), u"txtSdr"_s);
 }
@@ -338,7 +338,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     activate(verses);
     convert(verses, u"2"_s, u"3"_s);
     const QString note = shown(verses, u"lblMsg"_s);
-    QVERIFY(note != MsgNotes(1));
+    QVERIFY(note != MsgNotes(NoteGeneral));
     control<QLineEdit>(verses, u"txtPsk"_s)->setFocus();
 
     QWidget other;
@@ -346,7 +346,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     activate(fromAboutBox ? topLevel("frmAbout") : &other);
     activate(verses);
 
-    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(1) : note);
+    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(NoteGeneral) : note);
     QCOMPARE(verses->focusWidget()->objectName(), fromAboutBox ? u"txtSdr"_s : u"txtPsk"_s);
     QCOMPARE(text(verses, u"txtSdr"_s), u"2"_s);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"20"_s);
