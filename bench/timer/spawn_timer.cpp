@@ -3,8 +3,8 @@
 // one posix_spawn and one wait4, so the time is the program's own from exec
 // to exit, and its peak resident memory comes from the same wait.
 //
-//   kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE] \
-//       PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
+//   kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE]
+//                       PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
 //
 // Every round runs each program once, starting one program further along
 // each round, so that no program always runs first or always follows the
@@ -85,8 +85,10 @@ Options parse(int argc, char **argv)
             // Named by the program's file name and its arguments.
             current.name =
                 std::strrchr(current.argv[0], '/') ? std::strrchr(current.argv[0], '/') + 1 : current.argv[0];
-            for (std::size_t w = 1; w < current.argv.size(); ++w)
-                current.name += " " + std::string(current.argv[w]);
+            for (std::size_t w = 1; w < current.argv.size(); ++w) {
+                current.name += ' ';
+                current.name += current.argv[w];
+            }
             current.argv.push_back(nullptr);
             options.programs.push_back(std::move(current));
             current = Program{};
