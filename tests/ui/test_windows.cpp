@@ -25,6 +25,7 @@ private slots:
     void switchingDirectionChoosesGenesis_data();
     void switchingDirectionChoosesGenesis();
     void backKeepsDirectionAndBook();
+    void chapterBooksKeepTheirTabOrder();
     void activationSetUps_data();
     void activationSetUps();
     void conversion_data();
@@ -123,6 +124,24 @@ void WindowsTest::backKeepsDirectionAndBook()
     press(&program.start, u"cmdGoToChoosePasuk"_s);
     QCOMPARE(verseWindow(), verses);
     QCOMPARE(shown(verses, u"lblSefer"_s), u"   "_s + PrkBookNames(31) + u"   "_s);
+}
+
+// Created when first shown, the chapter-book options still take their place
+// in the tab order: after the seder-books, before the buttons.
+void WindowsTest::chapterBooksKeepTheirTabOrder()
+{
+    Program program;
+    press(&program.start, u"optPrkToSdr"_s);
+    QStringList expected;
+    for (int book = 1; book <= PrkBookCount; ++book)
+        expected << u"optP_Books"_s + QString::number(book);
+    expected << u"cmdGoToChoosePasuk"_s;
+    QStringList chain;
+    for (QWidget *w = option(program, u"optS_Books24"_s); chain.size() < expected.size();) {
+        w = w->nextInFocusChain();
+        chain << w->objectName();
+    }
+    QCOMPARE(chain, expected);
 }
 
 void WindowsTest::activationSetUps_data()
