@@ -12,6 +12,8 @@
 
 #include <QStringBuilder>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,9 +25,21 @@ bool isScrollWithoutSedarim(const ProgramState &state)
     return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
 }
 
+// Every result shows two numbers of 1 to 176: their digits are written once.
+QString inDigits(qint16 number)
+{
+    static const std::array<QString, MaxHebNumeral + 1> texts = [] {
+        std::array<QString, MaxHebNumeral + 1> digits;
+        for (int n = 1; n <= MaxHebNumeral; ++n)
+            digits[n] = QString::number(n);
+        return digits;
+    }();
+    return number >= 1 && number <= MaxHebNumeral ? texts[number] : QString::number(number);
+}
+
 QString asTyped(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : QString::number(number);
+    return inLetters ? HebNumerals(number).Text : inDigits(number);
 }
 
 } // namespace
@@ -41,7 +55,7 @@ void Activate(VerseForm &form, const ProgramState &state)
     form.lblMsg.text = MsgNotes(NoteGeneral);
 
     if (state.ConvMode == ModeSdrToPrk) {
-        form.lblSefer.text = u"   "_s + SdrBookNames(state.SelSdrBook) + u"   "_s;
+        form.lblSefer.text = u"   "_s % SdrBookNames(state.SelSdrBook) % u"   "_s;
         form.lblOutPrkOrSdr.text = u" : בפרק   "_s;
         form.lblInPrkOrSdr.text = u"  : הזן את מספר הסדר  "_s;
         if (isScrollWithoutSedarim(state)) {
@@ -58,7 +72,7 @@ void Activate(VerseForm &form, const ProgramState &state)
         return;
     }
 
-    form.lblSefer.text = u"   "_s + PrkBookNames(state.SelPrkBook) + u"   "_s;
+    form.lblSefer.text = u"   "_s % PrkBookNames(state.SelPrkBook) % u"   "_s;
     form.lblOutPrkOrSdr.text = u" : בסדר   "_s;
     form.lblInPrkOrSdr.text = u"  : הזן את מספר הפרק  "_s;
     if (state.SelPrkBook == PrkSongOfSongs || state.SelPrkBook == PrkRuth) {
