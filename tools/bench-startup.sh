@@ -8,6 +8,9 @@
 # first window is shown and the event loop is idle. TIMER spawns them
 # offscreen, each once a round in rotating order, ROUNDS rounds (61 unless
 # given), and prints the medians of the runs and of the per-round ratios.
+# Then the program once more against itself continuing at once to the verse
+# window (--through-verse-window): the difference is that window's first
+# opening.
 set -euo pipefail
 
 timer=$1
@@ -23,3 +26,8 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
 echo "Start-up to the first window, offscreen"
 "$timer" --rounds "$rounds" --expect 'kavmelo-startup: first window shown, event loop idle' \
     "$program" -- "$widgets_only" -- "$bare"
+
+echo
+echo "Start-up through the verse window's first opening, offscreen"
+"$timer" --rounds "$rounds" --expect 'kavmelo-startup: first window shown, event loop idle' \
+    "$program" --through-verse-window -- "$program"

@@ -30,12 +30,14 @@ ratio_of() {
 }
 
 echo
-startup=skipped widgets=skipped
+startup=skipped widgets=skipped verses=skipped
 if [[ -x "$bin/bench/kavmelo-bench-startup" ]]; then
     tools/bench-startup.sh "$bin/bench/kavmelo-bench-timer" "$bin/bench/kavmelo-bench-startup" \
         "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" 61 | tee "$results/startup.txt"
     widgets=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-widgets-only)
     startup=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-bare-window)
+    verses=$(grep -F 'time kavmelo-bench-startup' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
+        | paste -sd' ' | awk '{ printf "%.2f ms", $1 - $2 }')
 else
     echo "Start-up: the windowed program is not in this tree yet"
 fi
@@ -60,5 +62,6 @@ printf '  %-48s %s\n' \
     "conversion, every verse (< 100 ns)" "$(per_verse sweepConversion/from_sedarim) / $(per_verse sweepConversion/from_chapters) ns" \
     "start-up / widgets only (<= 1.03 x, 1.02 x)" "$widgets" \
     "start-up / bare window" "$startup" \
+    "verse window's first opening (difference)" "$verses" \
     "batch / line floor, plain (<= 5 x)" "$plain" \
     "batch / line floor, --json (<= 7 x)" "$json"
