@@ -77,6 +77,8 @@ Options parse(int argc, char **argv)
     }
     if (options.rounds < 1)
         fail("--rounds needs a positive number");
+    if (i >= argc)
+        fail("usage: kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE] PROGRAM [ARGS...] [-- ...]");
     Program current;
     for (; i <= argc; ++i) {
         if (i == argc || std::strcmp(argv[i], "--") == 0) {
