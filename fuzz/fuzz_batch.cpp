@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The standard input of `kavmelo-cli batch`: arbitrary bytes, read line by
-// line as the program reads them, each line answered and written in both
-// output forms.
+// The standard input of `kavmelo-cli batch`: arbitrary bytes, cut into lines
+// as the program cuts them (in two parts, so that a line end may fall between
+// reads), each line answered and written in both output forms.
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
+#include "cli/book_names.h"
 #include "fuzz_check.h"
 #include "press_invariants.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,17 +22,23 @@ namespace {
 
 // The typed press of a line that was answered with a result: such a line
 // holds a direction, a book and the two fields.
-TypedPress typedPress(QByteArrayView line)
+TypedPress typedPress(const BatchLine &line)
 {
-    if (line.endsWith('\r'))
-        line.chop(1);
-    const QStringList fields = QString::fromUtf8(line).split(u'\t');
-    require(fields.size() == 4, "an answered line has four fields");
+    const BatchFields split = SplitBatchLine(line);
+    require(split.error.isEmpty() && split.fields.size() == 4, "an answered line has four fields");
+    const QStringList &fields = split.fields;
     const std::optional<Direction> mode = ReadDirection(fields[0]);
     require(mode.has_value(), "an answered line names a direction", fields[0]);
-    const qint16 book = ReadBook(*mode, fields[1]);
-    require(book != 0, "an answered line names a book", fields[1]);
-    return {*mode, book, fields[2], fields[3], QLocale()};
+    const FoundBook book = FindBook(*mode, fields[1]);
+    require(book.book != 0, "an answered line names a book", fields[1]);
+    return {*mode, book.book, fields[2], fields[3], QLocale::c()};
+}
+
+// "Gen.27.1": the chapter-and-verse side of a result as an OSIS reference.
+void requireOsis(const QString &osis)
+{
+    static const QRegularExpression reference(u"^[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*$"_s);
+    require(reference.match(osis).hasMatch(), "a result has an OSIS reference", osis);
 }
 
 // A reader of the JSON lines gets back every field as it was answered.
@@ -45,22 +54,27 @@ void requireJsonLine(const Fields &fields)
     require(object.size() == fields.size(), "a JSON answer has each field once", QString::fromUtf8(line));
     for (const Field &field : fields) {
         const QJsonValue value = object.value(QLatin1StringView(field.key));
-        const bool same = field.isNumber ? value.isDouble() && QString::number(value.toInt()) == field.text
+        const bool same = field.isNumber ? value.isDouble() && QString::number(value.toInteger()) == field.text
                                          : value.isString() && value.toString() == field.text;
         require(same, "a JSON answer keeps the text of each field", QString::fromUtf8(line));
     }
 }
 
-void requireAnswer(QByteArrayView line, const Answer &answer)
+void requireAnswer(const BatchLine &line, const Answer &answer)
 {
     const Fields fields = AnswerFields(answer);
     requireJsonLine(fields);
     if (answer.refused()) {
         require(!answer.error->isEmpty(), "a refusal says why");
-        require(ToFieldLines(fields).count('\n') == 1, "a refusal is one line of the output");
+        require(ToFieldLines(fields.first(1)).count('\n') == 1, "a refusal is one line of the output");
+        require(answer.line == 0 || answer.line == line.number, "a malformed line's error carries its number");
+        require(answer.line == 0 || answer.error->startsWith(u"line %1: "_s.arg(line.number)),
+                "a malformed line's error names its number", *answer.error);
         return;
     }
+    require(!line.tooLong && line.text.size() <= MaxBatchLineBytes, "an answered line is at most 64 KiB");
     require(ToTableRow(fields).count('\n') == 1, "a result is one row of the output");
+    requireOsis(answer.osis);
     requireAcceptedPress(
         typedPress(line),
         {{answer.book, answer.unit, answer.verse}, answer.bookName, answer.unitText, answer.verseText});
@@ -71,14 +85,16 @@ void requireAnswer(QByteArrayView line, const Answer &answer)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
-    qint64 lineNumber = 0;
-    for (qsizetype start = 0; start < input.size();) {
-        qsizetype end = input.indexOf('\n', start);
-        if (end < 0)
-            end = input.size();
-        const QByteArrayView line = input.sliced(start, end - start);
-        requireAnswer(line, AnswerBatchLine(line, ++lineNumber));
-        start = end + 1;
-    }
+    qint64 lines = 0;
+    const BatchInput::Take answer = [&](const BatchLine &line) {
+        require(line.number == ++lines, "lines are numbered in order from 1");
+        requireAnswer(line, AnswerBatchLine(line, QLocale::c()));
+    };
+    // The first byte chooses where the input is cut in two.
+    const qsizetype cut = input.isEmpty() ? 0 : qsizetype(data[0]) % (input.size() + 1);
+    BatchInput batch;
+    batch.feed(input.first(cut), answer);
+    batch.feed(input.sliced(cut), answer);
+    batch.finish(answer);
     return 0;
 }

@@ -9,6 +9,15 @@
 #   check_package.sh contents DIR LIST          the files it holds are exactly those of LIST
 #   check_package.sh starts   DIR               the windowed program, unpacked, starts
 #                                               offscreen and runs until timeout stops it
+#   check_package.sh documents DIR VERSION      the changelog reads as a Debian changelog
+#                                               whose latest entry is VERSION; the
+#                                               copyright file names the licence
+#   check_package.sh lintian  DIR               Debian's package checker finds no error,
+#                                               no warning and none of the info tags that
+#                                               the package once had
+#   check_package.sh manpages DIR               every program has a manual page, and each
+#                                               renders without a warning
+#   check_package.sh hardening DIR              both programs carry Debian's hardening
 set -euo pipefail
 
 package() {
@@ -53,6 +62,70 @@ starts() {
     QT_QPA_PLATFORM=offscreen timeout 3 "$1/root/usr/bin/kavmelo" || status=$?
     echo "exit status $status (124: still running when timeout stopped it)"
     ((status == 124))
+}
+
+documents() {
+    local doc=$1/root/usr/share/doc/kavmelo version
+    version=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+    echo "changelog: $version"
+    [[ "$version" == "$2" ]]
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright"
+    grep -qx 'License: GPL-3+' "$doc/copyright"
+    grep -qx 'Files: packaging/org.kavmelo.Kavmelo.svg' "$doc/copyright"
+    grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
+}
+
+lintian() {
+    local deb output status=0
+    deb=$(package "$1")
+    # Its complaint about running as root goes to standard error and is no
+    # finding about the package.
+    output=$(command lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb") || status=$?
+    echo "${output:-lintian: no tags}"
+    ((status == 0)) || return 1
+    ! grep -E ' (no-changelog|no-copyright-file|no-manual-page|hardening-no-bindnow|binary-has-unneeded-section)( |$)' \
+        <<<"$output"
+}
+
+manpages() {
+    local root=$1/root program page warnings status=0
+    for program in "$root"/usr/bin/*; do
+        page=$root/usr/share/man/man1/$(basename "$program").1.gz
+        if [[ ! -f "$page" ]]; then
+            echo "no manual page for $(basename "$program")"
+            status=1
+            continue
+        fi
+        # man exits with 0 even when it warns: the warnings are what counts.
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+        if [[ -n "$warnings" ]]; then
+            printf '%s:\n%s\n' "$page" "$warnings"
+            status=1
+        fi
+    done
+    return $status
+}
+
+hardening() {
+    local report status=0
+    # Debian 12's start files carry no control-flow protection note, so that
+    # check cannot pass for any program built there.
+    report=$(hardening-check --nocfprotection --verbose "$1"/root/usr/bin/*) || status=$?
+    echo "$report"
+    if ((status != 0)); then
+        # The one failure allowed: fortification compiled in with nothing to
+        # fortify. The only checkable libc calls are then memmove and memcpy
+        # of Qt's containers over heap storage of a size known only at run
+        # time, which no _FORTIFY_SOURCE level can check (lintian ignores
+        # them for the same reason), and kavmelo-cli's read of standard input
+        # into an array of constant size, which fortification proves safe
+        # when compiling and so leaves unchecked.
+        local failures
+        failures=$(grep -E ': no|unprotected: ' <<<"$report" |
+            grep -vE 'Fortify Source functions: no, only unprotected functions found!|unprotected: (memmove|memcpy|read)$' |
+            grep -v 'Control flow integrity') || true
+        [[ -z "$failures" ]]
+    fi
 }
 
 "$@"

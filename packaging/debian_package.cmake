@@ -3,12 +3,14 @@
 # The Debian package: `cpack` in the build folder writes kavmelo_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Kavmelo developers <${KAVMELO_CONTACT}>")
+set(CPACK_PACKAGE_CONTACT "The Kavmelo developers <${KAVMELO_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION "Every book of the Hebrew Bible is divided into the familiar chapters and into
 the Jewish division into sedarim. Kavmelo, a program with a Hebrew user
 interface, converts a position from one division into the other; kavmelo-cli
 gives the same answers on the command line.")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_KAVMELO_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/remove_comments.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

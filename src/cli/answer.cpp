@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
+#include "cli/osis.h"
 #include "cli/tables_once.h"
+#include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
 #include "forms/verse_form.h"
 
@@ -17,6 +19,17 @@ public:
     void showError(const QString &message) override { text = message; }
     bool askYesNo(const QString &, const QString &) override { return false; }
 };
+
+// The chapter position of a verse found in the seder division.
+Conversion inChapters(const Conversion &sederPosition)
+{
+    const qint16 absolute = CalcAbsPsk(ModeSdrToPrk, sederPosition.book, sederPosition.unit, sederPosition.verse);
+    Conversion chapters;
+    qint16 chapterAbsolute = 0;
+    MapBook(ModeSdrToPrk, sederPosition.book, absolute, chapters.book, chapterAbsolute);
+    WalkToUnit(ModeSdrToPrk, chapterAbsolute, chapters.book, chapters.unit, chapters.verse);
+    return chapters;
+}
 
 } // namespace
 
@@ -45,23 +58,31 @@ Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QStri
     answer.verseText = form.lblPskRes.text;
     answer.message = form.lblMsg.text;
     answer.opening = form.lblOpeningPskInSeder.text;
+    // From chapters, the verse found rather than the one typed: Genesis 32:33
+    // and Nehemiah 7:73 of other editions are verses that the tables number
+    // otherwise.
+    const Conversion chapters = mode == ModeSdrToPrk ? *result : inChapters(*result);
+    answer.osis = OsisRef(chapters.book, chapters.unit, chapters.verse);
     return answer;
 }
 
-Answer ErrorAnswer(const QString &error)
+Answer ErrorAnswer(const QString &error, qint64 line)
 {
     Answer answer;
     answer.error = error;
+    answer.line = line;
     return answer;
 }
 
 Fields AnswerFields(const Answer &answer)
 {
+    if (answer.refused() && answer.line > 0)
+        return {{"error", *answer.error}, {"line", answer.line}};
     if (answer.refused())
         return {{"error", *answer.error}};
     return {
         {"book", answer.book},       {"book_name", answer.bookName}, {"unit", answer.unit},
         {"verse", answer.verse},     {"unit_text", answer.unitText}, {"verse_text", answer.verseText},
-        {"message", answer.message}, {"opening", answer.opening},
+        {"message", answer.message}, {"opening", answer.opening},    {"osis", answer.osis},
     };
 }

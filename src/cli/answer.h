@@ -22,6 +22,8 @@ struct Answer
     QString verseText; // lblPskRes
     QString message; // lblMsg
     QString opening; // lblOpeningPskInSeder, empty when the seder has none
+    QString osis; // the chapter-and-verse side of the answer, Masoretic numbering
+    qint64 line = 0; // a batch line that could not be read: its number
 
     bool refused() const { return error.has_value(); }
 };
@@ -33,9 +35,11 @@ struct Answer
 Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse,
                    const QLocale &locale = QLocale());
 
-// An answer that is only an error text: a refusal, or a batch line that
+// An answer that is only an error text: a refusal, or batch line `line` that
 // could not be read.
-Answer ErrorAnswer(const QString &error);
+Answer ErrorAnswer(const QString &error, qint64 line = 0);
 
-// The fields of an answer in the order in which they are written.
+// The fields of an answer in the order in which they are written. A batch
+// line that could not be read has its number as a field of its own after the
+// error, for a reader of JSON; its text names it too.
 Fields AnswerFields(const Answer &answer);

@@ -2,31 +2,55 @@
 #include "cli/batch_line.h"
 
 #include "cli/arguments.h"
+#include "cli/book_names.h"
+
+#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-Answer lineError(qint64 lineNumber, const QString &what)
+QString decoded(QByteArrayView bytes)
 {
-    return ErrorAnswer(u"line %1: %2"_s.arg(lineNumber).arg(what));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 } // namespace
 
-Answer AnswerBatchLine(QByteArrayView line, qint64 lineNumber)
+BatchFields SplitBatchLine(const BatchLine &line)
 {
-    if (line.endsWith('\r'))
-        line.chop(1);
-    const QStringList fields = QString::fromUtf8(line).split(u'\t');
-    if (fields.size() != 4)
-        return lineError(lineNumber, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.size()));
+    if (line.tooLong)
+        return {{}, u"line %1: longer than %2 bytes"_s.arg(line.number).arg(MaxBatchLineBytes)};
+    // Counted before the line is split, so that a line of tabs costs no more
+    // than its bytes.
+    const qsizetype tabs = line.text.count('\t');
+    if (tabs != 3)
+        return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
+    BatchFields split;
+    qsizetype start = 0;
+    for (int i = 0; i < 4; ++i) {
+        qsizetype end = line.text.indexOf('\t', start);
+        if (end < 0)
+            end = line.text.size();
+        split.fields += decoded(line.text.sliced(start, end - start));
+        start = end + 1;
+    }
+    return split;
+}
 
+Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale)
+{
+    const BatchFields split = SplitBatchLine(line);
+    if (!split.error.isEmpty())
+        return ErrorAnswer(split.error, line.number);
+    const QStringList &fields = split.fields;
     const std::optional<Direction> mode = ReadDirection(fields[0]);
     if (!mode)
-        return lineError(lineNumber, u"the direction is neither to-chapters nor to-sedarim"_s);
-    const qint16 book = ReadBook(*mode, fields[1]);
-    if (book == 0)
-        return lineError(lineNumber, NoSuchBook(*mode));
-    return AnswerPress(*mode, book, fields[2], fields[3]);
+        return ErrorAnswer(u"line %1: the direction is neither to-chapters nor to-sedarim"_s.arg(line.number),
+                           line.number);
+    const FoundBook book = FindBook(*mode, fields[1]);
+    if (book.book == 0)
+        return ErrorAnswer(u"line %1: %2"_s.arg(line.number).arg(book.error), line.number);
+    return AnswerPress(*mode, book.book, fields[2], fields[3], locale);
 }

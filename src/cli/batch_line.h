@@ -2,14 +2,26 @@
 #pragma once
 
 #include "cli/answer.h"
+#include "cli/batch_input.h"
 
-#include <QByteArrayView>
+#include <QLocale>
+#include <QStringList>
 
-// Answers one line of a batch, given without its line feed:
-// DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE in UTF-8, DIRECTION "to-chapters" or
-// "to-sedarim". Each line is a press of its own on a freshly activated verse
-// window. UNIT and VERSE are typed as they stand, blanks included; a carriage
-// return that ends the line belongs to its line end, not to VERSE. A line
-// that cannot be read is answered with an error that names `lineNumber`.
-// Any bytes give an answer.
-Answer AnswerBatchLine(QByteArrayView line, qint64 lineNumber);
+#include <optional>
+
+// The fields of a batch line: DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE in UTF-8,
+// or why the line has other fields. A byte-order mark within the line stays
+// in its field.
+struct BatchFields
+{
+    QStringList fields; // four, when `error` is empty
+    QString error;
+};
+BatchFields SplitBatchLine(const BatchLine &line);
+
+// Answers one line of a batch, DIRECTION "to-chapters" or "to-sedarim".
+// Each line is a press of its own on a freshly activated verse window. UNIT
+// and VERSE are typed as they stand, blanks included, and their numbers read
+// in `locale`. A line that cannot be read is answered with an error that
+// names its number. Any bytes give an answer.
+Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale);

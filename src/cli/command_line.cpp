@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "cli/arguments.h"
+#include "cli/book_names.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -13,21 +15,39 @@ struct Words
 {
     QStringList positional;
     QStringList options;
+    std::optional<QString> localeName; // --locale NAME or --locale=NAME
 };
 
-Words splitWords(const QStringList &arguments)
+std::variant<Words, UsageError> splitWords(const QStringList &arguments)
 {
     Words words;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == u"--")
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!optionsEnded && argument == u"--") {
             optionsEnded = true;
-        else if (!optionsEnded && (argument.startsWith(u"--") || argument == u"-h"))
+        } else if (!optionsEnded && argument == u"--locale") {
+            if (++i == arguments.size())
+                return UsageError{u"--locale needs a NAME"_s};
+            words.localeName = arguments[i];
+        } else if (!optionsEnded && argument.startsWith(u"--locale=")) {
+            words.localeName = argument.sliced(9);
+        } else if (!optionsEnded && (argument.startsWith(u"--") || argument == u"-h" || argument == u"-V")) {
             words.options += argument;
-        else
+        } else {
             words.positional += argument;
+        }
     }
     return words;
+}
+
+// A name that Qt does not know would silently read numbers in the C locale.
+std::optional<QLocale> readLocale(const QString &name)
+{
+    const QLocale locale(name);
+    if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
+        return std::nullopt;
+    return locale;
 }
 
 std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QStringList &positional,
@@ -38,9 +58,10 @@ std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QS
     invocation.mode = directions.first() == u"--to-chapters" ? ModeSdrToPrk : ModePrkToSdr;
     if (positional.size() != 4)
         return UsageError{u"convert needs BOOK, UNIT and VERSE"_s};
-    invocation.book = ReadBook(invocation.mode, positional[1]);
-    if (invocation.book == 0)
-        return UsageError{NoSuchBook(invocation.mode)};
+    const FoundBook book = FindBook(invocation.mode, positional[1]);
+    if (book.book == 0)
+        return UsageError{book.error};
+    invocation.book = book.book;
     invocation.unit = positional[2];
     invocation.verse = positional[3];
     return invocation;
@@ -51,9 +72,10 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     if (positional.size() > 2)
         return UsageError{u"sedarim takes at most one BOOK"_s};
     if (positional.size() == 2) {
-        invocation.book = ReadBook(ModeSdrToPrk, positional[1]);
-        if (invocation.book == 0)
-            return UsageError{NoSuchBook(ModeSdrToPrk)};
+        const FoundBook book = FindBook(ModeSdrToPrk, positional[1]);
+        if (book.book == 0)
+            return UsageError{book.error};
+        invocation.book = book.book;
     }
     return invocation;
 }
@@ -62,14 +84,23 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
 
 std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &arguments)
 {
-    const Words words = splitWords(arguments);
+    const auto split = splitWords(arguments);
+    if (const auto *error = std::get_if<UsageError>(&split))
+        return *error;
+    const Words &words = std::get<Words>(split);
     Invocation invocation;
     QStringList directions;
     for (const QString &option : words.options) {
         if (option == u"--help" || option == u"-h")
             return invocation;
+        if (option == u"--version" || option == u"-V") {
+            invocation.command = Command::Version;
+            return invocation;
+        }
         if (option == u"--json")
             invocation.json = true;
+        else if (option == u"--line-buffered")
+            invocation.lineBuffered = true;
         else if (option == u"--to-chapters" || option == u"--to-sedarim")
             directions += option;
         else
@@ -81,6 +112,14 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
     const QString &command = words.positional.first();
     if (command != u"convert" && !directions.isEmpty())
         return UsageError{u"--to-chapters and --to-sedarim belong to convert"_s};
+    if (command != u"batch" && (invocation.lineBuffered || words.localeName))
+        return UsageError{u"--line-buffered and --locale belong to batch"_s};
+    if (words.localeName) {
+        const std::optional<QLocale> locale = readLocale(*words.localeName);
+        if (!locale)
+            return UsageError{u"no locale named %1"_s.arg(*words.localeName)};
+        invocation.locale = *locale;
+    }
     if (command == u"convert") {
         invocation.command = Command::Convert;
         return readConvert(invocation, words.positional, directions);
@@ -95,15 +134,22 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
         invocation.command = Command::Sedarim;
         return readSedarim(invocation, words.positional);
     }
+    if (command == u"books") {
+        invocation.command = Command::Books;
+        if (words.positional.size() > 1)
+            return UsageError{u"books takes no BOOK"_s};
+        return invocation;
+    }
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
 QString UsageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters|--to-sedarim BOOK UNIT VERSE [--json]\n"
-           u"       kavmelo-cli batch [--json] < LINES\n"
+           u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
-           u"       kavmelo-cli --help\n"_s;
+           u"       kavmelo-cli books [--json]\n"
+           u"       kavmelo-cli --help | --version\n"_s;
 }
 
 QString HelpText()
@@ -114,36 +160,80 @@ QString HelpText()
         + UsageText()
         + u"\n"
           u"convert --to-chapters BOOK UNIT VERSE\n"
-          u"    From sedarim: BOOK is a seder-book, 1 to 24 or its name; UNIT a seder\n"
+          u"    From sedarim: BOOK is a seder-book, 1 to 24 or a name; UNIT a seder\n"
           u"    (a lament of Lamentations). For Ruth and Song of Songs, which have no\n"
           u"    sedarim, UNIT goes into the window's hidden unit field: א answers as\n"
           u"    the window does after choosing the book (chapter in letters), 1 as it\n"
           u"    does after another search (chapter in digits).\n"
           u"convert --to-sedarim BOOK UNIT VERSE\n"
-          u"    From chapters: BOOK is a chapter-book, 1 to 39 or its name; UNIT a chapter.\n"
+          u"    From chapters: BOOK is a chapter-book, 1 to 39 or a name; UNIT a chapter.\n"
           u"    UNIT and VERSE are read as the window's two fields: digits or Hebrew-letter\n"
-          u"    numerals; a result is written in letters where its field was. A position\n"
-          u"    the window refuses is answered with the text of its message box, and the\n"
-          u"    exit status is 1.\n"
+          u"    numerals, numbers in the user's locale; a result is written in letters\n"
+          u"    where its field was. A position the window refuses is answered with the\n"
+          u"    text of its message box, and the exit status is 1.\n"
           u"batch\n"
           u"    Reads lines DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE, DIRECTION to-chapters or\n"
           u"    to-sedarim, and writes one answer a line, in order. UNIT and VERSE are\n"
-          u"    taken as they stand, blanks included. A line that cannot be read is\n"
-          u"    answered with an error naming its number; the others go on.\n"
+          u"    taken as they stand, blanks included, their numbers read in the C locale\n"
+          u"    (\"1000\", not \"1,000\" or \"1.000\") unless --locale NAME is given. Lines\n"
+          u"    end in LF, CR LF or a lone CR; a byte-order mark is dropped at the start\n"
+          u"    of the input only. A line that cannot be read (wrong fields, an unknown\n"
+          u"    BOOK, longer than 65536 bytes) is answered with an error naming its\n"
+          u"    number; the others go on.\n"
           u"sedarim [BOOK]\n"
-          u"    Every seder of every seder-book, or of one: seder-book, seder, size, and\n"
-          u"    its first and last verse as chapter-book, chapter and verse.\n"
+          u"    Every seder of every seder-book, or of one: seder-book, seder, size, its\n"
+          u"    first and last verse as chapter-book, chapter and verse, and both as OSIS\n"
+          u"    references.\n"
+          u"books\n"
+          u"    Both book lists, a heading line then one row a book, tab-separated:\n"
+          u"    division (seder-book or chapter-book), number, stored name, English name,\n"
+          u"    OSIS identifier (chapter-books only) and every accepted spelling,\n"
+          u"    separated by \";\".\n"
+          u"\n"
+          u"BOOK is a book's number, or any spelling that books lists for it: the stored\n"
+          u"name, full and defective Hebrew spellings (תהלים or תהילים), the English name\n"
+          u"and, for a chapter-book, its OSIS identifier (Gen, 1Sam, Ps); Latin letters in\n"
+          u"either case. A name of the other list is an error that names the books it\n"
+          u"corresponds to (שמואל from chapters could mean 1 Samuel or 2 Samuel).\n"
+          u"\n"
+          u"Each conversion answer ends with \"osis\": its chapter-and-verse side as an OSIS\n"
+          u"reference (Gen.27.1), the position typed from chapters or found from sedarim,\n"
+          u"in the Masoretic numbering of Bible programs: the chapter and verse of the\n"
+          u"tables, but for Genesis 31-32, which the tables split as other editions do:\n"
+          u"there 31:55 is Gen.32.1 and 32:1-32 are Gen.32.2-33. Genesis 32:33 and\n"
+          u"Nehemiah 7:73 of other editions give the OSIS reference of the verse found.\n"
           u"\n"
           u"Options:\n"
           u"    --json   each answer as one JSON object on a line:\n"
           u"             {\"book\", \"book_name\", \"unit\", \"verse\", \"unit_text\", \"verse_text\",\n"
-          u"              \"message\", \"opening\"} or {\"error\"}; for sedarim {\"seder_book\",\n"
-          u"              \"seder\", \"size\", \"first_book\", \"first_chapter\", \"first_verse\",\n"
-          u"              \"last_book\", \"last_chapter\", \"last_verse\"}\n"
+          u"              \"message\", \"opening\", \"osis\"}; a refusal {\"error\"}; a batch\n"
+          u"              line that cannot be read {\"error\", \"line\"}; for sedarim\n"
+          u"              {\"seder_book\", \"seder\", \"size\", \"first_book\", \"first_chapter\",\n"
+          u"              \"first_verse\", \"last_book\", \"last_chapter\", \"last_verse\",\n"
+          u"              \"first_osis\", \"last_osis\"}; for books {\"division\", \"number\",\n"
+          u"              \"name\", \"english\", \"osis\", \"spellings\": [...]}\n"
           u"             Without it: one field a line (key, tab, value) for convert, one\n"
           u"             tab-separated answer a line for batch, a table with a heading line\n"
-          u"             for sedarim. The lines of a seder opening are joined by \" / \".\n"
-          u"    --help   this text\n"
+          u"             for sedarim and books. The lines of a seder opening are joined by\n"
+          u"             \" / \".\n"
+          u"    --line-buffered\n"
+          u"             batch: write out each answer at once, so that a program can send\n"
+          u"             one line and read its answer before the next; a line ending in a\n"
+          u"             lone CR is answered as soon as the CR arrives\n"
+          u"    --locale NAME\n"
+          u"             batch: read the numbers of UNIT and VERSE in locale NAME (de_DE)\n"
+          u"    -h, --help     this text\n"
+          u"    -V, --version  the program's name and version\n"
           u"\n"
-          u"Exit status: 0 answered, 1 convert refused the position, 2 usage error.\n"_s;
+          u"Exit status:\n"
+          u"    0  every position answered\n"
+          u"    1  convert: the position was refused; batch: a line could not be read\n"
+          u"       (after answering every line; a refused position is an answer)\n"
+          u"    2  usage error\n"
+          u"    3  standard input could not be read or standard output written (before 1)\n"_s;
+}
+
+QString VersionText()
+{
+    return u"kavmelo-cli " KAVMELO_VERSION "\n"_s;
 }

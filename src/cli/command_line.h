@@ -3,12 +3,13 @@
 
 #include "conversion/program_state.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <variant>
 
-enum class Command { Convert, Batch, Sedarim, Help };
+enum class Command { Convert, Batch, Sedarim, Books, Help, Version };
 
 // What the command line asks for.
 struct Invocation
@@ -19,6 +20,8 @@ struct Invocation
     qint16 book = 0; // convert; sedarim: 0 for every seder-book
     QString unit; // convert, as typed
     QString verse; // convert, as typed
+    bool lineBuffered = false; // batch
+    QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
 };
 
 // What is wrong with a command line, in a few words.
@@ -34,3 +37,5 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
 QString UsageText();
 // Every command and option, for --help.
 QString HelpText();
+// "kavmelo-cli 1.1.0.2", for --version.
+QString VersionText();

@@ -63,10 +63,19 @@ QByteArray ToJsonLine(const Fields &fields)
         if (out.size() > 1)
             out += u", "_s;
         out += u'"' + QLatin1StringView(field.key) + u"\": "_s;
-        if (field.isNumber)
+        if (field.isNumber) {
             out += field.text;
-        else
+        } else if (field.isList) {
+            out += u'[';
+            for (qsizetype i = 0; i < field.list.size(); ++i) {
+                if (i > 0)
+                    out += u", "_s;
+                appendJsonString(out, field.list[i]);
+            }
+            out += u']';
+        } else {
             appendJsonString(out, field.text);
+        }
     }
     out += u"}\n"_s;
     return out.toUtf8();

@@ -4,26 +4,32 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One named value of an answer or of a row of the sedarim table.
 struct Field
 {
     Field(const char *key, const QString &text) : key(key), text(text) { }
-    Field(const char *key, int number) : key(key), text(QString::number(number)), isNumber(true) { }
+    Field(const char *key, qint64 number) : key(key), text(QString::number(number)), isNumber(true) { }
+    Field(const char *key, const QStringList &list) : key(key), text(list.join(u';')), list(list), isList(true) { }
 
     const char *key;
-    QString text;
+    QString text; // a list's items joined by ";"
+    QStringList list;
     bool isNumber = false;
+    bool isList = false;
 };
 
 // The fields in the order in which they are written.
 using Fields = QList<Field>;
 
-// One JSON object on one line, keys in the order of `fields`, UTF-8.
+// One JSON object on one line, keys in the order of `fields`, a list as an
+// array of strings, UTF-8.
 QByteArray ToJsonLine(const Fields &fields);
 // "key<TAB>value", one field a line.
 QByteArray ToFieldLines(const Fields &fields);
-// The values of one row of a table, separated by tabs, on one line.
+// The values of one row of a table, separated by tabs, on one line; a list's
+// items joined by ";".
 QByteArray ToTableRow(const Fields &fields);
 // The keys of a table's rows as its heading line.
 QByteArray ToTableHeading(const Fields &fields);

@@ -1,65 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/batch_input.h"
 #include "cli/batch_line.h"
+#include "cli/book_names.h"
 #include "cli/command_line.h"
 #include "cli/sedarim_table.h"
+#include "cli/standard_streams.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Standard output is fully buffered when it goes to a file or a pipe, so a
-// long batch is written in large blocks.
-void write(const QByteArray &bytes)
+enum Status { Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3 };
+
+// Plain text gives an error its one field: a batch line's number stands in
+// the error's own text.
+QByteArray formatted(const Answer &answer, bool json, QByteArray (*plain)(const Fields &))
 {
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    const Fields fields = AnswerFields(answer);
+    if (json)
+        return ToJsonLine(fields);
+    return answer.refused() ? ToFieldLines(fields.first(1)) : plain(fields);
 }
 
-QByteArray formatted(const Fields &fields, bool json, QByteArray (*plain)(const Fields &))
+// Standard output closed, with the status reached so far; a failed write
+// wins over everything else.
+int closed(StandardOutput &out, int status)
 {
-    return json ? ToJsonLine(fields) : plain(fields);
+    if (out.close())
+        return status;
+    ReportStreamError("write standard output", *out.error());
+    return StreamFault;
 }
 
 int convert(const Invocation &invocation)
 {
+    StandardOutput out;
     const Answer answer = AnswerPress(invocation.mode, invocation.book, invocation.unit, invocation.verse);
-    write(formatted(AnswerFields(answer), invocation.json, ToFieldLines));
-    return answer.refused() ? 1 : 0;
+    out.write(formatted(answer, invocation.json, ToFieldLines));
+    return closed(out, answer.refused() ? Refused : Answered);
 }
 
-int batch(bool json)
+// Lines are answered as their bytes arrive; a write that fails ends the batch
+// at once, a read that fails after the answers already made.
+int batch(const Invocation &invocation)
 {
-    char *line = nullptr;
-    std::size_t capacity = 0;
-    qint64 lineNumber = 0;
-    for (ssize_t length; (length = getline(&line, &capacity, stdin)) > 0;) {
-        if (line[length - 1] == '\n')
-            --length;
-        const Answer answer = AnswerBatchLine(QByteArrayView(line, length), ++lineNumber);
+    StandardOutput out(invocation.lineBuffered);
+    int status = Answered;
+    const BatchInput::Take answerLine = [&](const BatchLine &line) {
+        if (out.error())
+            return;
+        const Answer answer = AnswerBatchLine(line, invocation.locale);
+        if (answer.line > 0)
+            status = Refused;
         // An error row carries the name of its one field, so that it cannot
         // be taken for a conversion row.
-        write(formatted(AnswerFields(answer), json, answer.refused() ? ToFieldLines : ToTableRow));
+        out.write(formatted(answer, invocation.json, ToTableRow));
+    };
+    BatchInput input;
+    char buffer[64 * 1024];
+    qsizetype count = 0;
+    while (!out.error() && (count = ReadStandardInput(buffer)) > 0)
+        input.feed(QByteArrayView(buffer, count), answerLine);
+    const int readError = errno;
+    if (out.error())
+        return closed(out, StreamFault);
+    if (count < 0) {
+        closed(out, status);
+        ReportStreamError("read standard input", readError);
+        return StreamFault;
     }
-    std::free(line);
-    return 0;
+    input.finish(answerLine);
+    return closed(out, status);
 }
 
 int sedarim(const Invocation &invocation)
 {
-    const QList<SederRow> rows = SederRows(invocation.book);
+    StandardOutput out;
     if (!invocation.json)
-        write(ToTableHeading(SederFields(SederRow{})));
-    for (const SederRow &row : rows)
-        write(formatted(SederFields(row), invocation.json, ToTableRow));
-    return 0;
+        out.write(ToTableHeading(SederFields(SederRow{})));
+    for (const SederRow &row : SederRows(invocation.book))
+        out.write(invocation.json ? ToJsonLine(SederFields(row)) : ToTableRow(SederFields(row)));
+    return closed(out, Answered);
+}
+
+int books(const Invocation &invocation)
+{
+    StandardOutput out;
+    const QList<BookNames> &all = AllBookNames();
+    if (!invocation.json)
+        out.write(ToTableHeading(BookFields(all.first())));
+    for (const BookNames &book : all)
+        out.write(invocation.json ? ToJsonLine(BookFields(book)) : ToTableRow(BookFields(book)));
+    return closed(out, Answered);
+}
+
+int text(const QString &text)
+{
+    StandardOutput out;
+    out.write(text.toUtf8());
+    return closed(out, Answered);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    GuardStandardStreams();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
@@ -68,19 +117,22 @@ int main(int argc, char **argv)
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         const QString text = u"kavmelo-cli: "_s + error->what + u"\n"_s + UsageText();
         std::fputs(text.toLocal8Bit().constData(), stderr);
-        return 2;
+        return UsageFault;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
     case Command::Convert:
         return convert(invocation);
     case Command::Batch:
-        return batch(invocation.json);
+        return batch(invocation);
     case Command::Sedarim:
         return sedarim(invocation);
+    case Command::Books:
+        return books(invocation);
     case Command::Help:
-        write(HelpText().toUtf8());
-        return 0;
+        return text(HelpText());
+    case Command::Version:
+        return text(VersionText());
     }
-    return 2;
+    return UsageFault;
 }

@@ -24,6 +24,8 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
         row.lastBook = last.book;
         row.lastChapter = last.unit;
         row.lastVerse = last.verse;
+        row.firstOsis = first.osis;
+        row.lastOsis = last.osis;
         rows += row;
     }
 }
@@ -53,5 +55,7 @@ Fields SederFields(const SederRow &row)
         {"last_book", row.lastBook},
         {"last_chapter", row.lastChapter},
         {"last_verse", row.lastVerse},
+        {"first_osis", row.firstOsis},
+        {"last_osis", row.lastOsis},
     };
 }

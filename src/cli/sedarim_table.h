@@ -4,6 +4,7 @@
 #include "cli/fields.h"
 
 #include <QList>
+#include <QString>
 
 // Where one seder (a lament of Lamentations, the whole scroll of Ruth or Song
 // of Songs) begins and ends in the chapter division.
@@ -14,6 +15,7 @@ struct SederRow
     qint16 size = 0; // its verses
     qint16 firstBook = 0, firstChapter = 0, firstVerse = 0;
     qint16 lastBook = 0, lastChapter = 0, lastVerse = 0;
+    QString firstOsis{}, lastOsis{};
 };
 
 // Every seder of seder-book `sederBook`, or of all seder-books when it is 0,

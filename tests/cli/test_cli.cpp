@@ -6,10 +6,12 @@
 #include "data/verse_counts.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,19 +25,64 @@ struct Run
     QString err;
 };
 
-Run run(const QStringList &arguments, const QByteArray &input = {})
+Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &locale = u"C.UTF-8"_s)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    environment.insert(u"LC_ALL"_s, locale);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KAVMELO_CLI), arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished(5000);
         return {};
+    }
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs `script` in bash with the program as $K and a file of `input` as $IN,
+// for the redirections and limits that a script puts around the program.
+Run runShell(const QString &script, const QByteArray &input = {})
+{
+    QTemporaryDir folder;
+    const QString inputPath = folder.filePath(u"input"_s);
+    QFile file(inputPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
+        return {};
+    file.close();
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    environment.insert(u"K"_s, QStringLiteral(KAVMELO_CLI));
+    environment.insert(u"IN"_s, inputPath);
+    process.setProcessEnvironment(environment);
+    process.start(u"/bin/bash"_s, {u"-c"_s, script});
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {};
+    }
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The bytes of a literal, NUL bytes included.
+template<qsizetype N> QByteArray withNuls(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+// Enough lines that their answers fill several blocks of output.
+QByteArray manyLines()
+{
+    QByteArray lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "to-sedarim\t1\t27\t1\n";
+    return lines;
 }
 
 const QString GeneralNote = u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם "
@@ -47,21 +94,46 @@ const QString GenesisOpening = u"סדר כד בבראשית פותח\\r\\nויה
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
 const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
                               u"\"unit_text\": \"10\", \"verse_text\": \"12\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
 const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\"}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
     return u"{\"book\": 31, \"book_name\": \" רות  \", \"unit\": 1, \"verse\": 5, \"unit_text\": \""_s + chapterText
         + u"\", \"verse_text\": \"5\", \"message\": \" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל "
-          u"המגילה. \", \"opening\": \"\"}\n"_s;
+          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\"}\n"_s;
 }
 
 QString errorJson(const QString &text)
 {
     return u"{\"error\": \""_s + text + u"\"}\n"_s;
+}
+
+// A batch line that could not be read.
+QString lineErrorJson(int line, const QString &text)
+{
+    return u"{\"error\": \"line %1: %2\", \"line\": %1}\n"_s.arg(line).arg(text);
+}
+
+const QString NoChapterBook = u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
+const QString NoSederBook = u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s;
+
+// The OSIS identifiers of the 39 chapter-books, in their order.
+const QStringList OsisBooks =
+    u"Gen Exod Lev Num Deut Josh Judg 1Sam 2Sam 1Kgs 2Kgs Isa Jer Ezek Hos Joel Amos Obad Jonah Mic Nah Hab "
+    u"Zeph Hag Zech Mal Ps Prov Job Song Ruth Lam Eccl Esth Dan Ezra Neh 1Chr 2Chr"_s.split(u' ');
+
+// A verse of the tables in the Masoretic numbering: Genesis 31:55 opens
+// chapter 32 there, and the rest of chapter 32 is numbered one higher.
+QString masoretic(int book, int chapter, int verse)
+{
+    if (book == 1 && chapter == 31 && verse == 55)
+        return u"Gen.32.1"_s;
+    if (book == 1 && chapter == 32)
+        ++verse;
+    return u"%1.%2.%3"_s.arg(OsisBooks[book - 1]).arg(chapter).arg(verse);
 }
 
 QString key(qint64 book, qint64 unit, qint64 verse)
@@ -88,6 +160,23 @@ private slots:
     void help_data();
     void help();
     void wholeBibleBothWays();
+    void failedWrite_data();
+    void failedWrite();
+    void failedRead_data();
+    void failedRead();
+    void lineOfTabsUnderMemoryLimit();
+    void nulInBook_data();
+    void nulInBook();
+    void version_data();
+    void version();
+    void exitStatus_data();
+    void exitStatus();
+    void lineEnds_data();
+    void lineEnds();
+    void lineBufferedAnswersEachLine();
+    void sameNumbersInEveryLocale();
+    void booksTable();
+    void everySpellingNamesItsBook();
 };
 
 void CliTest::convert_data()
@@ -105,18 +194,18 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--json"_s, u"--to-sedarim"_s, u"שמואל ב'"_s, u"10"_s, u"12"_s} << 0
         << u"{\"book\": 8, \"book_name\": \" שמואל  \", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
            u"\"verse_text\": \"1\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
     // In the editions that have 32:33 it is the verse the tables count as 32:32.
     QTest::newRow("Genesis 32:33 of other editions")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
         << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \"\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\"}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
         << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
            u"\"verse_text\": \"126\", \"message\": \" הפסוק המבוקש נמצא בספר חמישי  במזמור קמז  שלנו   בפסוק  ו\", "
-           u"\"opening\": \"\"}\n"_s;
+           u"\"opening\": \"\", \"osis\": \"Ps.150.6\"}\n"_s;
     QTest::newRow("Ruth as after choosing it")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"14"_s, u"א"_s, u"5"_s, u"--json"_s} << 0
         << ruthVerse5(u"א"_s);
@@ -126,7 +215,11 @@ void CliTest::convert_data()
     QTest::newRow("plain text, one field a line")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"27"_s, u"1"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t24\nverse\t1\nunit_text\t24\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\n"_s;
+            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\nosis\tGen.27.1\n"_s;
+    QTest::newRow("from sedarim into the Masoretic chapter 32")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"Genesis"_s, u"29"_s, u"53"_s} << 0
+        << u"book\t1\nbook_name\t בראשית  \nunit\t31\nverse\t55\nunit_text\t31\nverse_text\t55\nmessage\t"_s
+           u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\n"_s;
 
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
@@ -164,6 +257,7 @@ void CliTest::batch_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
 
     const QByteArray mixed = "to-chapters\t8\t25\t1\n"
                              "to-chapters 8 25 1\n"
@@ -177,16 +271,28 @@ void CliTest::batch_data()
                              "to-chapters\t14\t1\t5";
     QTest::newRow("malformed lines among good ones")
         << QStringList{u"--json"_s} << mixed
-        << SamuelSeder25 + errorJson(u"line 2: expected 4 fields separated by tabs, found 1"_s) + GenesisSeder24Letters
-            + errorJson(u"line 4: the direction is neither to-chapters nor to-sedarim"_s)
-            + errorJson(u"line 5: no chapter-book of that number or name (1 to 39)"_s)
-            + errorJson(u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s)
-            + errorJson(u"line 7: expected 4 fields separated by tabs, found 1"_s) + errorJson(Unreadable)
-            + errorJson(u"line 9: expected 4 fields separated by tabs, found 5"_s) + ruthVerse5(u"1"_s);
+        << SamuelSeder25 + lineErrorJson(2, u"expected 4 fields separated by tabs, found 1"_s) + GenesisSeder24Letters
+            + lineErrorJson(4, u"the direction is neither to-chapters nor to-sedarim"_s)
+            + lineErrorJson(5, NoChapterBook) + errorJson(u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s)
+            + lineErrorJson(7, u"expected 4 fields separated by tabs, found 1"_s) + errorJson(Unreadable)
+            + lineErrorJson(9, u"expected 4 fields separated by tabs, found 5"_s) + ruthVerse5(u"1"_s)
+        << 1;
     QTest::newRow("plain rows") << QStringList{} << QByteArray("to-sedarim\t 1 \t 27\t1 \nto-chapters\t1\t44\t1\n")
                                 << u"1\t בראשית  \t24\t1\t24\t1\t"_s + GeneralNote
-            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\n"_s + u"error\t בספר  בראשית    יש  43  סדרים  \n"_s;
-    QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString();
+            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\tGen.27.1\n"_s
+            + u"error\t בספר  בראשית    יש  43  סדרים  \n"_s
+                                << 0;
+    QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
+                                             << u"error\tline 1: expected 4 fields separated by tabs, found 3\n"_s << 1;
+    QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString() << 0;
+    // Numbers are read alike on every machine: "1,000" is 1000 in the C
+    // locale, beyond the chapters, and "1.000" is 1.
+    const QByteArray numbers = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\n";
+    const QString genesis1 = u"1\t בראשית  \t1\t1\t1\t1\t"_s + GeneralNote + u"\t\tGen.1.1\n"_s;
+    const QString beyondGenesis = u"error\t בספר  בראשית    יש  50  פרקים  \n"_s;
+    QTest::newRow("numbers in the C locale") << QStringList{} << numbers << beyondGenesis + genesis1 << 0;
+    QTest::newRow("numbers in a locale given")
+        << QStringList{u"--locale"_s, u"de_DE"_s} << numbers << genesis1 + beyondGenesis << 0;
 }
 
 void CliTest::batch()
@@ -194,10 +300,11 @@ void CliTest::batch()
     QFETCH(QStringList, options);
     QFETCH(QByteArray, input);
     QFETCH(QString, output);
+    QFETCH(int, exitCode);
 
     const Run result = run(QStringList{u"batch"_s} + options, input);
     QCOMPARE(result.out, output);
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, exitCode);
 }
 
 void CliTest::sedarimRow_data()
@@ -209,15 +316,27 @@ void CliTest::sedarimRow_data()
     QTest::newRow("Samuel 20, from 1 into 2 Samuel")
         << u"8"_s << 20
         << u"{\"seder_book\": 8, \"seder\": 20, \"size\": 53, \"first_book\": 8, \"first_chapter\": 30, "
-           u"\"first_verse\": 25, \"last_book\": 9, \"last_chapter\": 2, \"last_verse\": 6}"_s;
+           u"\"first_verse\": 25, \"last_book\": 9, \"last_chapter\": 2, \"last_verse\": 6, \"first_osis\": "
+           u"\"1Sam.30.25\", "
+           u"\"last_osis\": \"2Sam.2.6\"}"_s;
     QTest::newRow("The Twelve 4, from Hosea into Joel")
         << u"שנים עשר"_s << 4
         << u"{\"seder_book\": 13, \"seder\": 4, \"size\": 51, \"first_book\": 15, \"first_chapter\": 14, "
-           u"\"first_verse\": 6, \"last_book\": 16, \"last_chapter\": 2, \"last_verse\": 26}"_s;
+           u"\"first_verse\": 6, \"last_book\": 16, \"last_chapter\": 2, \"last_verse\": 26, \"first_osis\": "
+           u"\"Hos.14.6\", "
+           u"\"last_osis\": \"Joel.2.26\"}"_s;
     QTest::newRow("Ruth, the whole scroll")
         << u" רות "_s << 1
         << u"{\"seder_book\": 14, \"seder\": 1, \"size\": 85, \"first_book\": 31, \"first_chapter\": 1, "
-           u"\"first_verse\": 1, \"last_book\": 31, \"last_chapter\": 4, \"last_verse\": 22}"_s;
+           u"\"first_verse\": 1, \"last_book\": 31, \"last_chapter\": 4, \"last_verse\": 22, \"first_osis\": "
+           u"\"Ruth.1.1\", "
+           u"\"last_osis\": \"Ruth.4.22\"}"_s;
+    QTest::newRow("Genesis 29, into the Masoretic chapter 32")
+        << u"Genesis"_s << 29
+        << u"{\"seder_book\": 1, \"seder\": 29, \"size\": 55, \"first_book\": 1, \"first_chapter\": 31, "
+           u"\"first_verse\": 3, \"last_book\": 1, \"last_chapter\": 32, \"last_verse\": 2, \"first_osis\": "
+           u"\"Gen.31.3\", "
+           u"\"last_osis\": \"Gen.32.3\"}"_s;
 }
 
 void CliTest::sedarimRow()
@@ -243,14 +362,14 @@ void CliTest::sedarimWholeTable()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeFirst(),
              u"seder_book\tseder\tsize\tfirst_book\tfirst_chapter\tfirst_verse\tlast_book\t"
-             u"last_chapter\tlast_verse"_s);
+             u"last_chapter\tlast_verse\tfirst_osis\tlast_osis"_s);
     QCOMPARE(lines.size(), 451);
     int verses = 0;
     for (const QString &line : std::as_const(lines))
         verses += line.section(u'\t', 2, 2).toInt();
     QCOMPARE(verses, 23204);
-    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3"_s);
-    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23"_s);
+    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3"_s);
+    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23"_s);
 }
 
 void CliTest::usageError_data()
@@ -269,18 +388,40 @@ void CliTest::usageError_data()
     QTest::newRow("convert without verse")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s} << u"convert needs BOOK, UNIT and VERSE"_s;
     QTest::newRow("seder-book 25") << QStringList{u"convert"_s, u"--to-chapters"_s, u"25"_s, u"1"_s, u"1"_s}
-                                   << u"no seder-book of that number or name (1 to 24)"_s;
+                                   << NoSederBook;
     QTest::newRow("chapter-book name from sedarim")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"שמואל א'"_s, u"1"_s, u"1"_s}
-        << u"no seder-book of that number or name (1 to 24)"_s;
+        << u"\"שמואל א'\" is chapter-book 8 (1 Samuel); from sedarim give seder-book 8 (Samuel), which holds it"_s;
+    QTest::newRow("OSIS identifier from sedarim")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"neh"_s, u"1"_s, u"1"_s}
+        << u"\"neh\" is chapter-book 37 (Nehemiah); from sedarim give seder-book 23 (Ezra-Nehemiah), which holds it"_s;
+    QTest::newRow("seder-book name from chapters, two books")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"שמואל"_s, u"1"_s, u"1"_s}
+        << u"\"שמואל\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 (Samuel) holds"_s;
+    QTest::newRow("seder-book name from chapters, twelve books")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"תרי עשר"_s, u"1"_s, u"1"_s}
+        << u"\"תרי עשר\" could mean any of chapter-books 15 (Hosea) to 26 (Malachi), which seder-book 13 (The "
+           u"Twelve) holds"_s;
+    QTest::newRow("seder-book name from chapters, one book")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"קינות"_s, u"1"_s, u"1"_s}
+        << u"\"קינות\" is seder-book 20 (Lamentations); from chapters give chapter-book 32 (Lamentations)"_s;
     QTest::newRow("chapter-book 0") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"0"_s, u"1"_s, u"1"_s}
-                                    << u"no chapter-book of that number or name (1 to 39)"_s;
+                                    << NoChapterBook;
+    QTest::newRow("book with a sign") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"+1"_s, u"1"_s, u"1"_s}
+                                      << NoChapterBook;
     QTest::newRow("direction for sedarim")
         << QStringList{u"sedarim"_s, u"--to-chapters"_s} << u"--to-chapters and --to-sedarim belong to convert"_s;
     QTest::newRow("sedarim of two books")
         << QStringList{u"sedarim"_s, u"1"_s, u"2"_s} << u"sedarim takes at most one BOOK"_s;
     QTest::newRow("sedarim of a chapter-book")
-        << QStringList{u"sedarim"_s, u"איכה"_s} << u"no seder-book of that number or name (1 to 24)"_s;
+        << QStringList{u"sedarim"_s, u"Ps"_s}
+        << u"\"Ps\" is chapter-book 27 (Psalms); from sedarim give seder-book 15 (Psalms), which holds it"_s;
+    QTest::newRow("books of a book") << QStringList{u"books"_s, u"1"_s} << u"books takes no BOOK"_s;
+    QTest::newRow("locale for convert") << QStringList{u"convert"_s, u"--locale"_s, u"de_DE"_s, u"--to-sedarim"_s,
+                                                       u"1"_s,       u"1"_s,        u"1"_s}
+                                        << u"--line-buffered and --locale belong to batch"_s;
+    QTest::newRow("locale without a name") << QStringList{u"batch"_s, u"--locale"_s} << u"--locale needs a NAME"_s;
+    QTest::newRow("unknown locale") << QStringList{u"batch"_s, u"--locale=xx_YY"_s} << u"no locale named xx_YY"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
 }
@@ -312,13 +453,17 @@ void CliTest::help()
 
     const Run result = run(arguments);
     QCOMPARE(result.exitCode, 0);
-    for (const QString &topic : {u"convert --to-chapters BOOK UNIT VERSE"_s, u"convert --to-sedarim BOOK UNIT VERSE"_s,
-                                 u"\nbatch\n"_s, u"\nsedarim [BOOK]\n"_s, u"--json"_s, u"Exit status"_s})
+    for (const QString &topic :
+         {u"convert --to-chapters BOOK UNIT VERSE"_s, u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\nbatch\n"_s,
+          u"\nsedarim [BOOK]\n"_s, u"\nbooks\n"_s, u"--json"_s, u"--line-buffered"_s, u"--locale NAME"_s,
+          u"-V, --version"_s, u"Masoretic"_s, u"lone CR"_s, u"byte-order mark"_s, u"65536 bytes"_s,
+          u"Exit status:\n    0  "_s, u"\n    3  standard input could not be read or standard output written"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
 // Every verse of the Bible from chapters and from sedarim, as one batch: the
-// two directions must be each other's inverse, verse by verse.
+// two directions must be each other's inverse, verse by verse, and each
+// answer carries its chapter verse in the Masoretic numbering.
 void CliTest::wholeBibleBothWays()
 {
     InitTables();
@@ -357,13 +502,317 @@ void CliTest::wholeBibleBothWays()
     for (qsizetype i = 0; i < answers.size(); ++i) {
         const QJsonObject answer = QJsonDocument::fromJson(answers[i].toUtf8()).object();
         QVERIFY2(answer.contains(u"book"_s), qPrintable(answers[i]));
-        const QString found = key(answer[u"book"_s].toInt(), answer[u"unit"_s].toInt(), answer[u"verse"_s].toInt());
+        const int book = answer[u"book"_s].toInt();
+        const int unit = answer[u"unit"_s].toInt();
+        const int verse = answer[u"verse"_s].toInt();
+        const QString found = key(book, unit, verse);
+        const QStringList chapterVerse = i < fromChapters ? typed[i].split(u':') : QStringList();
+        const QString osis = i < fromChapters
+            ? masoretic(chapterVerse[0].toInt(), chapterVerse[1].toInt(), chapterVerse[2].toInt())
+            : masoretic(book, unit, verse);
+        QVERIFY2(answer[u"osis"_s].toString() == osis, qPrintable(answers[i]));
         if (i < fromChapters)
             sederOfChapterVerse.insert(typed[i], found);
         else
             QVERIFY2(sederOfChapterVerse.value(found) == typed[i],
                      qPrintable(u"seder verse %1 gave %2"_s.arg(typed[i], found)));
     }
+}
+
+void CliTest::failedWrite_data()
+{
+    QTest::addColumn<QString>("script");
+
+    const QString convert = u"\"$K\" convert --to-sedarim 1 27 1"_s;
+    const QString batch = u"\"$K\" batch <\"$IN\""_s;
+    QTest::newRow("convert to a full disk") << convert + u" >/dev/full"_s;
+    QTest::newRow("batch to a full disk") << batch + u" >/dev/full"_s;
+    QTest::newRow("convert with output closed") << convert + u" >&-"_s;
+    QTest::newRow("batch with output closed") << batch + u" >&-"_s;
+    QTest::newRow("batch into a closed pipe, SIGPIPE ignored")
+        << u"trap '' PIPE; "_s + batch + u" | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"_s;
+}
+
+// Every failed write ends the program with status 3 and one line that says
+// why; none is taken for an answer given.
+void CliTest::failedWrite()
+{
+    QFETCH(QString, script);
+
+    const Run result = runShell(script, manyLines());
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.startsWith(u"kavmelo-cli: "_s) && result.err.count(u'\n') == 1, qPrintable(result.err));
+}
+
+void CliTest::failedRead_data()
+{
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("a directory") << u"\"$K\" batch </"_s;
+    QTest::newRow("input closed") << u"\"$K\" batch <&-"_s;
+    QTest::newRow("input open for writing only") << u"\"$K\" batch 0>\"$IN\""_s;
+}
+
+void CliTest::failedRead()
+{
+    QFETCH(QString, script);
+
+    const Run result = runShell(script);
+    QCOMPARE(result.exitCode, 3);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith(u"kavmelo-cli: "_s) && result.err.count(u'\n') == 1, qPrintable(result.err));
+}
+
+// 100 MB of tabs on one line, under a limit of 400 MB of address space: the
+// line is read past, and the answers before and after it are kept.
+// AddressSanitizer reserves far more address space than that for itself, so
+// a sanitized build keeps only the answers.
+void CliTest::lineOfTabsUnderMemoryLimit()
+{
+#ifdef __SANITIZE_ADDRESS__
+    const QString limit;
+#else
+    const QString limit = u"ulimit -v 400000; "_s;
+#endif
+    const Run result = runShell(limit
+                                + u"{ printf 'to-sedarim\\t1\\t27\\t1\\n'; "
+                                  u"head -c 100000000 /dev/zero | tr '\\0' '\\t'; "
+                                  u"printf '\\nto-sedarim\\t1\\t27\\t2\\n'; } | \"$K\" batch"_s);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = result.out.split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines[0].startsWith(u"1\t בראשית  \t24\t1\t"_s), qPrintable(lines[0]));
+    QCOMPARE(lines[1], u"error\tline 2: longer than 65536 bytes"_s);
+    QVERIFY2(lines[2].startsWith(u"1\t בראשית  \t24\t2\t"_s), qPrintable(lines[2]));
+}
+
+void CliTest::nulInBook_data()
+{
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("after a number") << withNuls("to-sedarim\t1\0abc\t1\t1\n");
+    QTest::newRow("two after a number") << withNuls("to-sedarim\t27\0\0junk\t1\t1\n");
+    QTest::newRow("after a name") << withNuls("to-chapters\tרות\0\t1\t1\n");
+}
+
+// A book is named by all of its field or not at all.
+void CliTest::nulInBook()
+{
+    QFETCH(QByteArray, line);
+
+    const Run result = run({u"batch"_s}, line);
+    QVERIFY2(result.out.startsWith(u"error\tline 1: no "_s), qPrintable(result.out));
+    QCOMPARE(result.exitCode, 1);
+}
+
+void CliTest::version_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("long") << QStringList{u"--version"_s};
+    QTest::newRow("short") << QStringList{u"-V"_s};
+    QTest::newRow("after a command") << QStringList{u"batch"_s, u"-V"_s};
+}
+
+void CliTest::version()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.out, u"kavmelo-cli 1.1.0.2\n"_s);
+    QCOMPARE(result.exitCode, 0);
+}
+
+void CliTest::exitStatus_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+
+    const QString batch = u"\"$K\" batch <\"$IN\""_s;
+    const QByteArray refused = "to-chapters\t1\t44\t1\n";
+    const QByteArray malformed = "to-chapters\t1\t44\n";
+    QTest::newRow("convert answered") << u"\"$K\" convert --to-sedarim 1 27 1"_s << QByteArray() << 0;
+    QTest::newRow("convert refused") << u"\"$K\" convert --to-chapters 1 44 1"_s << QByteArray() << 1;
+    QTest::newRow("usage error") << u"\"$K\" convert 1 44 1"_s << QByteArray() << 2;
+    QTest::newRow("batch with a refusal") << batch << refused << 0;
+    QTest::newRow("batch with a malformed line") << batch << refused + malformed + refused << 1;
+    QTest::newRow("a failed write before a malformed line")
+        << batch + u" >/dev/full 2>/dev/null"_s << manyLines() + malformed << 3;
+}
+
+void CliTest::exitStatus()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+
+    QCOMPARE(runShell(script, input).exitCode, exitCode);
+}
+
+void CliTest::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("osis"); // of each answer, "error" for an error
+
+    QTest::newRow("LF") << QByteArray("to-sedarim\t1\t1\t1\nto-sedarim\t1\t1\t2\n")
+                        << QStringList{u"Gen.1.1"_s, u"Gen.1.2"_s};
+    QTest::newRow("CR LF, one line end") << QByteArray("to-sedarim\t1\t1\t1\r\nto-sedarim\t1\t1\t2\r\n")
+                                         << QStringList{u"Gen.1.1"_s, u"Gen.1.2"_s};
+    QTest::newRow("lone CR") << QByteArray("to-sedarim\t1\t1\t1\rto-sedarim\t1\t1\t2\r")
+                             << QStringList{u"Gen.1.1"_s, u"Gen.1.2"_s};
+    QTest::newRow("CR CR LF, two line ends") << QByteArray("to-sedarim\t1\t1\t1\r\r\nto-sedarim\t1\t1\t2")
+                                             << QStringList{u"Gen.1.1"_s, u"error"_s, u"Gen.1.2"_s};
+    QTest::newRow("mark at the start") << QByteArray("\xEF\xBB\xBFto-sedarim\t1\t1\t1\nto-sedarim\t1\t1\t2\n")
+                                       << QStringList{u"Gen.1.1"_s, u"Gen.1.2"_s};
+    QTest::newRow("mark at the start of a later line")
+        << QByteArray("to-sedarim\t1\t1\t1\n\xEF\xBB\xBFto-sedarim\t1\t1\t2\n")
+        << QStringList{u"Gen.1.1"_s, u"error"_s};
+    QTest::newRow("nothing but the mark") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+}
+
+void CliTest::lineEnds()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, osis);
+
+    const Run result = run({u"batch"_s}, input);
+    QStringList found;
+    for (const QString &row : result.out.split(u'\n', Qt::SkipEmptyParts))
+        found += row.startsWith(u"error\t"_s) ? u"error"_s : row.section(u'\t', -1);
+    QCOMPARE(found, osis);
+}
+
+// A reader that sends one line and waits for its answer before the next, as
+// a program driving kavmelo-cli through two pipes does.
+void CliTest::lineBufferedAnswersEachLine()
+{
+    QProcess process;
+    process.start(QStringLiteral(KAVMELO_CLI), {u"batch"_s, u"--line-buffered"_s, u"--json"_s});
+    QVERIFY(process.waitForStarted(10000));
+    const struct
+    {
+        QByteArray line;
+        QByteArray answered;
+    } exchanges[] = {
+        {"to-sedarim\t1\t27\t1\n", "\"osis\": \"Gen.27.1\"}\n"},
+        {"to-sedarim\tPs\t150\t6\r\n", "\"osis\": \"Ps.150.6\"}\n"},
+        {"to-sedarim\t1\t1\n", "\"line\": 3}\n"},
+        {"to-chapters\t14\t1\t5\r", "\"osis\": \"Ruth.1.5\"}\n"},
+        {"\nto-sedarim\t1\t27\t2\n", "\"osis\": \"Gen.27.2\"}\n"},
+    };
+    for (const auto &exchange : exchanges) {
+        process.write(exchange.line);
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray answer;
+        while (!answer.endsWith('\n') && waited.elapsed() < 10000) {
+            if (process.waitForReadyRead(10000 - int(waited.elapsed())))
+                answer += process.readAllStandardOutput();
+        }
+        QVERIFY2(answer.endsWith(exchange.answered), answer.constData());
+        QCOMPARE(answer.count('\n'), 1);
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.exitCode(), 1);
+}
+
+// The same batch file gives the same answers on machines set up for German
+// and for American English; convert reads as the window does, in the user's
+// locale.
+void CliTest::sameNumbersInEveryLocale()
+{
+    const QByteArray input = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\nto-sedarim\t1\t27\t1\n";
+    const Run german = run({u"batch"_s}, input, u"de_DE.UTF-8"_s);
+    const Run american = run({u"batch"_s}, input, u"en_US.UTF-8"_s);
+    QCOMPARE(german.exitCode, 0);
+    QCOMPARE(german.out, american.out);
+    QCOMPARE(german.out, run({u"batch"_s}, input).out);
+    const QStringList arguments{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"1,000"_s, u"1"_s};
+    QCOMPARE(run(arguments, {}, u"de_DE.UTF-8"_s).exitCode, 0);
+    QCOMPARE(run(arguments, {}, u"en_US.UTF-8"_s).exitCode, 1);
+}
+
+// The list of names: a heading, the 24 seder-books and the 39 chapter-books,
+// each with its stored name first among its spellings, an OSIS identifier for
+// exactly the chapter-books, and no spelling that two books of a list share.
+void CliTest::booksTable()
+{
+    InitTables();
+    const Run result = run({u"books"_s});
+    QCOMPARE(result.exitCode, 0);
+    QStringList rows = result.out.split(u'\n');
+    QCOMPARE(rows.takeLast(), QString());
+    QCOMPARE(rows.takeFirst(), u"division\tnumber\tname\tenglish\tosis\tspellings"_s);
+    QCOMPARE(rows.size(), SdrBookCount + PrkBookCount);
+    QStringList osis;
+    QHash<QString, QString> bookOfSpelling;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList columns = rows[i].split(u'\t');
+        QCOMPARE(columns.size(), 6);
+        const bool sederBook = i < SdrBookCount;
+        const int number = int(sederBook ? i + 1 : i + 1 - SdrBookCount);
+        QCOMPARE(columns[0], sederBook ? u"seder-book"_s : u"chapter-book"_s);
+        QCOMPARE(columns[1].toInt(), number);
+        QCOMPARE(columns[2], (sederBook ? SdrBookNames(number) : PrkBookNames(number)).trimmed());
+        QVERIFY(!columns[3].isEmpty());
+        QCOMPARE(columns[4].isEmpty(), sederBook);
+        if (!sederBook)
+            osis += columns[4];
+        const QStringList spellings = columns[5].split(u';');
+        QCOMPARE(spellings.first(), columns[2]);
+        QVERIFY2(spellings.contains(columns[3]), qPrintable(rows[i]));
+        QVERIFY2(sederBook || spellings.contains(columns[4]), qPrintable(rows[i]));
+        for (const QString &spelling : spellings) {
+            QVERIFY2(!spelling.isEmpty() && spelling.trimmed() == spelling, qPrintable(rows[i]));
+            const QString key = columns[0] + u' ' + spelling.toLower();
+            QVERIFY2(!bookOfSpelling.contains(key) || bookOfSpelling[key] == columns[1], qPrintable(key));
+            bookOfSpelling.insert(key, columns[1]);
+        }
+    }
+    QCOMPARE(osis, OsisBooks);
+
+    const Run json = run({u"books"_s, u"--json"_s});
+    const QStringList objects = json.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(objects.size(), rows.size());
+    const QJsonObject psalms = QJsonDocument::fromJson(objects[SdrBookCount + 26].toUtf8()).object();
+    QCOMPARE(psalms[u"division"_s].toString(), u"chapter-book"_s);
+    QCOMPARE(psalms[u"number"_s].toInt(), 27);
+    QCOMPARE(psalms[u"name"_s].toString(), u"תהילים"_s);
+    QCOMPARE(psalms[u"english"_s].toString(), u"Psalms"_s);
+    QCOMPARE(psalms[u"osis"_s].toString(), u"Ps"_s);
+    QCOMPARE(psalms[u"spellings"_s].toVariant().toStringList(),
+             (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s}));
+}
+
+// Every spelling that books lists, in the case given and in capitals, and
+// some blanks around it, answers as the book's number does, in its list.
+void CliTest::everySpellingNamesItsBook()
+{
+    const Run books = run({u"books"_s});
+    QByteArray byNumber;
+    QByteArray bySpelling;
+    int lines = 0;
+    for (const QString &row : books.out.split(u'\n', Qt::SkipEmptyParts).sliced(1)) {
+        const QStringList columns = row.split(u'\t');
+        const QByteArray direction = columns[0] == u"seder-book" ? "to-chapters\t" : "to-sedarim\t";
+        for (const QString &spelling : columns[5].split(u';')) {
+            for (const QString &typed : {spelling, u" "_s + spelling.toUpper() + u"  "_s}) {
+                byNumber += direction + columns[1].toUtf8() + "\t1\t1\n";
+                bySpelling += direction + typed.toUtf8() + "\t1\t1\n";
+                ++lines;
+            }
+        }
+    }
+    QVERIFY(lines > 2 * (SdrBookCount + PrkBookCount));
+    const Run numbered = run({u"batch"_s}, byNumber);
+    const Run spelled = run({u"batch"_s}, bySpelling);
+    QCOMPARE(spelled.exitCode, 0);
+    QCOMPARE(spelled.out.count(u'\n'), lines);
+    QCOMPARE(spelled.out, numbered.out);
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -411,23 +411,32 @@ void WindowsTest::verseWindowTabOrder()
     QCOMPARE(order, (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
 }
 
-// The general note and a five-line opening fit their fixed boxes, and every
-// caption its button, although the Culmus faces are wider than the drawn ones.
+// The general note and a five-line opening fit their fixed boxes, every
+// caption its button, and every text of the about box (the licence notice
+// wraps) its box, although the Culmus faces are wider than the drawn ones.
 void WindowsTest::textsFitTheirBoxes()
 {
+    const auto verifyFits = [](const ReadingOrderLabel *label) {
+        const QRect box = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(box, Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), qPrintable(label->objectName()));
+    };
     Program program;
     QWidget *verses = continueWith(program, ModeSdrToPrk, 2);
     convert(verses, u"10"_s, u"1"_s);
     QCOMPARE(shown(verses, u"lblOpeningPskInSeder"_s).count(u"\r\n"_s), 4);
-    for (const QString &name : {u"lblMsg"_s, u"lblOpeningPskInSeder"_s}) {
-        auto *label = control<ReadingOrderLabel>(verses, name);
-        const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= label->contentsRect().height(), qPrintable(name));
-    }
+    for (const QString &name : {u"lblMsg"_s, u"lblOpeningPskInSeder"_s})
+        verifyFits(control<ReadingOrderLabel>(verses, name));
     for (const QPushButton *button : verses->findChildren<QPushButton *>()) {
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
                  qPrintable(button->objectName()));
     }
+
+    control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
+    const QList<ReadingOrderLabel *> aboutLabels = topLevel("frmAbout")->findChildren<ReadingOrderLabel *>();
+    QCOMPARE(aboutLabels.size(), 5);
+    for (const ReadingOrderLabel *label : aboutLabels)
+        verifyFits(label);
 }
 
 QTEST_MAIN(WindowsTest)

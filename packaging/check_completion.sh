@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of kavmelo-cli, sourced into bash-completion and asked
+# for the words of command lines as a user would press Tab after them:
+#   check_completion.sh COMPLETION PROGRAM_DIR
+# PROGRAM_DIR goes first on PATH; its kavmelo-cli lists the books.
+set -uo pipefail
+completion=$1
+PATH="$2:$PATH"
+export LC_ALL=C.UTF-8
+
+# shellcheck disable=SC1091
+source /usr/share/bash-completion/bash_completion || exit 1
+# shellcheck disable=SC1090
+source "$completion" || exit 1
+
+# The completions offered for the last word of a command line, one a line,
+# sorted. The words are given as readline splits them.
+complete_line() {
+    local COMP_WORDS=("$@") COMP_CWORD=$(($# - 1)) COMP_LINE="$*" COMP_POINT COMPREPLY=()
+    COMP_POINT=${#COMP_LINE}
+    local function
+    function=$(complete -p kavmelo-cli | sed -n 's/.*-F \([^ ]*\) .*/\1/p')
+    "$function" kavmelo-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    ((${#COMPREPLY[@]})) && printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+
+failures=0
+# Each case: a description, the expected completions (one a line, sorted),
+# then the words of the command line, the last one the word being completed.
+expect() {
+    local what=$1 expected=$2 got
+    shift 2
+    expected=$(printf '%s' "$expected" | sort)
+    got=$(complete_line "$@")
+    if [[ "$got" != "$expected" ]]; then
+        printf 'FAIL %s: %s\n  expected: %s\n  got:      %s\n' "$what" "$*" "${expected//$'\n'/ | }" "${got//$'\n'/ | }"
+        ((failures++))
+    else
+        printf 'ok   %s\n' "$what"
+    fi
+}
+
+expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\n--help\n--version\n-V' \
+    kavmelo-cli ''
+expect 'a command begun' 'books' kavmelo-cli bo
+expect 'convert asks for its direction first' $'--to-chapters\n--to-sedarim' kavmelo-cli convert ''
+expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json' kavmelo-cli convert --
+expect 'options of batch' $'--json\n--line-buffered\n--locale' kavmelo-cli batch --
+expect 'locales for --locale' 'C.utf8' kavmelo-cli batch --locale C.u
+expect 'seder-books for --to-chapters, numbers and names' \
+    $'1\n8\n13\nבראשית\nGenesis\nשמואל\nSamuel\nתרי\\ עשר\nThe\\ Twelve' \
+    kavmelo-cli convert --to-chapters ''
+expect 'chapter-books for --to-sedarim, every spelling, blanks escaped' \
+    $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
+    kavmelo-cli convert --to-sedarim שמ
+expect 'a name typed with an escaped blank' $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
+    kavmelo-cli convert --to-sedarim 'שמואל\ '
+expect 'a name begun with a quote is completed inside it' $'1\n1 Samuel\n1Sam' \
+    kavmelo-cli convert --to-sedarim "'1"
+expect 'OSIS identifiers of chapter-books' $'Ps\nPsalms' kavmelo-cli convert --to-sedarim Ps
+expect 'the direction after another option' $'Ps\nPsalms' kavmelo-cli convert --json --to-sedarim P
+expect 'sedarim takes a seder-book' $'תרי\\ עשר' kavmelo-cli sedarim תר
+expect 'nothing for the unit after the book' '' kavmelo-cli convert --to-sedarim 1Sam ''
+expect 'nothing for the lines of batch' '' kavmelo-cli batch ''
+
+((failures == 0))

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <functional>
+
+// Longer lines are malformed; they are read past without being stored, so
+// that no input holds more than this in memory.
+inline constexpr qsizetype MaxBatchLineBytes = 64 * 1024;
+
+// One line of a batch, without its line end.
+struct BatchLine
+{
+    QByteArrayView text; // empty when tooLong
+    qint64 number = 0; // from 1
+    bool tooLong = false;
+};
+
+// Cuts the standard input of a batch into lines as its parts arrive. A line
+// ends at LF, CR LF or a lone CR (old Mac files); a line that ends at a CR is
+// handed on at once, and an LF right after it belongs to the same line end.
+// A byte-order mark at the start of the input is dropped; anywhere else it is
+// text.
+class BatchInput
+{
+public:
+    using Take = std::function<void(const BatchLine &)>;
+
+    // The next part of the input; each line it completes goes to `take`.
+    void feed(QByteArrayView bytes, const Take &take);
+    // The end of the input: a last line without a line end goes to `take`.
+    void finish(const Take &take);
+
+private:
+    void endLine(const Take &take);
+
+    QByteArray pending;
+    qint64 lineNumber = 0;
+    bool tooLong = false;
+    bool afterCr = false;
+};

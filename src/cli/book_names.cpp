@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/book_names.h"
+
+#include "cli/books_tsv.h"
+#include "cli/tables_once.h"
+#include "conversion/conversion_core.h"
+#include "data/book_catalogue.h"
+#include "data/verse_counts.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<BookNames> readTable()
+{
+    QList<BookNames> books;
+    bool heading = true;
+    for (const QString &line : QString::fromUtf8(BooksTsv).split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#'))
+            continue;
+        if (std::exchange(heading, false))
+            continue;
+        const QStringList columns = line.split(u'\t');
+        Q_ASSERT(columns.size() == 5);
+        books += BookNames{columns[0] == u"seder-book", qint16(columns[1].toShort()), columns[2], columns[3],
+                           columns[4].split(u';')};
+    }
+    Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);
+    return books;
+}
+
+// Hebrew has no case; Latin letters match in either.
+QString folded(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return out;
+}
+
+bool isDigits(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+const BookNames *spelledAs(bool sederBooks, const QString &wanted)
+{
+    for (const BookNames &book : AllBookNames()) {
+        if (book.isSederBook != sederBooks)
+            continue;
+        for (const QString &spelling : book.spellings) {
+            if (folded(spelling) == wanted)
+                return &book;
+        }
+    }
+    return nullptr;
+}
+
+QString described(const BookNames &book)
+{
+    return u"%1 (%2)"_s.arg(book.number).arg(book.english);
+}
+
+qint16 sederBookHolding(qint16 chapterBook)
+{
+    qint16 sederBook = 0;
+    qint16 absolute = 0;
+    MapBook(ModePrkToSdr, chapterBook, 1, sederBook, absolute);
+    return sederBook;
+}
+
+QString chapterBookGivenFromSedarim(const QString &text, const BookNames &chapterBook)
+{
+    return u"\"%1\" is chapter-book %2; from sedarim give seder-book %3, which holds it"_s.arg(
+        text, described(chapterBook), described(NamesOf(ModeSdrToPrk, sederBookHolding(chapterBook.number))));
+}
+
+QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBook)
+{
+    QList<const BookNames *> held;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        if (sederBookHolding(book) == sederBook.number)
+            held += &NamesOf(ModePrkToSdr, book);
+    }
+    const QString holder = described(sederBook);
+    if (held.size() == 1)
+        return u"\"%1\" is seder-book %2; from chapters give chapter-book %3"_s.arg(text, holder,
+                                                                                    described(*held.first()));
+    if (held.size() == 2)
+        return u"\"%1\" could mean chapter-book %2 or %3, which seder-book %4 holds"_s.arg(
+            text, described(*held.first()), described(*held.last()), holder);
+    return u"\"%1\" could mean any of chapter-books %2 to %3, which seder-book %4 holds"_s.arg(
+        text, described(*held.first()), described(*held.last()), holder);
+}
+
+QString noSuchBook(bool sederBooks)
+{
+    return sederBooks ? u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s
+                      : u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
+}
+
+} // namespace
+
+const QList<BookNames> &AllBookNames()
+{
+    FillTablesOnce();
+    static const QList<BookNames> books = readTable();
+    return books;
+}
+
+const BookNames &NamesOf(Direction mode, qint16 number)
+{
+    const qsizetype offset = mode == ModeSdrToPrk ? 0 : SdrBookCount;
+    return AllBookNames().at(offset + number - 1);
+}
+
+FoundBook FindBook(Direction mode, QStringView text)
+{
+    const bool fromSedarim = mode == ModeSdrToPrk;
+    const QStringView wanted = text.trimmed();
+    if (isDigits(wanted)) {
+        const int number = wanted.toInt(); // 0 when too large for an int
+        if (number >= 1 && number <= (fromSedarim ? SdrBookCount : PrkBookCount))
+            return {qint16(number), {}};
+        return {0, noSuchBook(fromSedarim)};
+    }
+    const QString key = folded(wanted);
+    if (const BookNames *book = spelledAs(fromSedarim, key))
+        return {book->number, {}};
+    if (const BookNames *other = spelledAs(!fromSedarim, key)) {
+        const QString typed = wanted.toString();
+        return {0,
+                fromSedarim ? chapterBookGivenFromSedarim(typed, *other) : sederBookGivenFromChapters(typed, *other)};
+    }
+    return {0, noSuchBook(fromSedarim)};
+}
+
+Fields BookFields(const BookNames &book)
+{
+    return {
+        {"division", book.isSederBook ? u"seder-book"_s : u"chapter-book"_s},
+        {"number", book.number},
+        {"name", (book.isSederBook ? SdrBookNames(book.number) : PrkBookNames(book.number)).trimmed()},
+        {"english", book.english},
+        {"osis", book.osis},
+        {"spellings", book.spellings},
+    };
+}

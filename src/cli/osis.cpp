@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/osis.h"
+
+#include "cli/book_names.h"
+
+using namespace Qt::StringLiterals;
+
+QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
+{
+    // The tables split Genesis 31/32 as the other editions do: their 31:55
+    // opens chapter 32 of the Masoretic text, and the verses of their chapter
+    // 32 are numbered one higher there. Every other verse keeps the number
+    // that the tables give it.
+    if (book == 1 && chapter == 31 && verse == 55) {
+        chapter = 32;
+        verse = 1;
+    } else if (book == 1 && chapter == 32) {
+        ++verse;
+    }
+    return u"%1.%2.%3"_s.arg(NamesOf(ModePrkToSdr, book).osis).arg(chapter).arg(verse);
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+
+#include <cerrno>
+#include <cstddef>
+#include <optional>
+#include <unistd.h>
+
+// A closed standard stream is given a descriptor on which its use fails
+// (reading from an output, writing to an input), so that it reports the
+// error it should and no file the program opens later takes its number.
+void GuardStandardStreams();
+
+// Standard output, fully buffered when it goes to a file or a pipe. The first
+// failed write or flush is kept; nothing is written after it.
+class StandardOutput
+{
+public:
+    // Each answer is flushed as soon as it is written.
+    explicit StandardOutput(bool lineBuffered = false) : lineBuffered(lineBuffered) { }
+
+    // One whole answer. False once anything failed.
+    bool write(QByteArrayView bytes);
+    // Flushes and closes standard output. False once anything failed.
+    bool close();
+    // Why writing failed, for standard error.
+    const std::optional<int> &error() const { return failure; }
+
+private:
+    bool lineBuffered;
+    std::optional<int> failure; // errno
+};
+
+// Reads the next part of standard input into `buffer`, waiting only until
+// some bytes are there: the count, 0 at its end, -1 on an error with errno set.
+// In the header, so that the fortified read sees the size of the caller's
+// buffer.
+template<std::size_t N> qsizetype ReadStandardInput(char (&buffer)[N])
+{
+    for (;;) {
+        const ssize_t count = read(STDIN_FILENO, buffer, N);
+        if (count >= 0 || errno != EINTR)
+            return count;
+    }
+}
+
+// "kavmelo-cli: cannot write standard output: No space left on device", and
+// the same for reading, on standard error.
+void ReportStreamError(const char *what, int error);
