@@ -28,6 +28,7 @@ BatchFields SplitBatchLine(const BatchLine &line)
     if (tabs != 3)
         return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
     BatchFields split;
+    split.fields.reserve(4);
     qsizetype start = 0;
     for (int i = 0; i < 4; ++i) {
         qsizetype end = line.text.indexOf('\t', start);

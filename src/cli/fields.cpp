@@ -1,100 +1,117 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/fields.h"
 
-using namespace Qt::StringLiterals;
+#include "cli/utf8_texts.h"
+
+#include <cstdio>
 
 namespace {
 
-QString jsonEscape(QChar c)
+// The characters that JSON escapes are ASCII, and no byte of a longer UTF-8
+// sequence is, so the UTF-8 of a text is escaped byte by byte.
+QByteArray jsonEscape(char c)
 {
-    switch (c.unicode()) {
-    case u'"':
-        return u"\\\""_s;
-    case u'\\':
-        return u"\\\\"_s;
-    case u'\n':
-        return u"\\n"_s;
-    case u'\r':
-        return u"\\r"_s;
-    case u'\t':
-        return u"\\t"_s;
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
     }
-    return u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+    return escaped;
 }
 
-bool needsEscape(QChar c)
+bool needsEscape(char c)
 {
-    return c == u'"' || c == u'\\' || c.unicode() < 0x20;
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
-// Runs of plain characters are copied whole: the texts are long Hebrew notes
-// with few characters to escape.
-void appendJsonString(QString &out, QStringView text)
+// Runs of plain bytes are copied whole: the texts are long Hebrew notes with
+// few characters to escape.
+void appendJsonString(QByteArray &out, QByteArrayView utf8)
 {
-    out += u'"';
+    out += '"';
     qsizetype plainFrom = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!needsEscape(text[i]))
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (!needsEscape(utf8[i]))
             continue;
-        out += text.sliced(plainFrom, i - plainFrom);
-        out += jsonEscape(text[i]);
+        out += utf8.sliced(plainFrom, i - plainFrom);
+        out += jsonEscape(utf8[i]);
         plainFrom = i + 1;
     }
-    out += text.sliced(plainFrom);
-    out += u'"';
+    out += utf8.sliced(plainFrom);
+    out += '"';
 }
 
-// The lines of a seder opening are joined by CR LF. Plain text keeps each
-// value on one line, so they stand there with a slash between them.
-QString onOneLine(const QString &text)
+// The room for the texts converted as a row is made, kept from row to row.
+QByteArrayView utf8(const QString &text, bool oneLine)
 {
-    QString line = text;
-    line.replace(u"\r\n"_s, u" / "_s);
-    return line;
+    thread_local QByteArray scratch;
+    return Utf8(text, oneLine, scratch);
 }
 
 } // namespace
 
 QByteArray ToJsonLine(const Fields &fields)
 {
-    QString out = u"{"_s;
+    QByteArray out = "{";
     out.reserve(1024);
     for (const Field &field : fields) {
         if (out.size() > 1)
-            out += u", "_s;
-        out += u'"' + QLatin1StringView(field.key) + u"\": "_s;
+            out += ", ";
+        out += '"';
+        out += field.key;
+        out += "\": ";
         if (field.isNumber) {
-            out += field.text;
+            out += utf8(field.text, false);
         } else if (field.isList) {
-            out += u'[';
+            out += '[';
             for (qsizetype i = 0; i < field.list.size(); ++i) {
                 if (i > 0)
-                    out += u", "_s;
-                appendJsonString(out, field.list[i]);
+                    out += ", ";
+                appendJsonString(out, utf8(field.list[i], false));
             }
-            out += u']';
+            out += ']';
         } else {
-            appendJsonString(out, field.text);
+            appendJsonString(out, utf8(field.text, false));
         }
     }
-    out += u"}\n"_s;
-    return out.toUtf8();
+    out += "}\n";
+    return out;
 }
 
+// The lines of a seder opening are joined by CR LF. Plain text keeps each
+// value on one line, so they stand there with a slash between them.
 QByteArray ToFieldLines(const Fields &fields)
 {
-    QString out;
-    for (const Field &field : fields)
-        out += QLatin1StringView(field.key) + u'\t' + onOneLine(field.text) + u'\n';
-    return out.toUtf8();
+    QByteArray out;
+    for (const Field &field : fields) {
+        out += field.key;
+        out += '\t';
+        out += utf8(field.text, true);
+        out += '\n';
+    }
+    return out;
 }
 
 QByteArray ToTableRow(const Fields &fields)
 {
-    QStringList values;
-    for (const Field &field : fields)
-        values += onOneLine(field.text);
-    return (values.join(u'\t') + u'\n').toUtf8();
+    QByteArray out;
+    out.reserve(512);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        out += utf8(fields[i].text, true);
+    }
+    out += '\n';
+    return out;
 }
 
 QByteArray ToTableHeading(const Fields &fields)

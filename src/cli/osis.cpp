@@ -3,6 +3,8 @@
 
 #include "cli/book_names.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
@@ -17,5 +19,6 @@ QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
     } else if (book == 1 && chapter == 32) {
         ++verse;
     }
-    return u"%1.%2.%3"_s.arg(NamesOf(ModePrkToSdr, book).osis).arg(chapter).arg(verse);
+    // Every conversion answer carries one: joined in one allocation.
+    return NamesOf(ModePrkToSdr, book).osis % u'.' % QString::number(chapter) % u'.' % QString::number(verse);
 }
