@@ -6,12 +6,18 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QString decoded(QByteArrayView bytes)
 {
+    // ASCII, as the direction and numbers nearly always are, is its own
+    // UTF-8: no mark, no sequence to check.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8(bytes);
 }
