@@ -3,87 +3,33 @@
 
 #include "cli/utf8_texts.h"
 
-#include <cstdio>
-
-namespace {
-
-// The characters that JSON escapes are ASCII, and no byte of a longer UTF-8
-// sequence is, so the UTF-8 of a text is escaped byte by byte.
-QByteArray jsonEscape(char c)
-{
-    switch (c) {
-    case '"':
-        return "\\\"";
-    case '\\':
-        return "\\\\";
-    case '\n':
-        return "\\n";
-    case '\r':
-        return "\\r";
-    case '\t':
-        return "\\t";
-    }
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-    return escaped;
-}
-
-bool needsEscape(char c)
-{
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
-}
-
-// Runs of plain bytes are copied whole: the texts are long Hebrew notes with
-// few characters to escape.
-void appendJsonString(QByteArray &out, QByteArrayView utf8)
-{
-    out += '"';
-    qsizetype plainFrom = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        if (!needsEscape(utf8[i]))
-            continue;
-        out += utf8.sliced(plainFrom, i - plainFrom);
-        out += jsonEscape(utf8[i]);
-        plainFrom = i + 1;
-    }
-    out += utf8.sliced(plainFrom);
-    out += '"';
-}
-
-// The room for the texts converted as a row is made, kept from row to row.
-QByteArrayView utf8(const QString &text, bool oneLine)
-{
-    thread_local QByteArray scratch;
-    return Utf8(text, oneLine, scratch);
-}
-
-} // namespace
-
 QByteArray ToJsonLine(const Fields &fields)
 {
-    QByteArray out = "{";
+    QByteArray out;
     out.reserve(1024);
-    for (const Field &field : fields) {
-        if (out.size() > 1)
-            out += ", ";
+    out += '{';
+    for (qsizetype f = 0; f < fields.size(); ++f) {
+        const Field &field = fields[f];
+        if (f > 0)
+            AppendBytes(out, ", ");
         out += '"';
-        out += field.key;
-        out += "\": ";
+        AppendBytes(out, field.key);
+        AppendBytes(out, "\": ");
         if (field.isNumber) {
-            out += utf8(field.text, false);
+            AppendUtf8(out, field.text, false);
         } else if (field.isList) {
             out += '[';
             for (qsizetype i = 0; i < field.list.size(); ++i) {
                 if (i > 0)
-                    out += ", ";
-                appendJsonString(out, utf8(field.list[i], false));
+                    AppendBytes(out, ", ");
+                AppendJsonString(out, field.list[i]);
             }
             out += ']';
         } else {
-            appendJsonString(out, utf8(field.text, false));
+            AppendJsonString(out, field.text);
         }
     }
-    out += "}\n";
+    AppendBytes(out, "}\n");
     return out;
 }
 
@@ -93,9 +39,9 @@ QByteArray ToFieldLines(const Fields &fields)
 {
     QByteArray out;
     for (const Field &field : fields) {
-        out += field.key;
+        AppendBytes(out, field.key);
         out += '\t';
-        out += utf8(field.text, true);
+        AppendUtf8(out, field.text, true);
         out += '\n';
     }
     return out;
@@ -108,7 +54,7 @@ QByteArray ToTableRow(const Fields &fields)
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += '\t';
-        out += utf8(fields[i].text, true);
+        AppendUtf8(out, fields[i].text, true);
     }
     out += '\n';
     return out;
