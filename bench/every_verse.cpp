@@ -4,14 +4,14 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
-std::vector<TypedPosition> EveryVerse(Direction mode)
+std::vector<Position> EveryVerse(Direction mode)
 {
     const bool sedarim = mode == ModeSdrToPrk;
-    std::vector<TypedPosition> verses;
+    std::vector<Position> verses;
     for (qint16 b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
         for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
             for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v)
-                verses.push_back({mode, b, u, v});
+                verses.push_back({b, u, v});
         }
     }
     return verses;

@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     form.txtPsk.text = press.verseText;
 
     MessageRecorder messages;
-    const std::optional<Conversion> result = PressDo(form, state, messages, press.locale);
+    const std::optional<Position> result = PressDo(form, state, messages, press.locale);
     require(!state.Gen32Shifted && !state.Neh7Has73, "no edition flag survives a press");
     if (result) {
         require(messages.shown.isEmpty(), "an accepted press shows no message box");

@@ -7,7 +7,6 @@
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 #include "fuzz_check.h"
-#include "message_recorder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,14 +21,14 @@ bool isNumeral(const QString &text)
     return false;
 }
 
-QString position(const Conversion &c)
+QString position(const Position &c)
 {
     return u"%1 %2:%3"_s.arg(c.book).arg(c.unit).arg(c.verse);
 }
 
 // A result in the other division: a chapter-book position from sedarim, a
 // seder-book position from chapters.
-bool existsInTables(Direction typedMode, const Conversion &result)
+bool existsInTables(Direction typedMode, const Position &result)
 {
     const bool chapters = typedMode == ModeSdrToPrk;
     const int books = chapters ? PrkBookCount : SdrBookCount;
@@ -49,12 +48,12 @@ QString asShown(qint16 number, bool inLetters)
 
 // The typed position as the fields read, with the two verses of other
 // editions lowered to the last verse of their chapter, as they are converted.
-Conversion typedPosition(const TypedPress &typed)
+Position typedPosition(const TypedPress &typed)
 {
-    ProgramState scratch;
-    MessageRecorder silent;
-    Conversion position{typed.book, 0, 0};
-    ReadInput(typed.unitText, typed.verseText, position.unit, position.verse, scratch, silent, typed.locale);
+    const std::variant<TypedInput, Refusal> read = ReadInput(typed.unitText, typed.verseText, typed.locale);
+    const TypedInput *input = std::get_if<TypedInput>(&read);
+    require(input != nullptr, "the fields of an accepted press read again", typed.unitText + u'|' + typed.verseText);
+    Position position{typed.book, input->unit, input->verse};
     if (typed.mode == ModePrkToSdr
         && ((position.book == PrkGenesis && position.unit == 32 && position.verse == 33)
             || (position.book == PrkNehemiah && position.unit == 7 && position.verse == 73)))
@@ -62,22 +61,11 @@ Conversion typedPosition(const TypedPress &typed)
     return position;
 }
 
-Conversion convertBack(Direction typedMode, const Conversion &result)
-{
-    const Direction back = typedMode == ModeSdrToPrk ? ModePrkToSdr : ModeSdrToPrk;
-    const qint16 absolute = CalcAbsPsk(back, result.book, result.unit, result.verse);
-    Conversion there;
-    qint16 thereAbsolute = 0;
-    MapBook(back, result.book, absolute, there.book, thereAbsolute);
-    WalkToUnit(back, thereAbsolute, there.book, there.unit, there.verse);
-    return there;
-}
-
 } // namespace
 
 void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
 {
-    const Conversion &result = shown.result;
+    const Position &result = shown.result;
     require(existsInTables(typed.mode, result), "the result exists in the tables", position(result));
     require(shown.unitText == asShown(result.unit, isNumeral(typed.unitText)),
             "the result unit is shown in letters exactly when its field was a numeral", shown.unitText);
@@ -85,8 +73,8 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
             "the result verse is shown in letters exactly when its field was a numeral", shown.verseText);
     const QString &name = typed.mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     require(shown.bookName.contains(name), "the result book is named", shown.bookName);
-    const Conversion start = typedPosition(typed);
-    const Conversion back = convertBack(typed.mode, result);
-    require(back.book == start.book && back.unit == start.unit && back.verse == start.verse,
-            "the result converts back to the typed position", position(start) + u" -> "_s + position(back));
+    const Position start = typedPosition(typed);
+    const Position back = Convert(typed.mode == ModeSdrToPrk ? ModePrkToSdr : ModeSdrToPrk, result);
+    require(back == start, "the result converts back to the typed position",
+            position(start) + u" -> "_s + position(back));
 }

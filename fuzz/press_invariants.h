@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversion/conversion_core.h"
 #include "conversion/program_state.h"
-#include "forms/verse_form.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,7 +21,7 @@ struct TypedPress
 // What the window shows after an accepted press.
 struct ShownResult
 {
-    Conversion result;
+    Position result;
     QString bookName; // lblBookName, or the bare name where only that is given
     QString unitText; // lblPrkRes
     QString verseText; // lblPskRes

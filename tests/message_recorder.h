@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
+#include "forms/message_boxes.h"
 
 #include <QList>
 

@@ -30,28 +30,18 @@ ratio_of() {
 }
 
 echo
-startup=skipped widgets=skipped verses=skipped
-if [[ -x "$bin/bench/kavmelo-bench-startup" ]]; then
-    tools/bench-startup.sh "$bin/bench/kavmelo-bench-timer" "$bin/bench/kavmelo-bench-startup" \
-        "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" 61 | tee "$results/startup.txt"
-    widgets=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-widgets-only)
-    startup=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-bare-window)
-    verses=$(grep -F 'time kavmelo-bench-startup' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
-        | paste -sd' ' | awk '{ printf "%.2f ms", $1 - $2 }')
-else
-    echo "Start-up: the windowed program is not in this tree yet"
-fi
+tools/bench-startup.sh "$bin/bench/kavmelo-bench-timer" "$bin/bench/kavmelo-bench-startup" \
+    "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" 61 | tee "$results/startup.txt"
+widgets=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-widgets-only)
+startup=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-bare-window)
+verses=$(grep -F 'time kavmelo-bench-startup' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
+    | paste -sd' ' | awk '{ printf "%.2f ms", $1 - $2 }')
 
 echo
-plain=skipped json=skipped
-if [[ -x "$bin/src/cli/kavmelo-cli" ]]; then
-    tools/bench-batch.sh "$bin/bench/kavmelo-bench-timer" "$bin/src/cli/kavmelo-cli" \
-        "$bin/bench/kavmelo-bench-batch-input" "$bin/bench/kavmelo-bench-line-floor" 61 | tee "$results/batch.txt"
-    plain=$(ratio_of "$results/batch.txt" "kavmelo-cli batch" kavmelo-bench-line-floor)
-    json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json" kavmelo-bench-line-floor)
-else
-    echo "Batch: kavmelo-cli is not in this tree yet"
-fi
+tools/bench-batch.sh "$bin/bench/kavmelo-bench-timer" "$bin/src/cli/kavmelo-cli" \
+    "$bin/bench/kavmelo-bench-batch-input" "$bin/bench/kavmelo-bench-line-floor" 61 | tee "$results/batch.txt"
+plain=$(ratio_of "$results/batch.txt" "kavmelo-cli batch" kavmelo-bench-line-floor)
+json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json" kavmelo-bench-line-floor)
 
 echo
 echo "Summary, $(date +%F), $(nproc) cores"

@@ -11,7 +11,7 @@ int main()
     InitTables();
     for (const Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
         const char *direction = mode == ModeSdrToPrk ? "to-chapters" : "to-sedarim";
-        for (const TypedPosition &p : EveryVerse(mode))
+        for (const Position &p : EveryVerse(mode))
             std::printf("%s\t%d\t%d\t%d\n", direction, p.book, p.unit, p.verse);
     }
     return 0;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "convert_alone.h"
-#include "filled_tables.h"
+#include "annotations/init_tables.h"
+#include "conversion/conversion_core.h"
 #include "per_verse.h"
 #include "sample_positions.h"
 
@@ -9,12 +9,13 @@
 
 namespace {
 
-void convert(benchmark::State &run, TypedPosition from)
+// The conversion alone, without reading, checking or any text.
+void convert(benchmark::State &run, Direction mode, Position from)
 {
     FillTablesOnce();
     for (auto _ : run) {
         benchmark::DoNotOptimize(from);
-        Conversion result = ConvertAlone(from);
+        Position result = Convert(mode, from);
         benchmark::DoNotOptimize(result);
     }
     ReportPerVerse(run, 1);
@@ -22,7 +23,8 @@ void convert(benchmark::State &run, TypedPosition from)
 
 const bool registered = [] {
     for (const SamplePosition &sample : SamplePositions)
-        benchmark::RegisterBenchmark((std::string("Conversion/") + sample.name).c_str(), convert, sample.position);
+        benchmark::RegisterBenchmark((std::string("Conversion/") + sample.name).c_str(), convert, sample.mode,
+                                     sample.position);
     return true;
 }();
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
 #include "conversion/input_reading.h"
-#include "filled_tables.h"
-#include "message_recorder.h"
 #include "per_verse.h"
 
 #include <benchmark/benchmark.h>
@@ -15,18 +14,15 @@ namespace {
 void readInput(benchmark::State &run, const QString &unitText, const QString &verseText)
 {
     FillTablesOnce();
-    ProgramState state;
-    MessageRecorder messages;
     const QLocale locale = QLocale::c();
-    for (auto _ : run) {
-        qint16 unit = 0, verse = 0;
-        const bool read = ReadInput(unitText, verseText, unit, verse, state, messages, locale);
-        benchmark::DoNotOptimize(read);
-        benchmark::DoNotOptimize(unit);
-        benchmark::DoNotOptimize(verse);
-    }
-    if (!messages.shown.isEmpty())
+    // A refused input would be measured on a shorter path; the loop is then
+    // not entered.
+    if (std::holds_alternative<Refusal>(ReadInput(unitText, verseText, locale)))
         run.SkipWithError("the input was refused");
+    for (auto _ : run) {
+        std::variant<TypedInput, Refusal> read = ReadInput(unitText, verseText, locale);
+        benchmark::DoNotOptimize(read);
+    }
     ReportPerVerse(run, 1);
 }
 

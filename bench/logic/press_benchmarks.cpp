@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/init_tables.h"
 #include "data/hebrew_numerals.h"
-#include "filled_tables.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "per_verse.h"
@@ -20,11 +20,11 @@ struct TypedWindow
     QString verse;
 };
 
-TypedWindow typedWindow(const TypedPosition &position, bool inLetters)
+TypedWindow typedWindow(Direction mode, const Position &position, bool inLetters)
 {
     TypedWindow w;
-    w.state.ConvMode = position.mode;
-    (position.mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = position.book;
+    w.state.ConvMode = mode;
+    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = position.book;
     Activate(w.form, w.state);
     w.unit = inLetters ? HebNumerals(position.unit).Text : QString::number(position.unit);
     w.verse = inLetters ? HebNumerals(position.verse).Text : QString::number(position.verse);
@@ -33,16 +33,16 @@ TypedWindow typedWindow(const TypedPosition &position, bool inLetters)
 
 // One whole press of the Do button: read, check, convert, result texts,
 // message line and seder opening.
-void pressDo(benchmark::State &run, TypedPosition position, bool inLetters)
+void pressDo(benchmark::State &run, Direction mode, Position position, bool inLetters)
 {
     FillTablesOnce();
-    TypedWindow w = typedWindow(position, inLetters);
+    TypedWindow w = typedWindow(mode, position, inLetters);
     MessageRecorder messages;
     const QLocale locale = QLocale::c();
     for (auto _ : run) {
         w.form.txtSdr.text = w.unit;
         w.form.txtPsk.text = w.verse;
-        std::optional<Conversion> result = PressDo(w.form, w.state, messages, locale);
+        std::optional<Position> result = PressDo(w.form, w.state, messages, locale);
         benchmark::DoNotOptimize(result);
     }
     if (!messages.shown.isEmpty())
@@ -54,7 +54,7 @@ const bool registered = [] {
     for (const SamplePosition &sample : SamplePositions) {
         for (const bool inLetters : {false, true}) {
             const std::string name = std::string("PressDo/") + sample.name + (inLetters ? " in letters" : " in digits");
-            benchmark::RegisterBenchmark(name.c_str(), pressDo, sample.position, inLetters);
+            benchmark::RegisterBenchmark(name.c_str(), pressDo, sample.mode, sample.position, inLetters);
         }
     }
     return true;

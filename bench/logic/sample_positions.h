@@ -4,18 +4,20 @@
 #include "every_verse.h"
 
 // Positions that a press benchmark repeats: an ordinary verse and the
-// longest walk of each direction, and a verse with an edition note.
+// longest walk of each direction, and a verse with an edition note, each
+// typed in the division of `mode`.
 struct SamplePosition
 {
     const char *name;
-    TypedPosition position;
+    Direction mode;
+    Position position;
 };
 
 inline constexpr SamplePosition SamplePositions[] = {
-    {"Genesis seder 8:5", {ModeSdrToPrk, 1, 8, 5}},
+    {"Genesis seder 8:5", ModeSdrToPrk, {1, 8, 5}},
     // The last seder of Psalms: the walk passes all 150 psalms.
-    {"Psalms seder 19:126", {ModeSdrToPrk, 15, 19, 126}},
-    {"Genesis 32:32", {ModePrkToSdr, 1, 32, 32}},
+    {"Psalms seder 19:126", ModeSdrToPrk, {15, 19, 126}},
+    {"Genesis 32:32", ModePrkToSdr, {1, 32, 32}},
     // The longest psalm and the Psalms locator.
-    {"Psalms 119:176", {ModePrkToSdr, 27, 119, 176}},
+    {"Psalms 119:176", ModePrkToSdr, {27, 119, 176}},
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "convert_alone.h"
+#include "annotations/init_tables.h"
 #include "every_verse.h"
-#include "filled_tables.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "per_verse.h"
@@ -15,10 +14,10 @@ namespace {
 void sweepConversion(benchmark::State &run, Direction mode)
 {
     FillTablesOnce();
-    const std::vector<TypedPosition> verses = EveryVerse(mode);
+    const std::vector<Position> verses = EveryVerse(mode);
     for (auto _ : run) {
-        for (const TypedPosition &from : verses) {
-            Conversion result = ConvertAlone(from);
+        for (const Position &from : verses) {
+            Position result = Convert(mode, from);
             benchmark::DoNotOptimize(result);
         }
     }
@@ -39,7 +38,7 @@ void sweepPresses(benchmark::State &run, Direction mode)
 {
     FillTablesOnce();
     std::vector<TypedTexts> typed;
-    for (const TypedPosition &p : EveryVerse(mode))
+    for (const Position &p : EveryVerse(mode))
         typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});
     ProgramState state;
     state.ConvMode = mode;
@@ -55,7 +54,7 @@ void sweepPresses(benchmark::State &run, Direction mode)
             }
             form.txtSdr.text = t.unit;
             form.txtPsk.text = t.verse;
-            std::optional<Conversion> result = PressDo(form, state, messages, locale);
+            std::optional<Position> result = PressDo(form, state, messages, locale);
             benchmark::DoNotOptimize(result);
         }
         chosenBook = 0;

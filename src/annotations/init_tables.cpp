@@ -16,3 +16,9 @@ void InitTables()
     FillBookTables();
     FillHebNumerals();
 }
+
+void FillTablesOnce()
+{
+    static const bool filled = (InitTables(), true);
+    Q_UNUSED(filled);
+}

@@ -5,11 +5,15 @@
 
 #include <QStringBuilder>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Slots[MsgNoteSlots + 1];
+// The last slot with a text.
+constexpr int SlotCount = NoteNeh7Of73;
+QString Slots[SlotCount + 1];
 const QString NoNote;
 
 const QString PskOne = u"  פסוק: 1 "_s;
@@ -97,7 +101,7 @@ bool filled()
 const QString &MsgNotes(int slot)
 {
     Q_ASSERT_X(filled(), Q_FUNC_INFO, "the notes are read before InitTables filled them");
-    return slot >= 1 && slot <= MsgNoteSlots ? Slots[slot] : NoNote;
+    return slot >= 1 && slot <= SlotCount ? Slots[slot] : NoNote;
 }
 
 void InitNotes()
@@ -118,7 +122,8 @@ void InitNotes()
         u"התוצאה לפי ספרים שבהם יש בפרק ז בנחמיה 72 פסוקים (ולא 73 פסוקים)"_s, // NoteNeh7Of72
         u"התוצאה היא לפי הספרים בהם יש בפרק ז' בנחמיה 73 פסוקים"_s, // NoteNeh7Of73
     };
-    for (int slot = 1; slot <= 14; ++slot)
+    static_assert(std::size(Texts) == SlotCount);
+    for (int slot = 1; slot <= SlotCount; ++slot)
         Slots[slot] = Texts[slot - 1];
 }
 

@@ -7,10 +7,8 @@
 
 // The texts of the message line: the general note, the notes on edition
 // differences (Genesis 31/32, Nehemiah 7), on the scrolls without sedarim and
-// on Lamentations, and the lead-in of the Psalms location.
-inline constexpr int MsgNoteSlots = 15;
-
-// The slots that hold a text; the others are empty.
+// on Lamentations, and the lead-in of the Psalms location. The slots that
+// hold a text; the others are empty.
 enum MsgNote {
     NoteGeneral = 1,
     // Lead-in of the Genesis 31/32 note: editions whose chapter 32 opens at
@@ -28,7 +26,7 @@ enum MsgNote {
     NoteNeh7Of73 = 14,
 };
 
-// Note `slot`, 1 to 15; empty where a slot holds no text.
+// Note `slot`; empty where a slot holds no text, and outside the slots.
 const QString &MsgNotes(int slot);
 
 void InitNotes();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
+#include "annotations/init_tables.h"
 #include "cli/osis.h"
-#include "cli/tables_once.h"
 #include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
 #include "forms/verse_form.h"
@@ -20,17 +20,6 @@ public:
     bool askYesNo(const QString &, const QString &) override { return false; }
 };
 
-// The chapter position of a verse found in the seder division.
-Conversion inChapters(const Conversion &sederPosition)
-{
-    const qint16 absolute = CalcAbsPsk(ModeSdrToPrk, sederPosition.book, sederPosition.unit, sederPosition.verse);
-    Conversion chapters;
-    qint16 chapterAbsolute = 0;
-    MapBook(ModeSdrToPrk, sederPosition.book, absolute, chapters.book, chapterAbsolute);
-    WalkToUnit(ModeSdrToPrk, chapterAbsolute, chapters.book, chapters.unit, chapters.verse);
-    return chapters;
-}
-
 } // namespace
 
 Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse, const QLocale &locale)
@@ -45,7 +34,7 @@ Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QStri
     form.txtSdr.text = unit;
     form.txtPsk.text = verse;
     RefusalRecorder refusal;
-    const std::optional<Conversion> result = PressDo(form, state, refusal, locale);
+    const std::optional<Position> result = PressDo(form, state, refusal, locale);
     if (!result)
         return ErrorAnswer(refusal.text);
 
@@ -61,7 +50,7 @@ Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QStri
     // From chapters, the verse found rather than the one typed: Genesis 32:33
     // and Nehemiah 7:73 of other editions are verses that the tables number
     // otherwise.
-    const Conversion chapters = mode == ModeSdrToPrk ? *result : inChapters(*result);
+    const Position chapters = mode == ModeSdrToPrk ? *result : Convert(ModeSdrToPrk, *result);
     answer.osis = OsisRef(chapters.book, chapters.unit, chapters.verse);
     return answer;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/book_names.h"
 
+#include "annotations/init_tables.h"
 #include "cli/books_tsv.h"
-#include "cli/tables_once.h"
 #include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
+#include "annotations/init_tables.h"
 #include "cli/answer.h"
-#include "cli/tables_once.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 

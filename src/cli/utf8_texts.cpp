@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/utf8_texts.h"
 
+#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
-#include "cli/tables_once.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
@@ -91,8 +91,9 @@ const Converted *tableText(const QString &text)
             add(SdrBookNames(book));
         for (int book = 1; book <= PrkBookCount; ++book)
             add(PrkBookNames(book));
-        for (int slot = 1; slot <= MsgNoteSlots; ++slot)
-            add(MsgNotes(slot));
+        for (const MsgNote note :
+             {NoteGeneral, NoteRuth, NoteSongOfSongs, NoteLamentations, NoteNeh7Of72, NoteNeh7Of73})
+            add(MsgNotes(note));
         for (int slot = 1; slot <= SdrOpeningSlots; ++slot)
             add(SdrOpenings(slot));
         for (int n = 1; n <= MaxHebNumeral; ++n)

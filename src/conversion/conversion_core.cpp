@@ -53,12 +53,37 @@ Division typedIn(Direction mode)
     return mode == ModeSdrToPrk ? Division::Sedarim : Division::Chapters;
 }
 
-} // namespace
-
+// The absolute verse of `verse` in `unit` of `book`, in the division of `mode`.
 qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse)
 {
     return qint16(verse + versesBefore(typedIn(mode), book, unit));
 }
+
+// Turns the absolute verse `a` of `resultBook` into unit and verse of the
+// other division.
+void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
+{
+    // The result is in the other division: chapters when converting from
+    // sedarim, sedarim when converting from chapters.
+    const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
+    // The first unit whose verses reach `a`: a verse equal to a unit's last
+    // is in that unit. The units fill the book without gaps, so the running
+    // totals only grow and halving finds it. The range check keeps `a` inside
+    // the book; beyond it the search stops one past the last unit.
+    qint16 low = 1;
+    qint16 high = qint16(unitCount(target, resultBook) + 1);
+    while (low < high) {
+        const qint16 middle = qint16((low + high) / 2);
+        if (a <= versesBefore(target, resultBook, qint16(middle + 1)))
+            high = middle;
+        else
+            low = qint16(middle + 1);
+    }
+    resultUnit = low;
+    resultVerse = qint16(a - versesBefore(target, resultBook, low));
+}
+
+} // namespace
 
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
 {
@@ -90,24 +115,11 @@ void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &
     }
 }
 
-void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
+Position Convert(Direction mode, Position from)
 {
-    // The result is in the other division: chapters when converting from
-    // sedarim, sedarim when converting from chapters.
-    const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
-    // The first unit whose verses reach `a`: a verse equal to a unit's last
-    // is in that unit. The units fill the book without gaps, so the running
-    // totals only grow and halving finds it. The range check keeps `a` inside
-    // the book; beyond it the search stops one past the last unit.
-    qint16 low = 1;
-    qint16 high = qint16(unitCount(target, resultBook) + 1);
-    while (low < high) {
-        const qint16 middle = qint16((low + high) / 2);
-        if (a <= versesBefore(target, resultBook, qint16(middle + 1)))
-            high = middle;
-        else
-            low = qint16(middle + 1);
-    }
-    resultUnit = low;
-    resultVerse = qint16(a - versesBefore(target, resultBook, low));
+    Position to;
+    qint16 absolute = 0;
+    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absolute);
+    WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
+    return to;
 }

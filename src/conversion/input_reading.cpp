@@ -80,59 +80,62 @@ Reading readNumber(double value, qint16 &result)
     return Reading::Accepted;
 }
 
+Refusal inputError(const QString &text)
+{
+    return {text, Refusal::Icon::Error};
+}
+
 // A field that is a number of the locale is read here, or refused: zero (or a
 // fraction that rounds to it) with its own message, a negative number as
 // unreadable.
-bool readNumericField(const std::optional<double> &number, qint16 &result, MessageBoxes &messages)
+std::optional<Refusal> readNumericField(const std::optional<double> &number, qint16 &result)
 {
     if (!number)
-        return true;
+        return std::nullopt;
     switch (readNumber(*number, result)) {
     case Reading::Zero:
-        messages.showError(InputMessages::Zero);
-        return false;
+        return inputError(InputMessages::Zero);
     case Reading::Negative:
-        messages.showError(InputMessages::Unreadable);
-        return false;
+        return inputError(InputMessages::Unreadable);
     case Reading::Accepted:
         break;
     }
-    return true;
+    return std::nullopt;
 }
 
 // A field that is no number must be a Hebrew-letter numeral, or it is refused
 // as unreadable.
-bool readNumeralField(const QString &text, const std::optional<double> &number, qint16 &result, bool &inLetters,
-                      MessageBoxes &messages)
+std::optional<Refusal> readNumeralField(const QString &text, const std::optional<double> &number, qint16 &result,
+                                        bool &inLetters)
 {
     if (number)
-        return true;
-    if (!ParseHebNumeral(text, result)) {
-        messages.showError(InputMessages::Unreadable);
-        return false;
-    }
+        return std::nullopt;
+    if (!ParseHebNumeral(text, result))
+        return inputError(InputMessages::Unreadable);
     inLetters = true;
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool ReadInput(const QString &txtSdr, const QString &txtPsk, qint16 &unit, qint16 &verse, ProgramState &state,
-               MessageBoxes &messages, const QLocale &locale)
+std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk, const QLocale &locale)
 {
-    if (txtSdr.isEmpty()) {
-        messages.showError(InputMessages::EmptyUnit);
-        return false;
-    }
-    if (txtPsk.isEmpty()) {
-        messages.showError(InputMessages::EmptyVerse);
-        return false;
-    }
+    if (txtSdr.isEmpty())
+        return inputError(InputMessages::EmptyUnit);
+    if (txtPsk.isEmpty())
+        return inputError(InputMessages::EmptyVerse);
     // Both numeric tests come before both numeral look-ups, so a zero verse is
     // reported before an unreadable unit.
     const std::optional<double> unitNumber = numberIn(txtSdr, locale);
     const std::optional<double> verseNumber = numberIn(txtPsk, locale);
-    return readNumericField(unitNumber, unit, messages) && readNumericField(verseNumber, verse, messages)
-        && readNumeralField(txtSdr, unitNumber, unit, state.UnitInLetters, messages)
-        && readNumeralField(txtPsk, verseNumber, verse, state.PskInLetters, messages);
+    TypedInput input;
+    if (std::optional<Refusal> refusal = readNumericField(unitNumber, input.unit))
+        return *refusal;
+    if (std::optional<Refusal> refusal = readNumericField(verseNumber, input.verse))
+        return *refusal;
+    if (std::optional<Refusal> refusal = readNumeralField(txtSdr, unitNumber, input.unit, input.unitInLetters))
+        return *refusal;
+    if (std::optional<Refusal> refusal = readNumeralField(txtPsk, verseNumber, input.verse, input.verseInLetters))
+        return *refusal;
+    return input;
 }

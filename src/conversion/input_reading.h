@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
-#include "conversion/program_state.h"
+#include "conversion/refusal.h"
 
 #include <QLocale>
+
+#include <variant>
 
 // The four refusals of the input fields, shown with the error icon.
 namespace InputMessages {
@@ -15,11 +16,20 @@ inline const QString Zero = u"  הערך 0 אינו חוקי "_s;
 inline const QString Unreadable = u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
 } // namespace InputMessages
 
+// The two fields as read: the unit and the verse, and which of them was
+// written in Hebrew letters, so that the result is shown the same way.
+struct TypedInput
+{
+    qint16 unit = 0;
+    qint16 verse = 0;
+    bool unitInLetters = false;
+    bool verseInLetters = false;
+};
+
 // Reads the unit field `txtSdr` and the verse field `txtPsk`, each as a number
-// in `locale` or as a Hebrew-letter numeral, and notes in `state` which field
-// was written in letters. Refuses empty fields, zero and unreadable text with
-// one message box: the first refusal in the order empty unit, empty verse,
-// zero or negative unit, zero or negative verse, unreadable unit, unreadable
-// verse.
-bool ReadInput(const QString &txtSdr, const QString &txtPsk, qint16 &unit, qint16 &verse, ProgramState &state,
-               MessageBoxes &messages, const QLocale &locale = QLocale());
+// in `locale` or as a Hebrew-letter numeral. Empty fields, zero and unreadable
+// text are refused with the error icon: the first refusal in the order empty
+// unit, empty verse, zero or negative unit, zero or negative verse, unreadable
+// unit, unreadable verse.
+std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk,
+                                            const QLocale &locale = QLocale());

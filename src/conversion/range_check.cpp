@@ -16,8 +16,7 @@ const QString Sedarim = u"  סדרים  "_s;
 const QString Perakim = u"  פרקים  "_s;
 const QString Psukim = u"  פסוקים  "_s;
 
-} // namespace
-
+// The texts of the refusals, built from their pieces.
 QString UnitMessage(Direction mode, qint16 book)
 {
     if (mode == ModeSdrToPrk)
@@ -34,38 +33,27 @@ QString VerseMessage(Direction mode, qint16 book, qint16 unit)
         + QString::number(PskInPrk(book, unit)) + Psukim;
 }
 
-bool CheckRange(ProgramState &state, qint16 book, qint16 unit, qint16 &verse, MessageBoxes &messages)
+} // namespace
+
+std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse)
 {
-    const Direction mode = state.ConvMode;
     if (mode == ModeSdrToPrk) {
-        if (SdrCount(book) < unit) {
-            messages.showPlain(UnitMessage(mode, book));
-            return false;
-        }
+        if (SdrCount(book) < unit)
+            return Refusal{UnitMessage(mode, book)};
         if (PskInSdr(book, unit) >= verse)
-            return true;
-        messages.showPlain(VerseMessage(mode, book, unit));
-        return false;
+            return InRange{verse};
+        return Refusal{VerseMessage(mode, book, unit)};
     }
 
-    if (PrkCount(book) < unit) {
-        messages.showPlain(UnitMessage(mode, book));
-        return false;
-    }
+    if (PrkCount(book) < unit)
+        return Refusal{UnitMessage(mode, book)};
     if (PskInPrk(book, unit) >= verse)
-        return true;
+        return InRange{verse};
     // Editions whose Genesis 32 opens a verse earlier count 33 verses there;
     // editions with an additional verse 68 count 73 in Nehemiah 7.
-    if (book == PrkGenesis && unit == 32 && verse == 33) {
-        verse = 32;
-        state.Gen32Shifted = true;
-        return true;
-    }
-    if (book == PrkNehemiah && unit == 7 && verse == 73) {
-        verse = 72;
-        state.Neh7Has73 = true;
-        return true;
-    }
-    messages.showPlain(VerseMessage(mode, book, unit));
-    return false;
+    if (book == PrkGenesis && unit == 32 && verse == 33)
+        return InRange{.verse = 32, .gen32Shifted = true};
+    if (book == PrkNehemiah && unit == 7 && verse == 73)
+        return InRange{.verse = 72, .neh7Has73 = true};
+    return Refusal{VerseMessage(mode, book, unit)};
 }

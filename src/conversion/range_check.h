@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
 #include "conversion/program_state.h"
+#include "conversion/refusal.h"
 
-// Whether `unit` and `verse` (both at least 1) exist in `book` of the
-// direction of `state`. A refusal is shown as a plain message box that tells
-// how many units or verses there are. From chapters, Genesis 32:33 and
-// Nehemiah 7:73 of other editions are accepted as the last verse of their
-// chapter: `verse` is lowered and the edition flag of `state` set.
-bool CheckRange(ProgramState &state, qint16 book, qint16 unit, qint16 &verse, MessageBoxes &messages);
+#include <variant>
 
-// The texts of the refusals, built from their pieces.
-QString UnitMessage(Direction mode, qint16 book);
-QString VerseMessage(Direction mode, qint16 book, qint16 unit);
+// A position that exists in the book: the verse to convert, and whether it is
+// one of the two verses that only other editions have, lowered to the last
+// verse of its chapter.
+struct InRange
+{
+    qint16 verse = 0;
+    bool gen32Shifted = false;
+    bool neh7Has73 = false;
+};
+
+// Whether `unit` and `verse` (both at least 1) exist in `book` of the list of
+// `mode`. A refusal, without icon, tells how many units or verses there are.
+// From chapters, Genesis 32:33 and Nehemiah 7:73 of other editions are
+// accepted as the last verse of their chapter.
+std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse);

@@ -42,14 +42,8 @@ template<std::size_t N> qint16 firstChecked(const std::array<BookChoiceForm::Opt
     return 0;
 }
 
-} // namespace
-
-void LoadBookChoice(BookChoiceForm &form, ProgramState &state)
-{
-    InitTables();
-    ChooseDirection(form, state, ModeSdrToPrk);
-}
-
+// Shows the book list of `mode` with its first book chosen, and marks the
+// direction.
 void FillBookOptions(BookChoiceForm &form, Direction mode)
 {
     const bool sedarim = mode == ModeSdrToPrk;
@@ -58,6 +52,14 @@ void FillBookOptions(BookChoiceForm &form, Direction mode)
     checkOnly(form, sedarim ? ModeSdrToPrk : ModePrkToSdr, 1);
     form.optSdrToPrk.marked = sedarim;
     form.optPrkToSdr.marked = !sedarim;
+}
+
+} // namespace
+
+void LoadBookChoice(BookChoiceForm &form, ProgramState &state)
+{
+    InitTables();
+    ChooseDirection(form, state, ModeSdrToPrk);
 }
 
 void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
 #include "conversion/program_state.h"
 #include "data/verse_counts.h"
 #include "forms/form_control.h"
+#include "forms/message_boxes.h"
 
 #include <array>
 
@@ -38,10 +38,6 @@ inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה ל�
 // The load of the window at program start: fills every table, shows the
 // seder-books with Genesis chosen and sets the direction.
 void LoadBookChoice(BookChoiceForm &form, ProgramState &state);
-
-// Shows the book list of `mode` with its first book chosen, and marks the
-// direction.
-void FillBookOptions(BookChoiceForm &form, Direction mode);
 
 // A click on a direction option.
 void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode);

@@ -4,7 +4,6 @@
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
-#include "conversion/conversion_core.h"
 #include "conversion/input_reading.h"
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
@@ -40,6 +39,41 @@ QString inDigits(qint16 number)
 QString asTyped(qint16 number, bool inLetters)
 {
     return inLetters ? HebNumerals(number).Text : inDigits(number);
+}
+
+// One refusal, one message box; then the window is reset for the next try.
+void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, MessageBoxes &messages)
+{
+    if (refusal.icon == Refusal::Icon::Error)
+        messages.showError(refusal.text);
+    else
+        messages.showPlain(refusal.text);
+    ReDo(form, state);
+}
+
+// Shows the converted position: a chapter-book position from sedarim, a
+// seder-book position from chapters, its unit and verse each in letters where
+// its field was typed in letters.
+void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
+{
+    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    form.lblBookName.text = u"  "_s % name % u"  "_s;
+    form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
+    form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
+}
+
+// Empties the fields, the result and the opening box and shows the general
+// note again.
+void ClearInputForm(VerseForm &form)
+{
+    form.lblBookName.text.clear();
+    form.lblPrkRes.text.clear();
+    form.lblPskRes.text.clear();
+    form.txtPsk.text.clear();
+    form.txtSdr.text.clear();
+    form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
+    form.lblOpeningPskInSeder.text.clear();
+    form.lblMsg.text = MsgNotes(NoteGeneral);
 }
 
 } // namespace
@@ -86,26 +120,6 @@ void Activate(VerseForm &form, const ProgramState &state)
         form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
 }
 
-void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result)
-{
-    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    form.lblBookName.text = u"  "_s % name % u"  "_s;
-    form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
-    form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
-}
-
-void ClearInputForm(VerseForm &form)
-{
-    form.lblBookName.text.clear();
-    form.lblPrkRes.text.clear();
-    form.lblPskRes.text.clear();
-    form.txtPsk.text.clear();
-    form.txtSdr.text.clear();
-    form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
-    form.lblOpeningPskInSeder.text.clear();
-    form.lblMsg.text = MsgNotes(NoteGeneral);
-}
-
 void ReDo(VerseForm &form, const ProgramState &state)
 {
     ClearInputForm(form);
@@ -121,36 +135,46 @@ void Back(VerseForm &form)
     form.lblSefer.text.clear();
 }
 
-std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
+// Where the typed input goes: txtSdr and txtPsk, ReadInput (digits or
+// numerals), CheckRange (inside the book, the two edition verses lowered),
+// Convert, then ShowResult, ShowNotes, the Psalms locator in place of the note
+// and the seder opening. ReadInput and CheckRange only decide; a refusal of
+// either is shown here, as the one message box of the press.
+std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
     state.UnitInLetters = false;
     state.PskInLetters = false;
-    qint16 unit = 0;
-    qint16 verse = 0;
-    if (!ReadInput(form.txtSdr.text, form.txtPsk.text, unit, verse, state, messages, locale)) {
-        ReDo(form, state);
+    const std::variant<TypedInput, Refusal> read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
+    if (const Refusal *refusal = std::get_if<Refusal>(&read)) {
+        refuse(form, state, *refusal, messages);
         return std::nullopt;
     }
+    const TypedInput &input = std::get<TypedInput>(read);
     const Direction mode = state.ConvMode;
     const qint16 book = state.book();
-    if (!CheckRange(state, book, unit, verse, messages)) {
-        ReDo(form, state);
+    const std::variant<InRange, Refusal> checked = CheckRange(mode, book, input.unit, input.verse);
+    if (const Refusal *refusal = std::get_if<Refusal>(&checked)) {
+        refuse(form, state, *refusal, messages);
         return std::nullopt;
     }
+    const InRange &inRange = std::get<InRange>(checked);
+    const Position typed{book, input.unit, inRange.verse};
 
-    const qint16 absolute = CalcAbsPsk(mode, book, unit, verse);
-    Conversion result;
-    qint16 resultAbsolute = 0;
-    MapBook(mode, book, absolute, result.book, resultAbsolute);
-    WalkToUnit(mode, resultAbsolute, result.book, result.unit, result.verse);
+    // Only an accepted position writes the program state: the way its fields
+    // were typed, and the edition verse that the notes consume.
+    state.UnitInLetters = input.unitInLetters;
+    state.PskInLetters = input.verseInLetters;
+    state.Gen32Shifted = inRange.gen32Shifted;
+    state.Neh7Has73 = inRange.neh7Has73;
 
+    const Position result = Convert(mode, typed);
     ShowResult(form, state, result);
     form.lblMsg.text = ShowNotes(mode, result.book, result.unit, result.verse, state);
     // The locator takes a psalm and verse of the chapter division, the
     // opening a seder: typed or computed, as the direction has them.
     const bool fromSedarim = mode == ModeSdrToPrk;
-    const Conversion chapters = fromSedarim ? result : Conversion{book, unit, verse};
-    const Conversion sedarim = fromSedarim ? Conversion{book, unit, verse} : result;
+    const Position &chapters = fromSedarim ? result : typed;
+    const Position &sedarim = fromSedarim ? typed : result;
     if (book == (fromSedarim ? SdrPsalms : PrkPsalms)) {
         if (const QString place = ShowPsalmPlace(chapters.unit, chapters.verse); !place.isEmpty())
             form.lblMsg.text = place;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/message_boxes.h"
+#include "conversion/conversion_core.h"
 #include "conversion/program_state.h"
 #include "forms/form_control.h"
+#include "forms/message_boxes.h"
 
 #include <QLocale>
 
@@ -34,26 +35,9 @@ struct VerseForm
 
 inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתוני הפסוק ");
 
-// A converted position: a chapter-book position from sedarim, a seder-book
-// position from chapters.
-struct Conversion
-{
-    qint16 book = 0;
-    qint16 unit = 0;
-    qint16 verse = 0;
-};
-
 // Prepares prompts, captions and hidden controls for the direction and book
 // of `state`; runs each time the window becomes the program's active window.
 void Activate(VerseForm &form, const ProgramState &state);
-
-// Shows the result book, unit and verse, each in letters where its field was
-// typed in letters.
-void ShowResult(VerseForm &form, const ProgramState &state, const Conversion &result);
-
-// Empties the fields, the result and the opening box and shows the general
-// note again.
-void ClearInputForm(VerseForm &form);
 
 // Another search in this book; also the reset after a refused input.
 void ReDo(VerseForm &form, const ProgramState &state);
@@ -64,5 +48,5 @@ void Back(VerseForm &form);
 // One press of the Do button: reads, checks and converts the typed position
 // and shows it with its notes. A refusal shows one message box and resets the
 // window; then there is no result.
-std::optional<Conversion> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages,
-                                  const QLocale &locale = QLocale());
+std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages,
+                                const QLocale &locale = QLocale());

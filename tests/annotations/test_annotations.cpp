@@ -41,59 +41,62 @@ void AnnotationsTest::noteTexts()
 // position, chapter-to-seder a seder-book position.
 void AnnotationsTest::notes_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("line");
     const QString genesis = MsgNotes(NoteGen32Edition);
-    QTest::newRow("Genesis 31:55 opens chapter 32 elsewhere") << 1 << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
-    QTest::newRow("Genesis 32:1, a verse higher elsewhere") << 1 << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
+    QTest::newRow("Genesis 31:55 opens chapter 32 elsewhere")
+        << ModeSdrToPrk << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
+    QTest::newRow("Genesis 32:1, a verse higher elsewhere")
+        << ModeSdrToPrk << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
     QTest::newRow("Genesis 32:32, a verse higher elsewhere")
-        << 1 << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
-    QTest::newRow("Genesis 31:54, before the split") << 1 << 1 << 31 << 54 << MsgNotes(NoteGeneral);
-    QTest::newRow("Genesis 33:1, after the split") << 1 << 1 << 33 << 1 << MsgNotes(NoteGeneral);
-    QTest::newRow("Song of Songs from sedarim") << 1 << 30 << 3 << 4 << MsgNotes(NoteSongOfSongs);
-    QTest::newRow("Ruth from sedarim") << 1 << 31 << 1 << 1 << MsgNotes(NoteRuth);
-    QTest::newRow("Lamentations from sedarim") << 1 << 32 << 5 << 22 << MsgNotes(NoteLamentations);
+        << ModeSdrToPrk << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
+    QTest::newRow("Genesis 31:54, before the split") << ModeSdrToPrk << 1 << 31 << 54 << MsgNotes(NoteGeneral);
+    QTest::newRow("Genesis 33:1, after the split") << ModeSdrToPrk << 1 << 33 << 1 << MsgNotes(NoteGeneral);
+    QTest::newRow("Song of Songs from sedarim") << ModeSdrToPrk << 30 << 3 << 4 << MsgNotes(NoteSongOfSongs);
+    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 31 << 1 << 1 << MsgNotes(NoteRuth);
+    QTest::newRow("Lamentations from sedarim") << ModeSdrToPrk << 32 << 5 << 22 << MsgNotes(NoteLamentations);
     QTest::newRow("Nehemiah 7:68, a verse higher elsewhere")
-        << 1 << 37 << 7 << 68 << MsgNotes(NoteNeh7Edition) + u"69"_s;
+        << ModeSdrToPrk << 37 << 7 << 68 << MsgNotes(NoteNeh7Edition) + u"69"_s;
     QTest::newRow("Nehemiah 7:72, a verse higher elsewhere")
-        << 1 << 37 << 7 << 72 << MsgNotes(NoteNeh7Edition) + u"73"_s;
-    QTest::newRow("Nehemiah 7:67, before the extra verse") << 1 << 37 << 7 << 67 << MsgNotes(NoteGeneral);
-    QTest::newRow("Nehemiah 8:1, after chapter 7") << 1 << 37 << 8 << 1 << MsgNotes(NoteGeneral);
-    QTest::newRow("Psalms, the general note before the locator") << 1 << 27 << 1 << 1 << MsgNotes(NoteGeneral);
+        << ModeSdrToPrk << 37 << 7 << 72 << MsgNotes(NoteNeh7Edition) + u"73"_s;
+    QTest::newRow("Nehemiah 7:67, before the extra verse") << ModeSdrToPrk << 37 << 7 << 67 << MsgNotes(NoteGeneral);
+    QTest::newRow("Nehemiah 8:1, after chapter 7") << ModeSdrToPrk << 37 << 8 << 1 << MsgNotes(NoteGeneral);
+    QTest::newRow("Psalms, the general note before the locator")
+        << ModeSdrToPrk << 27 << 1 << 1 << MsgNotes(NoteGeneral);
     QTest::newRow("Genesis seder 29:54, a verse lower elsewhere")
-        << 0 << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
+        << ModePrkToSdr << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
     QTest::newRow("Genesis seder 29:55, a verse lower elsewhere")
-        << 0 << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
+        << ModePrkToSdr << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
     QTest::newRow("Genesis seder 30:1 ends seder 29 elsewhere")
-        << 0 << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
+        << ModePrkToSdr << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
     QTest::newRow("Genesis seder 30:2, a verse lower elsewhere")
-        << 0 << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
+        << ModePrkToSdr << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
     QTest::newRow("Genesis seder 30:30, a verse lower elsewhere")
-        << 0 << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
-    QTest::newRow("Genesis seder 30:31, after the split") << 0 << 1 << 30 << 31 << MsgNotes(NoteGeneral);
-    QTest::newRow("Genesis seder 29:53, before the split") << 0 << 1 << 29 << 53 << MsgNotes(NoteGeneral);
-    QTest::newRow("Song of Songs from chapters") << 0 << 19 << 1 << 117 << MsgNotes(NoteSongOfSongs);
-    QTest::newRow("Ruth from chapters") << 0 << 14 << 1 << 1 << MsgNotes(NoteRuth);
-    QTest::newRow("Lamentations from chapters") << 0 << 20 << 3 << 66 << MsgNotes(NoteLamentations);
-    QTest::newRow("Ezra seder 7:73, in 72-verse editions") << 0 << 23 << 7 << 73 << MsgNotes(NoteNeh7Of72);
-    QTest::newRow("Ezra seder 7:77, in 72-verse editions") << 0 << 23 << 7 << 77 << MsgNotes(NoteNeh7Of72);
-    QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68") << 0 << 23 << 7 << 72 << MsgNotes(NoteGeneral);
-    QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72") << 0 << 23 << 7 << 78 << MsgNotes(NoteGeneral);
-    QTest::newRow("no book yet, as at activation") << 0 << 0 << 0 << 0 << MsgNotes(NoteGeneral);
+        << ModePrkToSdr << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
+    QTest::newRow("Genesis seder 30:31, after the split") << ModePrkToSdr << 1 << 30 << 31 << MsgNotes(NoteGeneral);
+    QTest::newRow("Genesis seder 29:53, before the split") << ModePrkToSdr << 1 << 29 << 53 << MsgNotes(NoteGeneral);
+    QTest::newRow("Song of Songs from chapters") << ModePrkToSdr << 19 << 1 << 117 << MsgNotes(NoteSongOfSongs);
+    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 14 << 1 << 1 << MsgNotes(NoteRuth);
+    QTest::newRow("Lamentations from chapters") << ModePrkToSdr << 20 << 3 << 66 << MsgNotes(NoteLamentations);
+    QTest::newRow("Ezra seder 7:73, in 72-verse editions") << ModePrkToSdr << 23 << 7 << 73 << MsgNotes(NoteNeh7Of72);
+    QTest::newRow("Ezra seder 7:77, in 72-verse editions") << ModePrkToSdr << 23 << 7 << 77 << MsgNotes(NoteNeh7Of72);
+    QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68") << ModePrkToSdr << 23 << 7 << 72 << MsgNotes(NoteGeneral);
+    QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72") << ModePrkToSdr << 23 << 7 << 78 << MsgNotes(NoteGeneral);
+    QTest::newRow("no book yet, as at activation") << ModePrkToSdr << 0 << 0 << 0 << MsgNotes(NoteGeneral);
 }
 
 void AnnotationsTest::notes()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, line);
     ProgramState state;
-    QCOMPARE(ShowNotes(Direction(mode), qint16(book), qint16(unit), qint16(verse), state), line);
+    QCOMPARE(ShowNotes(mode, qint16(book), qint16(unit), qint16(verse), state), line);
 }
 
 // Typed 7:73: the note of 73-verse editions, once.

@@ -2,9 +2,9 @@
 // The bytes of the command line's answers: texts of the tables, found by the
 // characters they share with the tables, are written exactly as any other
 // text with the same characters.
+#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
-#include "cli/tables_once.h"
 #include "cli/utf8_texts.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
@@ -76,8 +76,8 @@ void Utf8TextsTest::tableTextsAsTheirCopies()
         texts << SdrBookNames(book);
     for (int book = 1; book <= PrkBookCount; ++book)
         texts << PrkBookNames(book);
-    for (int slot = 1; slot <= MsgNoteSlots; ++slot)
-        texts << MsgNotes(slot);
+    for (const MsgNote note : {NoteGeneral, NoteRuth, NoteSongOfSongs, NoteLamentations, NoteNeh7Of72, NoteNeh7Of73})
+        texts << MsgNotes(note);
     for (int slot = 1; slot <= SdrOpeningSlots; ++slot)
         texts << SdrOpenings(slot);
     for (int n = 1; n <= MaxHebNumeral; ++n)

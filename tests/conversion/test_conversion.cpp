@@ -5,27 +5,12 @@
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
-#include "message_recorder.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Position
-{
-    qint16 book, unit, verse;
-};
-
-Position convert(Direction mode, Position from)
-{
-    Position to{0, 0, 0};
-    qint16 absolute = 0;
-    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absolute);
-    WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
-    return to;
-}
 
 QString text(Position p)
 {
@@ -55,46 +40,46 @@ private slots:
 
 void ConversionTest::convert_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Genesis seder 1:34, its last") << 1 << 1 << 1 << 34 << u"1 2:3"_s;
-    QTest::newRow("Genesis seder 2:1") << 1 << 1 << 2 << 1 << u"1 2:4"_s;
-    QTest::newRow("Samuel 20:20, last of 1 Samuel") << 1 << 8 << 20 << 20 << u"8 31:13"_s;
-    QTest::newRow("Samuel 20:21, first of 2 Samuel") << 1 << 8 << 20 << 21 << u"9 1:1"_s;
-    QTest::newRow("Kings 19:12, last of 1 Kings") << 1 << 9 << 19 << 12 << u"10 22:54"_s;
-    QTest::newRow("Kings 19:13, first of 2 Kings") << 1 << 9 << 19 << 13 << u"11 1:1"_s;
-    QTest::newRow("The Twelve 1:1, Hosea") << 1 << 13 << 1 << 1 << u"15 1:1"_s;
-    QTest::newRow("The Twelve 4:5, end of Hosea") << 1 << 13 << 4 << 5 << u"15 14:10"_s;
-    QTest::newRow("The Twelve 4:6, Joel") << 1 << 13 << 4 << 6 << u"16 1:1"_s;
-    QTest::newRow("The Twelve 21:56, end of Malachi") << 1 << 13 << 21 << 56 << u"26 3:24"_s;
-    QTest::newRow("Ezra 4:61, end of Ezra") << 1 << 23 << 4 << 61 << u"36 10:44"_s;
-    QTest::newRow("Ezra 4:62, Nehemiah") << 1 << 23 << 4 << 62 << u"37 1:1"_s;
-    QTest::newRow("Chronicles 11:42, end of 1 Chronicles") << 1 << 24 << 11 << 42 << u"38 29:30"_s;
-    QTest::newRow("Chronicles 11:43, 2 Chronicles") << 1 << 24 << 11 << 43 << u"39 1:1"_s;
-    QTest::newRow("Ruth 1:85") << 1 << 14 << 1 << 85 << u"31 4:22"_s;
-    QTest::newRow("Lamentations 5:22") << 1 << 20 << 5 << 22 << u"32 5:22"_s;
-    QTest::newRow("Jeremiah seder 1:1") << 1 << 10 << 1 << 1 << u"13 1:1"_s;
-    QTest::newRow("Joel 1:1") << 0 << 16 << 1 << 1 << u"13 4:6"_s;
-    QTest::newRow("Malachi 3:24") << 0 << 26 << 3 << 24 << u"13 21:56"_s;
-    QTest::newRow("Nehemiah 7:72") << 0 << 37 << 7 << 72 << u"23 7:77"_s;
-    QTest::newRow("2 Chronicles 36:23") << 0 << 39 << 36 << 23 << u"24 25:45"_s;
-    QTest::newRow("Psalms 150:6") << 0 << 27 << 150 << 6 << u"15 19:126"_s;
-    QTest::newRow("Genesis 32:32") << 0 << 1 << 32 << 32 << u"1 30:30"_s;
-    QTest::newRow("Genesis 31:55") << 0 << 1 << 31 << 55 << u"1 29:53"_s;
-    QTest::newRow("Isaiah 1:1") << 0 << 12 << 1 << 1 << u"12 1:1"_s;
+    QTest::newRow("Genesis seder 1:34, its last") << ModeSdrToPrk << 1 << 1 << 34 << u"1 2:3"_s;
+    QTest::newRow("Genesis seder 2:1") << ModeSdrToPrk << 1 << 2 << 1 << u"1 2:4"_s;
+    QTest::newRow("Samuel 20:20, last of 1 Samuel") << ModeSdrToPrk << 8 << 20 << 20 << u"8 31:13"_s;
+    QTest::newRow("Samuel 20:21, first of 2 Samuel") << ModeSdrToPrk << 8 << 20 << 21 << u"9 1:1"_s;
+    QTest::newRow("Kings 19:12, last of 1 Kings") << ModeSdrToPrk << 9 << 19 << 12 << u"10 22:54"_s;
+    QTest::newRow("Kings 19:13, first of 2 Kings") << ModeSdrToPrk << 9 << 19 << 13 << u"11 1:1"_s;
+    QTest::newRow("The Twelve 1:1, Hosea") << ModeSdrToPrk << 13 << 1 << 1 << u"15 1:1"_s;
+    QTest::newRow("The Twelve 4:5, end of Hosea") << ModeSdrToPrk << 13 << 4 << 5 << u"15 14:10"_s;
+    QTest::newRow("The Twelve 4:6, Joel") << ModeSdrToPrk << 13 << 4 << 6 << u"16 1:1"_s;
+    QTest::newRow("The Twelve 21:56, end of Malachi") << ModeSdrToPrk << 13 << 21 << 56 << u"26 3:24"_s;
+    QTest::newRow("Ezra 4:61, end of Ezra") << ModeSdrToPrk << 23 << 4 << 61 << u"36 10:44"_s;
+    QTest::newRow("Ezra 4:62, Nehemiah") << ModeSdrToPrk << 23 << 4 << 62 << u"37 1:1"_s;
+    QTest::newRow("Chronicles 11:42, end of 1 Chronicles") << ModeSdrToPrk << 24 << 11 << 42 << u"38 29:30"_s;
+    QTest::newRow("Chronicles 11:43, 2 Chronicles") << ModeSdrToPrk << 24 << 11 << 43 << u"39 1:1"_s;
+    QTest::newRow("Ruth 1:85") << ModeSdrToPrk << 14 << 1 << 85 << u"31 4:22"_s;
+    QTest::newRow("Lamentations 5:22") << ModeSdrToPrk << 20 << 5 << 22 << u"32 5:22"_s;
+    QTest::newRow("Jeremiah seder 1:1") << ModeSdrToPrk << 10 << 1 << 1 << u"13 1:1"_s;
+    QTest::newRow("Joel 1:1") << ModePrkToSdr << 16 << 1 << 1 << u"13 4:6"_s;
+    QTest::newRow("Malachi 3:24") << ModePrkToSdr << 26 << 3 << 24 << u"13 21:56"_s;
+    QTest::newRow("Nehemiah 7:72") << ModePrkToSdr << 37 << 7 << 72 << u"23 7:77"_s;
+    QTest::newRow("2 Chronicles 36:23") << ModePrkToSdr << 39 << 36 << 23 << u"24 25:45"_s;
+    QTest::newRow("Psalms 150:6") << ModePrkToSdr << 27 << 150 << 6 << u"15 19:126"_s;
+    QTest::newRow("Genesis 32:32") << ModePrkToSdr << 1 << 32 << 32 << u"1 30:30"_s;
+    QTest::newRow("Genesis 31:55") << ModePrkToSdr << 1 << 31 << 55 << u"1 29:53"_s;
+    QTest::newRow("Isaiah 1:1") << ModePrkToSdr << 12 << 1 << 1 << u"12 1:1"_s;
 }
 
 void ConversionTest::convert()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, result);
-    QCOMPARE(text(::convert(Direction(mode), {qint16(book), qint16(unit), qint16(verse)})), result);
+    QCOMPARE(text(Convert(mode, {qint16(book), qint16(unit), qint16(verse)})), result);
 }
 
 // Every one of the 23204 verses, from either division, finds itself again.
@@ -108,9 +93,9 @@ void ConversionTest::everyVerseThereAndBack()
             for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
                     const Position from{b, u, v};
-                    const Position to = ::convert(mode, from);
-                    const Position again = ::convert(back, to);
-                    QVERIFY2(text(again) == text(from),
+                    const Position to = Convert(mode, from);
+                    const Position again = Convert(back, to);
+                    QVERIFY2(again == from,
                              qPrintable(u"%1 gave %2, back %3"_s.arg(text(from), text(to), text(again))));
                     ++verses[mode];
                 }
@@ -133,54 +118,61 @@ void ConversionTest::mapBookLeavesBooksOutsideTheLists()
 
 void ConversionTest::checkRange_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<int>("verseAfter"); // 0: refused
     QTest::addColumn<QString>("message");
-    QTest::newRow("Samuel seder 35") << 1 << 8 << 35 << 1 << 0 << u" בספר  שמואל    יש  34  סדרים  "_s;
-    QTest::newRow("Samuel seder 34") << 1 << 8 << 34 << 1 << 1 << QString();
-    QTest::newRow("Genesis seder 1:35") << 1 << 1 << 1 << 35 << 0 << u" בספר  בראשית   בסדר 1  יש  34  פסוקים  "_s;
-    QTest::newRow("Genesis seder 1:34") << 1 << 1 << 1 << 34 << 34 << QString();
-    QTest::newRow("Jeremiah seder 32") << 1 << 10 << 32 << 1 << 0 << u" בספר ירמיה     יש  31  סדרים  "_s;
-    QTest::newRow("Lamentations lament 6") << 1 << 20 << 6 << 1 << 0 << u" בספר  קינות (איכה)    יש  5  סדרים  "_s;
-    QTest::newRow("Genesis seder 30:48") << 1 << 1 << 30 << 48 << 0 << u" בספר  בראשית   בסדר 30  יש  47  פסוקים  "_s;
-    QTest::newRow("Ruth 1:86") << 1 << 14 << 1 << 86 << 0 << u" בספר  רות   בסדר 1  יש  85  פסוקים  "_s;
-    QTest::newRow("Psalms 151") << 0 << 27 << 151 << 1 << 0 << u" בספר  תהילים    יש  150  פרקים  "_s;
-    QTest::newRow("Psalms 150") << 0 << 27 << 150 << 1 << 1 << QString();
-    QTest::newRow("Genesis 32:33 of other editions") << 0 << 1 << 32 << 33 << 32 << QString();
-    QTest::newRow("Genesis 32:34") << 0 << 1 << 32 << 34 << 0 << u" בספר  בראשית   בפרק 32  יש  32  פסוקים  "_s;
-    QTest::newRow("Genesis 31:56") << 0 << 1 << 31 << 56 << 0 << u" בספר  בראשית   בפרק 31  יש  55  פסוקים  "_s;
-    QTest::newRow("Genesis 31:55") << 0 << 1 << 31 << 55 << 55 << QString();
-    QTest::newRow("Nehemiah 7:73 of other editions") << 0 << 37 << 7 << 73 << 72 << QString();
-    QTest::newRow("Nehemiah 7:74") << 0 << 37 << 7 << 74 << 0 << u" בספר  נחמיה   בפרק 7  יש  72  פסוקים  "_s;
-    QTest::newRow("Nehemiah 8:73") << 0 << 37 << 8 << 73 << 0 << u" בספר  נחמיה   בפרק 8  יש  18  פסוקים  "_s;
-    QTest::newRow("no edition case from sedarim") << 1 << 1 << 30 << 33 << 33 << QString();
-    QTest::newRow("largest 16-bit unit") << 0 << 1 << 32767 << 1 << 0 << u" בספר  בראשית    יש  50  פרקים  "_s;
+    QTest::newRow("Samuel seder 35") << ModeSdrToPrk << 8 << 35 << 1 << 0 << u" בספר  שמואל    יש  34  סדרים  "_s;
+    QTest::newRow("Samuel seder 34") << ModeSdrToPrk << 8 << 34 << 1 << 1 << QString();
+    QTest::newRow("Genesis seder 1:35") << ModeSdrToPrk << 1 << 1 << 35 << 0
+                                        << u" בספר  בראשית   בסדר 1  יש  34  פסוקים  "_s;
+    QTest::newRow("Genesis seder 1:34") << ModeSdrToPrk << 1 << 1 << 34 << 34 << QString();
+    QTest::newRow("Jeremiah seder 32") << ModeSdrToPrk << 10 << 32 << 1 << 0 << u" בספר ירמיה     יש  31  סדרים  "_s;
+    QTest::newRow("Lamentations lament 6")
+        << ModeSdrToPrk << 20 << 6 << 1 << 0 << u" בספר  קינות (איכה)    יש  5  סדרים  "_s;
+    QTest::newRow("Genesis seder 30:48") << ModeSdrToPrk << 1 << 30 << 48 << 0
+                                         << u" בספר  בראשית   בסדר 30  יש  47  פסוקים  "_s;
+    QTest::newRow("Ruth 1:86") << ModeSdrToPrk << 14 << 1 << 86 << 0 << u" בספר  רות   בסדר 1  יש  85  פסוקים  "_s;
+    QTest::newRow("Psalms 151") << ModePrkToSdr << 27 << 151 << 1 << 0 << u" בספר  תהילים    יש  150  פרקים  "_s;
+    QTest::newRow("Psalms 150") << ModePrkToSdr << 27 << 150 << 1 << 1 << QString();
+    QTest::newRow("Genesis 32:33 of other editions") << ModePrkToSdr << 1 << 32 << 33 << 32 << QString();
+    QTest::newRow("Genesis 32:34") << ModePrkToSdr << 1 << 32 << 34 << 0
+                                   << u" בספר  בראשית   בפרק 32  יש  32  פסוקים  "_s;
+    QTest::newRow("Genesis 31:56") << ModePrkToSdr << 1 << 31 << 56 << 0
+                                   << u" בספר  בראשית   בפרק 31  יש  55  פסוקים  "_s;
+    QTest::newRow("Genesis 31:55") << ModePrkToSdr << 1 << 31 << 55 << 55 << QString();
+    QTest::newRow("Nehemiah 7:73 of other editions") << ModePrkToSdr << 37 << 7 << 73 << 72 << QString();
+    QTest::newRow("Nehemiah 7:74") << ModePrkToSdr << 37 << 7 << 74 << 0
+                                   << u" בספר  נחמיה   בפרק 7  יש  72  פסוקים  "_s;
+    QTest::newRow("Nehemiah 8:73") << ModePrkToSdr << 37 << 8 << 73 << 0
+                                   << u" בספר  נחמיה   בפרק 8  יש  18  פסוקים  "_s;
+    QTest::newRow("no edition case from sedarim") << ModeSdrToPrk << 1 << 30 << 33 << 33 << QString();
+    QTest::newRow("largest 16-bit unit") << ModePrkToSdr << 1 << 32767 << 1 << 0
+                                         << u" בספר  בראשית    יש  50  פרקים  "_s;
 }
 
 void ConversionTest::checkRange()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(int, verseAfter);
     QFETCH(QString, message);
-    ProgramState state;
-    state.ConvMode = Direction(mode);
-    MessageRecorder messages;
-    qint16 v = qint16(verse);
-    QCOMPARE(CheckRange(state, qint16(book), qint16(unit), v, messages), verseAfter != 0);
-    QCOMPARE(int(v), verseAfter != 0 ? verseAfter : verse);
-    QCOMPARE(messages.shown.size(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty()) {
-        QCOMPARE(messages.shown[0].kind, MessageRecorder::Plain);
-        QCOMPARE(messages.shown[0].text, message);
+    const std::variant<InRange, Refusal> checked = CheckRange(mode, qint16(book), qint16(unit), qint16(verse));
+    if (const InRange *inRange = std::get_if<InRange>(&checked)) {
+        QVERIFY(message.isEmpty());
+        QCOMPARE(int(inRange->verse), verseAfter);
+        QCOMPARE(inRange->gen32Shifted, book == 1 && verse != verseAfter);
+        QCOMPARE(inRange->neh7Has73, book == 37 && verse != verseAfter);
+    } else {
+        const Refusal &refusal = std::get<Refusal>(checked);
+        QCOMPARE(verseAfter, 0);
+        QCOMPARE(refusal.text, message);
+        QCOMPARE(refusal.icon, Refusal::Icon::None);
     }
-    QCOMPARE(state.Gen32Shifted, book == 1 && verse != verseAfter && verseAfter != 0);
-    QCOMPARE(state.Neh7Has73, book == 37 && verse != verseAfter && verseAfter != 0);
 }
 
 void ConversionTest::readInput_data()
@@ -233,21 +225,17 @@ void ConversionTest::readInput()
     QFETCH(int, verse);
     QFETCH(QString, letters);
     QFETCH(QString, message);
-    ProgramState state;
-    MessageRecorder messages;
-    qint16 u = 0, v = 0;
-    const bool accepted = ReadInput(txtSdr, txtPsk, u, v, state, messages, QLocale::c());
-    QCOMPARE(accepted, message.isEmpty());
-    if (accepted) {
-        QCOMPARE(int(u), unit);
-        QCOMPARE(int(v), verse);
-        QCOMPARE(state.UnitInLetters, letters.contains(u'u'));
-        QCOMPARE(state.PskInLetters, letters.contains(u'v'));
-        QVERIFY(messages.shown.isEmpty());
+    const std::variant<TypedInput, Refusal> read = ReadInput(txtSdr, txtPsk, QLocale::c());
+    if (const TypedInput *input = std::get_if<TypedInput>(&read)) {
+        QVERIFY(message.isEmpty());
+        QCOMPARE(int(input->unit), unit);
+        QCOMPARE(int(input->verse), verse);
+        QCOMPARE(input->unitInLetters, letters.contains(u'u'));
+        QCOMPARE(input->verseInLetters, letters.contains(u'v'));
     } else {
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown[0].kind, MessageRecorder::Error);
-        QCOMPARE(messages.shown[0].text, message);
+        const Refusal &refusal = std::get<Refusal>(read);
+        QCOMPARE(refusal.text, message);
+        QCOMPARE(refusal.icon, Refusal::Icon::Error);
     }
 }
 
@@ -275,11 +263,11 @@ void ConversionTest::readInputFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, txtPsk);
     QFETCH(int, verse);
-    ProgramState state;
-    MessageRecorder messages;
-    qint16 u = 0, v = 0;
-    QCOMPARE(ReadInput(u"1"_s, txtPsk, u, v, state, messages, QLocale(locale)), verse != 0);
-    QCOMPARE(int(v), verse);
+    const std::variant<TypedInput, Refusal> read = ReadInput(u"1"_s, txtPsk, QLocale(locale));
+    const TypedInput *input = std::get_if<TypedInput>(&read);
+    QCOMPARE(input != nullptr, verse != 0);
+    if (input)
+        QCOMPARE(int(input->verse), verse);
 }
 
 QTEST_GUILESS_MAIN(ConversionTest)

@@ -25,7 +25,7 @@ struct VerseWindow
     ProgramState state;
     VerseForm form;
     MessageRecorder messages;
-    std::optional<Conversion> result;
+    std::optional<Position> result;
 };
 
 VerseWindow activated(Direction mode, int book)
@@ -80,34 +80,34 @@ private slots:
 
 void FormsTest::activation_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("unitCaption");
     QTest::addColumn<QString>("hidden");
     QTest::addColumn<QString>("txtSdr");
     QTest::newRow("Genesis from sedarim")
-        << 1 << 1 << u"  : הזן את מספר הסדר  "_s << u" : בפרק   "_s << QString() << QString();
-    QTest::newRow("Ruth from sedarim") << 1 << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s
+        << ModeSdrToPrk << 1 << u"  : הזן את מספר הסדר  "_s << u" : בפרק   "_s << QString() << QString();
+    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s
                                        << u"txtSdr lblInPsk"_s << u"א"_s;
-    QTest::newRow("Song of Songs from sedarim")
-        << 1 << 19 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s << u"txtSdr lblInPsk"_s << u"א"_s;
+    QTest::newRow("Song of Songs from sedarim") << ModeSdrToPrk << 19 << u"  : הזן את מספר הפסוק במגילה  "_s
+                                                << u" : בפרק   "_s << u"txtSdr lblInPsk"_s << u"א"_s;
     QTest::newRow("Lamentations from sedarim")
-        << 1 << 20 << u"  : הזן את מספר הקינה  "_s << u" : בפרק   "_s << QString() << QString();
+        << ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << u" : בפרק   "_s << QString() << QString();
     QTest::newRow("Psalms from chapters")
-        << 0 << 27 << u"  : הזן את מספר הפרק  "_s << u" : בסדר   "_s << QString() << QString();
+        << ModePrkToSdr << 27 << u"  : הזן את מספר הפרק  "_s << u" : בסדר   "_s << QString() << QString();
     QTest::newRow("Song of Songs from chapters")
-        << 0 << 30 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s << u"lblOutPsk lblPrkRes"_s
-        << QString();
-    QTest::newRow("Ruth from chapters") << 0 << 31 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s
-                                        << u"lblOutPsk lblPrkRes"_s << QString();
+        << ModePrkToSdr << 30 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s
+        << u"lblOutPsk lblPrkRes"_s << QString();
+    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"  : הזן את מספר הפרק  "_s
+                                        << u" : מספר הפסוק במגילה הוא   "_s << u"lblOutPsk lblPrkRes"_s << QString();
     QTest::newRow("Lamentations from chapters")
-        << 0 << 32 << u"  : הזן את מספר הפרק  "_s << u" :  בקינה   "_s << QString() << QString();
+        << ModePrkToSdr << 32 << u"  : הזן את מספר הפרק  "_s << u" :  בקינה   "_s << QString() << QString();
 }
 
 void FormsTest::activation()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(QString, prompt);
     QFETCH(QString, unitCaption);
@@ -116,7 +116,7 @@ void FormsTest::activation()
     // A scroll set-up first, so that activation has to undo what it hid.
     VerseWindow w = activated(ModeSdrToPrk, 14);
     w.form.txtSdr.text.clear();
-    w.state.ConvMode = Direction(mode);
+    w.state.ConvMode = mode;
     (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
     Activate(w.form, w.state);
 
@@ -137,51 +137,53 @@ void FormsTest::activation()
 // What the window shows after one press: result, message line, opening.
 void FormsTest::conversion_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("opening"); // slot, 0: none
-    QTest::newRow("Psalms 150:6") << 0 << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
+    QTest::newRow("Psalms 150:6") << ModePrkToSdr << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
                                   << ShowPsalmPlace(150, 6) << 0;
-    QTest::newRow("Psalms seder 1:1") << 1 << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s << ShowPsalmPlace(1, 1)
-                                      << 0;
+    QTest::newRow("Psalms seder 1:1") << ModeSdrToPrk << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s
+                                      << ShowPsalmPlace(1, 1) << 0;
     QTest::newRow("Psalms 119:72 opens seder 17")
-        << 0 << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
+        << ModePrkToSdr << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
     QTest::newRow("Psalms seder 16:167 in letters")
-        << 1 << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
+        << ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
     QTest::newRow("Genesis seder 24 opens with its text")
-        << 1 << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(NoteGeneral) << 1;
+        << ModeSdrToPrk << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(NoteGeneral) << 1;
     QTest::newRow("Genesis 27:1 opens seder 24")
-        << 0 << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(NoteGeneral) << 1;
+        << ModePrkToSdr << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(NoteGeneral) << 1;
     QTest::newRow("Genesis 26:35, last of seder 23")
-        << 0 << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(NoteGeneral) << 0;
-    QTest::newRow("Genesis 32:1 in other editions") << 0 << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
-                                                    << MsgNotes(NoteGen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
-    QTest::newRow("Genesis seder 29:53 is 31:55") << 1 << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
+        << ModePrkToSdr << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(NoteGeneral) << 0;
+    QTest::newRow("Genesis 32:1 in other editions")
+        << ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
+        << MsgNotes(NoteGen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
+    QTest::newRow("Genesis seder 29:53 is 31:55") << ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
                                                   << MsgNotes(NoteGen32Edition) + u"32  פסוק: 1 "_s << 0;
     QTest::newRow("Samuel seder 20:21 into 2 Samuel")
-        << 1 << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(NoteGeneral) << 0;
+        << ModeSdrToPrk << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(NoteGeneral) << 0;
     QTest::newRow("Ezra seder 7:73 is Nehemiah 7:68")
-        << 1 << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(NoteNeh7Edition) + u"69"_s << 0;
+        << ModeSdrToPrk << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(NoteNeh7Edition) + u"69"_s
+        << 0;
     QTest::newRow("Song of Songs 2:1 from chapters")
-        << 0 << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(NoteSongOfSongs) << 0;
+        << ModePrkToSdr << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(NoteSongOfSongs) << 0;
     QTest::newRow("Lamentations lament 3")
-        << 1 << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(NoteLamentations) << 0;
+        << ModeSdrToPrk << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(NoteLamentations) << 0;
 }
 
 void FormsTest::conversion()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
     QFETCH(QString, result);
     QFETCH(QString, message);
     QFETCH(int, opening);
-    VerseWindow w = activated(Direction(mode), book);
+    VerseWindow w = activated(mode, book);
     press(w, unit, verse);
     QVERIFY(w.messages.shown.isEmpty());
     QCOMPARE(shown(w), result);
@@ -264,36 +266,42 @@ void FormsTest::ruthAfterActivationAndAfterReDo()
 
 void FormsTest::refusal_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty unit") << 1 << 1 << QString() << u"1"_s << InputMessages::EmptyUnit;
-    QTest::newRow("empty verse") << 1 << 1 << u"1"_s << QString() << InputMessages::EmptyVerse;
-    QTest::newRow("zero") << 0 << 1 << u"0"_s << u"1"_s << InputMessages::Zero;
-    QTest::newRow("no numeral") << 0 << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable;
-    QTest::newRow("unit beyond the book") << 1 << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s;
+    QTest::addColumn<MessageRecorder::Kind>("kind"); // unreadable input with the error icon
+    const auto error = MessageRecorder::Error;
+    const auto plain = MessageRecorder::Plain;
+    QTest::newRow("empty unit") << ModeSdrToPrk << 1 << QString() << u"1"_s << InputMessages::EmptyUnit << error;
+    QTest::newRow("empty verse") << ModeSdrToPrk << 1 << u"1"_s << QString() << InputMessages::EmptyVerse << error;
+    QTest::newRow("zero") << ModePrkToSdr << 1 << u"0"_s << u"1"_s << InputMessages::Zero << error;
+    QTest::newRow("no numeral") << ModePrkToSdr << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable << error;
+    QTest::newRow("unit beyond the book")
+        << ModeSdrToPrk << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s << plain;
     QTest::newRow("verse beyond the chapter")
-        << 0 << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s;
+        << ModePrkToSdr << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s << plain;
     QTest::newRow("a huge unit tells the real count")
-        << 0 << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s;
+        << ModePrkToSdr << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s << plain;
 }
 
 void FormsTest::refusal()
 {
-    QFETCH(int, mode);
+    QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
     QFETCH(QString, message);
-    VerseWindow w = activated(Direction(mode), book);
+    QFETCH(MessageRecorder::Kind, kind);
+    VerseWindow w = activated(mode, book);
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!w.form.lblPskRes.text.isEmpty());
     press(w, unit, verse);
     QVERIFY(!w.result);
     QCOMPARE(w.messages.shown.size(), 1);
     QCOMPARE(w.messages.shown[0].text, message);
+    QCOMPARE(w.messages.shown[0].kind, kind);
     QCOMPARE(w.form.txtSdr.text, QString());
     QCOMPARE(w.form.txtPsk.text, QString());
     QCOMPARE(shown(w), u"||"_s);
@@ -315,7 +323,7 @@ void FormsTest::everyVerseThroughThePress()
                     press(w, QString::number(u), HebNumerals(v).Text);
                     const QString where = u"%1 %2 %3:%4"_s.arg(mode).arg(b).arg(u).arg(v);
                     QVERIFY2(w.result && w.messages.shown.isEmpty(), qPrintable(where));
-                    const Conversion r = *w.result;
+                    const Position r = *w.result;
                     const int size = sedarim ? PskInPrk(r.book, r.unit) : PskInSdr(r.book, r.unit);
                     QVERIFY2(r.verse >= 1 && r.verse <= size, qPrintable(where));
                     QVERIFY2(w.form.lblPrkRes.text == QString::number(r.unit), qPrintable(where));
