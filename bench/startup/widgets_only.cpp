@@ -6,6 +6,7 @@
 #include "data/book_catalogue.h"
 #include "ui/application.h"
 #include "ui/book_choice_widgets.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     form.optSdrToPrk.checked = true;
     form.optSdrToPrk.marked = true;
 
-    QMainWindow window(nullptr, BookChoiceWindowFlags);
+    QMainWindow window(nullptr, MainWindowFlags);
     BookChoiceWidgets widgets = BuildBookChoiceWidgets(window, form);
     MirrorBookChoice(widgets, form);
     widgets.optS_Books[1]->setFocus();

@@ -1,17 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line.h"
+#include "app/display_opening.h"
 #include "ui/application.h"
 #include "ui/frm_choose_sefer.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/window_placement.h"
 
-#include <QApplication>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int answer(const CommandLineAnswer &a)
+{
+    FILE *out = a.exitStatus == 0 ? stdout : stderr;
+    const QByteArray text = a.text.toUtf8();
+    if (std::fwrite(text.constData(), 1, text.size(), out) != std::size_t(text.size()) || std::fflush(out) != 0) {
+        std::fprintf(stderr, "kavmelo: cannot write the answer: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return a.exitStatus;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    prepareApplication(app);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto early = AnswerWithoutWindows(arguments))
+        return answer(*early);
+
+    // A Wayland compositor places a client's windows itself, so the windows
+    // could neither be centred nor stand where they were shown before. Unless
+    // the user chose a platform, Kavmelo asks for X11, which a Wayland
+    // session offers through XWayland, and takes Wayland only without it.
+    std::vector<char *> args(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char platforms[] = "xcb;wayland";
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !ChoosesPlatform(arguments)) {
+        args.push_back(platformOption);
+        args.push_back(platforms);
+    }
+    args.push_back(nullptr);
+    int count = int(args.size()) - 1;
+
+    const auto app = OpenDisplay(count, args.data());
+    QStringList leftOver;
+    for (int i = 1; i < count; ++i)
+        leftOver << QString::fromLocal8Bit(args[i]);
+    if (const auto refusal = RefuseLeftOverArguments(leftOver))
+        return answer(*refusal);
+    prepareApplication(*app);
 
     QtMessageBoxes messages;
     FrmChooseSefer start(programState(), messages);
-    start.show();
+    showActive(start);
     return QApplication::exec();
 }

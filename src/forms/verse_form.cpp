@@ -142,6 +142,7 @@ void Back(VerseForm &form)
 // either is shown here, as the one message box of the press.
 std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
 {
+    form.focus.reset();
     state.UnitInLetters = false;
     state.PskInLetters = false;
     const std::variant<TypedInput, Refusal> read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);

@@ -30,7 +30,10 @@ struct VerseForm
     FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
     FormControl lblPskRes;
     FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
-    Field focus = Field::txtSdr;
+    // Where activation and the clearing of the window put the focus; empty
+    // once the window has put it there, and after a Do that was not refused,
+    // which leaves the focus where it was.
+    std::optional<Field> focus = Field::txtSdr;
 };
 
 inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתוני הפסוק ");

@@ -12,6 +12,10 @@ using namespace Qt::StringLiterals;
 void prepareApplication(QApplication &app)
 {
     QApplication::setApplicationName(u"Kavmelo"_s);
+    // The program ends only when the user answers Yes to the exit question;
+    // closing the about box or a message box ends nothing, whatever else is
+    // shown.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The id of the installed desktop entry, by which the desktop gives the
     // running windows the menu's name and icon.
     QApplication::setDesktopFileName(u"org.kavmelo.Kavmelo"_s);

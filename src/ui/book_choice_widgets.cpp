@@ -2,6 +2,8 @@
 #include "ui/book_choice_widgets.h"
 
 #include "ui/fonts.h"
+#include "ui/frame_style.h"
+#include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -96,6 +98,15 @@ void mirrorOptions(const std::array<BookChoiceForm::Option, N> &shown, const std
     }
 }
 
+// Tab reaches a group of options at its chosen option, and the arrows move
+// the choice inside the group. Qt gives the tab stop to the option that last
+// had the focus, which after a change of direction is a hidden book.
+void tabToChosen(const QList<QAbstractButton *> &group)
+{
+    for (QAbstractButton *option : group)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void mirrorDirection(const BookChoiceForm::DirectionOption &shown, QRadioButton &option)
 {
     option.setChecked(shown.checked);
@@ -112,6 +123,7 @@ QGroupBox *addFrame(QWidget &parent, const char *name, const QString &caption, c
     frame->setLayoutDirection(Qt::RightToLeft);
     frame->setGeometry(place);
     fillWithSystemColour(*frame, QPalette::Button);
+    styleFrame(*frame);
     return frame;
 }
 
@@ -161,10 +173,13 @@ void addButtons(BookChoiceWidgets &widgets)
     widgets.cmdGoToChoosePasuk = new QPushButton(u"המשך לבחירת הפסוק"_s, &client);
     widgets.cmdGoToChoosePasuk->setObjectName(u"cmdGoToChoosePasuk"_s);
     widgets.cmdGoToChoosePasuk->setGeometry(twipsRect(client, 6600, 6600, 1935, 495));
+    // Enter presses the focused button, as Space does.
+    widgets.cmdGoToChoosePasuk->setAutoDefault(true);
 
     widgets.cmdEnd = new QPushButton(u"צא מהתוכנית"_s, &client);
     widgets.cmdEnd->setObjectName(u"cmdEnd"_s);
     widgets.cmdEnd->setGeometry(twipsRect(client, 2160, 6600, 1695, 495));
+    widgets.cmdEnd->setAutoDefault(true);
 }
 
 } // namespace
@@ -174,6 +189,7 @@ BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     window.setObjectName(u"frmChooseSefer"_s);
     window.setWindowTitle(BookChoiceCaption);
     centreWhenShown(window);
+    useWindowFont(window);
 
     BookChoiceWidgets widgets;
     widgets.mnuAbout = window.menuBar()->addAction(u"אודות"_s);
@@ -208,4 +224,6 @@ void MirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form)
         mirrorOptions(form.optP_Books, widgets.optP_Books);
     mirrorDirection(form.optSdrToPrk, *widgets.optSdrToPrk);
     mirrorDirection(form.optPrkToSdr, *widgets.optPrkToSdr);
+    tabToChosen(widgets.books->buttons());
+    tabToChosen({widgets.optSdrToPrk, widgets.optPrkToSdr});
 }

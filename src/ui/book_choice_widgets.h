@@ -3,8 +3,6 @@
 
 #include "forms/book_choice_form.h"
 
-#include <QWidget>
-
 #include <array>
 
 class QAction;
@@ -12,9 +10,7 @@ class QButtonGroup;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
-
-// A tool window with a title and no close box.
-inline constexpr Qt::WindowFlags BookChoiceWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+class QWidget;
 
 // The controls of the book choice window frmChooseSefer, placed and
 // captioned as its layout gives them. Building them does nothing else: the

@@ -4,22 +4,19 @@
 #include <QPushButton>
 #include <QStyle>
 
-void shrinkFontToFit(QWidget &widget, qreal drawnPointSize, const std::function<bool()> &fits)
-{
-    QFont font = widget.font();
-    font.setPointSizeF(drawnPointSize);
-    widget.setFont(font);
-    const qreal smallest = drawnPointSize * 0.8;
-    while (!fits() && font.pointSizeF() - 0.25 >= smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-        widget.setFont(font);
-    }
-}
-
 void fitCaption(QPushButton &button)
 {
-    shrinkFontToFit(button, button.font().pointSizeF(), [&button] {
-        const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
-        return button.fontMetrics().horizontalAdvance(button.text()) + 2 * margin <= button.width();
-    });
+    const QString caption = button.text();
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    if (button.fontMetrics().horizontalAdvance(caption) + 2 * margin <= button.width())
+        return;
+    qsizetype middle = -1;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u' ' && (middle < 0 || qAbs(i - caption.size() / 2) < qAbs(middle - caption.size() / 2)))
+            middle = i;
+    }
+    if (middle < 0)
+        return;
+    button.setText(caption.left(middle) + u'\n' + caption.mid(middle + 1));
+    button.setAccessibleName(caption);
 }

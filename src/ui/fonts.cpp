@@ -2,16 +2,21 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString FrankRuehlFace = u"Frank Ruehl CLM"_s;
 
 QFont font(const QString &family, qreal points, bool bold)
 {
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
+    // Nothing of it is taken from the application's font.
+    f.setResolveMask(QFont::AllPropertiesResolved);
     return f;
 }
 
@@ -19,26 +24,32 @@ QFont font(const QString &family, qreal points, bool bold)
 
 QFont frankRuehl(bool bold)
 {
-    // culmus's fontconfig file maps the name to Frank Ruehl CLM.
-    return font(u"FrankRuehl"_s, 20.25, bold);
+    return font(FrankRuehlFace, 20.25, bold);
 }
 
 QFont msSansSerif(qreal points, bool bold)
 {
-    return font(u"MS Sans Serif"_s, points, bold);
+    return font(SansSerifFace, points, bold);
 }
 
 QFont narkisim()
 {
-    return font(u"Narkisim"_s, 9.75, false);
+    // No sans-serif Culmus face sets every note of the message line inside
+    // its box at the drawn 9.75 points (13 pixels): the face of the other
+    // texts comes closest, two lines needing 30 pixels where the box holds
+    // 29, and one pixel smaller it holds them all.
+    return font(SansSerifFace, 9, false);
 }
 
 void useProgramFonts()
 {
-    // Narkisim is a sans serif with modulated strokes, as Nachlieli CLM is;
-    // the narrow Miriam CLM stands in for the small Hebrew system font, whose
-    // width the prompts of the verse window were laid out for.
-    QFont::insertSubstitutions(u"Narkisim"_s, {u"Nachlieli CLM"_s, u"Miriam CLM"_s});
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Miriam CLM"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitution(u"FrankRuehl"_s, FrankRuehlFace);
+    QFont::insertSubstitution(u"Narkisim"_s, SansSerifFace);
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {SansSerifFace, u"DejaVu Sans"_s});
     QApplication::setFont(msSansSerif(8.25, false));
+}
+
+void useWindowFont(QWidget &window)
+{
+    window.setFont(msSansSerif(8.25, false));
 }

@@ -2,7 +2,9 @@
 #include "ui/frm_about.h"
 
 #include "forms/about_texts.h"
+#include "ui/fonts.h"
 #include "ui/reading_order_label.h"
+#include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -34,6 +36,7 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsSize(*this, 5730, 3555));
     centreWhenShown(*this);
+    useWindowFont(*this);
 
     const AboutTexts texts = AboutBoxTexts(info);
     setWindowTitle(texts.caption);
@@ -57,11 +60,8 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
         label->setObjectName(QString::fromLatin1(l.name));
         label->setBox(l.box);
         label->setStoredText(l.text);
-        if (l.black) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, Qt::black);
-            label->setPalette(palette);
-        }
+        if (l.black)
+            drawInBlack(*label);
     }
 
     addLine(*this, QColor(0x80, 0x80, 0x80), 90, 2445, 5654, 1);

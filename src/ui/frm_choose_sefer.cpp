@@ -5,17 +5,19 @@
 #include "ui/frm_input_psk.h"
 #include "ui/program_end.h"
 #include "ui/version_info.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 using namespace Qt::StringLiterals;
 
 FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
-    : QMainWindow(nullptr, BookChoiceWindowFlags), m_state(state), m_messages(messages)
+    : QMainWindow(nullptr, MainWindowFlags), m_state(state), m_messages(messages)
 {
     m_widgets = BuildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::showAbout);
@@ -63,14 +65,28 @@ void FrmChooseSefer::continueToVerses()
     hide();
     if (!m_verses)
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
-    m_verses->show();
+    // The about box goes over to the verse window before that appears, so
+    // that the window manager gives the keyboard to the window, not the box.
+    if (m_about)
+        standOver(*m_about, *m_verses);
+    showActive(*m_verses);
+}
+
+void FrmChooseSefer::showEvent(QShowEvent *event)
+{
+    // Shown again from the verse window: an open about box comes along.
+    if (!event->spontaneous() && m_about)
+        standOver(*m_about, *this);
+    QMainWindow::showEvent(event);
 }
 
 void FrmChooseSefer::showAbout()
 {
     // Not modal; choosing it while open shows the same box again.
-    if (!m_about)
+    if (!m_about) {
         m_about = new FrmAbout(programVersionInfo());
+        standOver(*m_about, *this);
+    }
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

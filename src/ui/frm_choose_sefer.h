@@ -24,6 +24,7 @@ public:
     ~FrmChooseSefer() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -40,18 +40,19 @@ struct LabelLayout
 } // namespace
 
 FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_messages(messages),
-      m_bookChoice(bookChoice)
+    : QWidget(nullptr, MainWindowFlags), m_state(state), m_messages(messages), m_bookChoice(bookChoice)
 {
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
     setFixedSize(twipsSize(*this, 8430, 5520));
     centreWhenShown(*this);
+    useWindowFont(*this);
 
     addLabels();
     m_txtSdr = addField(&VerseForm::txtSdr, "txtSdr", 3840);
     m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
     addButtons();
+    addResultsToTabOrder();
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -137,10 +138,32 @@ void FrmInputPsk::addButtons()
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
         fitCaption(*button);
+        // Enter presses the focused button, as Space does; in the fields it
+        // presses nothing, as no button is the default.
+        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
         setTabOrder(previous, button);
         previous = button;
     }
+}
+
+void FrmInputPsk::addResultsToTabOrder()
+{
+    // Right after Do, each a stop while it shows a text: the keyboard, and a
+    // screen reader with it, reaches the result without Do moving the focus.
+    QWidget *previous = findChild<QPushButton *>(u"cmdDo"_s);
+    for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
+                               &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
+        setTabOrder(previous, label(control));
+        previous = label(control);
+    }
+}
+
+ReadingOrderLabel *FrmInputPsk::label(FormControl VerseForm::*control) const
+{
+    const auto found = std::find_if(m_labels.cbegin(), m_labels.cend(),
+                                    [control](const auto &shown) { return shown.first == control; });
+    return found->second;
 }
 
 void FrmInputPsk::showEvent(QShowEvent *event)
@@ -189,7 +212,7 @@ void FrmInputPsk::back()
     Back(m_form);
     mirror();
     hide();
-    m_bookChoice.show();
+    showActive(m_bookChoice);
 }
 
 void FrmInputPsk::end()
@@ -212,5 +235,21 @@ void FrmInputPsk::mirror()
         field->setVisible(shown.visible);
         field->setEnabled(shown.enabled);
     }
-    (m_form.focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+    nameFieldsByPrompts();
+    // Only activation and the clearing of the window move the focus.
+    if (const auto focus = std::exchange(m_form.focus, std::nullopt))
+        (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+}
+
+void FrmInputPsk::nameFieldsByPrompts()
+{
+    // For Ruth and Song of Songs from sedarim the verse field stands alone,
+    // beside the unit field's prompt.
+    ReadingOrderLabel *versePrompt = label(m_form.lblInPsk.visible ? &VerseForm::lblInPsk : &VerseForm::lblInPrkOrSdr);
+    label(&VerseForm::lblInPsk)->setBuddy(m_form.lblInPsk.visible ? m_txtPsk : nullptr);
+    label(&VerseForm::lblInPrkOrSdr)->setBuddy(m_form.txtSdr.visible ? m_txtSdr : m_txtPsk);
+    // Named by the stored prompts: a field would take its label's displayed
+    // text, direction mark included.
+    m_txtSdr->setAccessibleName(m_form.lblInPrkOrSdr.text);
+    m_txtPsk->setAccessibleName(versePrompt->storedText());
 }

@@ -27,6 +27,9 @@ private:
     void addLabels();
     QLineEdit *addField(FormControl VerseForm::*control, const char *name, int left);
     void addButtons();
+    void addResultsToTabOrder();
+    ReadingOrderLabel *label(FormControl VerseForm::*control) const;
+    void nameFieldsByPrompts();
     void followFocus(QWindow *now);
     void activate();
     void pressDo();

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_message_boxes.h"
 
+#include "ui/fonts.h"
 #include "ui/reading_order.h"
+#include "ui/window_placement.h"
 
-#include <QApplication>
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
 
 std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &text, const QString &title,
                                             QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
+    useWindowFont(*box);
     const bool question = kind == MessageKind::Question;
     // A message box is a window of its own and takes no direction from its
     // parent. The refusals read right to left; the exit question is laid out
@@ -24,20 +31,29 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
     box->setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     if (question)
         box->setDefaultButton(QMessageBox::Yes);
+    // Some styles put an icon on each standard button, which crowds the short
+    // Hebrew captions.
+    for (QAbstractButton *button : box->buttons())
+        button->setIcon(QIcon());
+    // The box and its text would be named by the displayed text, mark
+    // included.
+    box->setAccessibleDescription(text);
+    if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setAccessibleName(text);
     return box;
 }
 
 void QtMessageBoxes::showPlain(const QString &text)
 {
-    makeMessageBox(MessageKind::Plain, text, {}, QApplication::activeWindow())->exec();
+    makeMessageBox(MessageKind::Plain, text, {}, shownMainWindow())->exec();
 }
 
 void QtMessageBoxes::showError(const QString &text)
 {
-    makeMessageBox(MessageKind::Error, text, {}, QApplication::activeWindow())->exec();
+    makeMessageBox(MessageKind::Error, text, {}, shownMainWindow())->exec();
 }
 
 bool QtMessageBoxes::askYesNo(const QString &text, const QString &title)
 {
-    return makeMessageBox(MessageKind::Question, text, title, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+    return makeMessageBox(MessageKind::Question, text, title, shownMainWindow())->exec() == QMessageBox::Yes;
 }

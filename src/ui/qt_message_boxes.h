@@ -12,7 +12,8 @@ enum class MessageKind { Plain, Error, Question };
 std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &text, const QString &title,
                                             QWidget *parent = nullptr);
 
-// The message boxes of the windowed program, modal over the active window.
+// The message boxes of the windowed program, modal over the main window that
+// is shown.
 class QtMessageBoxes : public MessageBoxes
 {
 public:

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reading_order_label.h"
 
-#include "ui/fit_to_box.h"
 #include "ui/reading_order.h"
 
 #include <QClipboard>
@@ -30,28 +29,23 @@ void ReadingOrderLabel::setStoredText(const QString &text)
 {
     m_stored = text;
     setText(withReadingOrder(text, m_readingOrder));
+    // The label would name itself by the displayed text, marks included.
+    setAccessibleName(text);
+    if (isSelectable())
+        setFocusPolicy(text.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     fitToText();
 }
 
 void ReadingOrderLabel::makeSelectable()
 {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(m_stored.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
 void ReadingOrderLabel::fitToText()
 {
-    if (m_box.isNull())
+    if (m_box.isNull() || m_sizing == Sizing::FixedBox)
         return;
-    if (m_sizing == Sizing::FixedBox) {
-        if (m_drawnPointSize == 0)
-            m_drawnPointSize = font().pointSizeF();
-        shrinkFontToFit(*this, m_drawnPointSize, [this] {
-            const QRect box = contentsRect();
-            return fontMetrics().boundingRect(box, Qt::TextWordWrap, text()).height() <= box.height();
-        });
-        return;
-    }
     const QSize size = sizeHint();
     int left = m_box.left();
     if (m_sizing == Sizing::GrowLeft)
@@ -67,9 +61,25 @@ void ReadingOrderLabel::copySelection() const
         QGuiApplication::clipboard()->setText(withoutReadingOrder(selectedText()));
 }
 
+// The label's own text control has put the displayed selection, marks
+// included, into the primary selection; it is replaced by the stored text.
+void ReadingOrderLabel::offerSelection() const
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (hasSelectedText() && clipboard->supportsSelection())
+        clipboard->setText(withoutReadingOrder(selectedText()), QClipboard::Selection);
+}
+
+void ReadingOrderLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
 void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy) && textInteractionFlags() != Qt::NoTextInteraction) {
+    if (event->matches(QKeySequence::Copy) && isSelectable()) {
         copySelection();
         event->accept();
         return;
@@ -77,9 +87,16 @@ void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
+void ReadingOrderLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (isSelectable())
+        offerSelection();
+}
+
 void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (textInteractionFlags() == Qt::NoTextInteraction) {
+    if (!isSelectable()) {
         QLabel::contextMenuEvent(event);
         return;
     }
@@ -89,7 +106,9 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
     QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
                                    &ReadingOrderLabel::copySelection);
     copy->setEnabled(hasSelectedText());
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this,
-                   [this] { setSelection(0, text().size()); });
+    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
+        setSelection(0, text().size());
+        offerSelection();
+    });
     menu.exec(event->globalPos());
 }

@@ -5,7 +5,8 @@
 
 // A label of the program's windows: it shows its stored text in the control's
 // reading order and either keeps the box it was drawn with or sizes itself to
-// its text, growing away from the neighbour that its text belongs to.
+// its text, growing away from the neighbour that its text belongs to. Its
+// accessible name is the stored text.
 class ReadingOrderLabel : public QLabel
 {
     Q_OBJECT
@@ -20,21 +21,26 @@ public:
     void setStoredText(const QString &text);
     QString storedText() const { return m_stored; }
 
-    // The user may select the text with the mouse and copy it; the label does
-    // not enter the tab order, and a copy holds the stored text alone.
+    // The user may select the text with the mouse and copy it, and reach it
+    // with Tab while it shows a text, so that a screen reader reads it; every
+    // copy, the primary selection of the mouse included, holds the stored
+    // text alone.
     void makeSelectable();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void fitToText();
     void copySelection() const;
+    void offerSelection() const;
+    bool isSelectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
 
     Qt::LayoutDirection m_readingOrder;
     Sizing m_sizing;
     QRect m_box;
-    qreal m_drawnPointSize = 0;
     QString m_stored;
 };

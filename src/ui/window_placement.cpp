@@ -1,42 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_placement.h"
 
+#include "ui/window_manager.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 
 class CentreOnShow : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit CentreOnShow(QWidget &window) : QObject(&window), m_window(window)
+    {
+        watchFrameExtents(window, [this](const QMargins &frame) { frameDrawn(frame); });
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Show) {
-            auto *window = static_cast<QWidget *>(watched);
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(window->screen()->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
+        // The frame is known before the window first appears, so the first
+        // showing stands where every later one does. A hidden window's frame
+        // is the one it was last shown with: window managers take theirs
+        // away when they let go of a window.
+        if (event->type() == QEvent::Show)
+            centre(m_drawn.value_or(frameExtents(m_window)));
         return false;
     }
+
+private:
+    void frameDrawn(const QMargins &frame)
+    {
+        if (!m_window.isVisible())
+            return;
+        m_drawn = frame;
+        // A window manager that guessed the frame wrong before it drew it.
+        if (frame != m_centredWith)
+            centre(frame);
+    }
+
+    void centre(const QMargins &frame)
+    {
+        m_centredWith = frame;
+        QRect outer(QPoint(), m_window.size().grownBy(frame));
+        outer.moveCenter(m_window.screen()->availableGeometry().center());
+        m_window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), m_window.size()));
+    }
+
+    QWidget &m_window;
+    std::optional<QMargins> m_drawn;
+    QMargins m_centredWith;
 };
 
 } // namespace
 
 void centreWhenShown(QWidget &window)
 {
-    window.installEventFilter(new CentreOnShow(&window));
+    window.installEventFilter(new CentreOnShow(window));
 }
 
-void fillWithSystemColour(QWidget &widget, QPalette::ColorRole role)
+void showActive(QWidget &window)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(widget.backgroundRole(), QApplication::palette(&widget).color(role));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+    window.show();
+    window.activateWindow();
+}
+
+void standOver(QWidget &box, QWidget &owner)
+{
+    box.winId();
+    owner.winId();
+    // Qt tells the window manager when it next maps the box; an open box is
+    // moved over at once, as hiding and showing it again could take the
+    // keyboard from its owner.
+    box.windowHandle()->setTransientParent(owner.windowHandle());
+    if (!box.isVisible())
+        return;
+    announceOwner(box, owner);
+    // A window manager may take no owner that it does not manage yet, and
+    // leave the box below it: once the owner has appeared and has the
+    // keyboard, the box is announced again and put above it. Raised, the
+    // box could take the keyboard from it.
+    QWindow *ownerWindow = owner.windowHandle();
+    auto *once = new QObject(&box);
+    QObject::connect(ownerWindow, &QWindow::activeChanged, once, [&box, &owner, ownerWindow, once] {
+        if (ownerWindow->isActive()) {
+            announceOwner(box, owner);
+            restackOver(box, owner);
+            once->deleteLater();
+        }
+    });
+}
+
+QWidget *shownMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.cbegin(), windows.cend(),
+                                    [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::Window; });
+    return shown == windows.cend() ? nullptr : *shown;
 }

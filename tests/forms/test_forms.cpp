@@ -131,7 +131,8 @@ void FormsTest::activation()
     QCOMPARE(w.form.lblInPsk.visible, !hidden.contains(u"lblInPsk"_s));
     QCOMPARE(w.form.lblOutPsk.visible, !hidden.contains(u"lblOutPsk"_s));
     QCOMPARE(w.form.lblPrkRes.visible, !hidden.contains(u"lblPrkRes"_s));
-    QCOMPARE(w.form.focus, hidden.contains(u"txtSdr"_s) ? VerseForm::Field::txtPsk : VerseForm::Field::txtSdr);
+    QCOMPARE(w.form.focus,
+             std::optional(hidden.contains(u"txtSdr"_s) ? VerseForm::Field::txtPsk : VerseForm::Field::txtSdr));
 }
 
 // What the window shows after one press: result, message line, opening.
@@ -252,7 +253,7 @@ void FormsTest::ruthAfterActivationAndAfterReDo()
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteRuth));
     ReDo(w.form, w.state);
     QCOMPARE(w.form.txtSdr.text, u"1"_s);
-    QCOMPARE(w.form.focus, VerseForm::Field::txtPsk);
+    QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtPsk));
     press(w, w.form.txtSdr.text, u"5"_s);
     QCOMPARE(shown(w), u"   רות    |1|5"_s);
 
@@ -297,6 +298,8 @@ void FormsTest::refusal()
     VerseWindow w = activated(mode, book);
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!w.form.lblPskRes.text.isEmpty());
+    // A converted position leaves the focus where it was.
+    QVERIFY(!w.form.focus);
     press(w, unit, verse);
     QVERIFY(!w.result);
     QCOMPARE(w.messages.shown.size(), 1);
@@ -307,7 +310,7 @@ void FormsTest::refusal()
     QCOMPARE(shown(w), u"||"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
-    QCOMPARE(w.form.focus, VerseForm::Field::txtSdr);
+    QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtSdr));
 }
 
 // Every verse of the Bible, typed in either division, shows a result inside

@@ -46,13 +46,17 @@ void RenderWindows::save(QWidget &window, const QString &name)
 {
     QApplication::processEvents();
     const QPixmap body = window.grab();
+    // Drawn in the window's own units, at the pixels of a scaled screen.
+    const qreal ratio = body.devicePixelRatio();
+    const int width = window.width();
     const int titleHeight = 24;
-    QImage image(body.width(), body.height() + titleHeight, QImage::Format_RGB32);
+    QImage image(QSize(width, window.height() + titleHeight) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(window.palette().color(QPalette::Highlight));
     QPainter painter(&image);
     painter.setPen(window.palette().color(QPalette::HighlightedText));
-    painter.drawText(QRect(6, 0, body.width() - 12, titleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                     window.windowTitle());
+    painter.setFont(window.font());
+    painter.drawText(QRect(6, 0, width - 12, titleHeight), Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
     painter.drawPixmap(0, titleHeight, body);
     painter.end();
     const QString file = m_out.filePath(name + u".png"_s);

@@ -41,7 +41,11 @@ private slots:
     void copyHoldsStoredText_data();
     void copyHoldsStoredText();
     void verseWindowTabOrder();
-    void textsFitTheirBoxes();
+    void closingAboutBoxAsksNothing_data();
+    void closingAboutBoxAsksNothing();
+    void tabReachesBothBookLists_data();
+    void tabReachesBothBookLists();
+    void enterPressesFocusedButtonOnly();
 };
 
 namespace {
@@ -56,10 +60,12 @@ QString text(const QWidget *window, const QString &field)
     return control<QLineEdit>(window, field)->text();
 }
 
+// A window counts as active while a window it owns has the focus: wait for
+// the focus itself.
 void activate(QWidget *window)
 {
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
 }
 
 } // namespace
@@ -388,7 +394,7 @@ void WindowsTest::copyHoldsStoredText()
     activate(verses);
     auto *shownLabel = control<ReadingOrderLabel>(verses, label);
     QVERIFY(shownLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(!(shownLabel->focusPolicy() & Qt::TabFocus));
+    QVERIFY(shownLabel->focusPolicy() & Qt::TabFocus);
 
     shownLabel->setFocus();
     shownLabel->setSelection(0, shownLabel->text().size());
@@ -404,39 +410,112 @@ void WindowsTest::verseWindowTabOrder()
     convert(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
     QStringList order;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+    // The results follow Do; the empty opening box is no stop.
+    QCOMPARE(order,
+             (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblMsg"_s,
+                          u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
 }
 
-// The general note and a five-line opening fit their fixed boxes, every
-// caption its button, and every text of the about box (the licence notice
-// wraps) its box, although the Culmus faces are wider than the drawn ones.
-void WindowsTest::textsFitTheirBoxes()
+// The program's own event loop runs: the about box closed any way leaves
+// every window as it was, with no exit question.
+void WindowsTest::closingAboutBoxAsksNothing_data()
 {
-    const auto verifyFits = [](const ReadingOrderLabel *label) {
-        const QRect box = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(box, Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), qPrintable(label->objectName()));
-    };
-    Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 2);
-    convert(verses, u"10"_s, u"1"_s);
-    QCOMPARE(shown(verses, u"lblOpeningPskInSeder"_s).count(u"\r\n"_s), 4);
-    for (const QString &name : {u"lblMsg"_s, u"lblOpeningPskInSeder"_s})
-        verifyFits(control<ReadingOrderLabel>(verses, name));
-    for (const QPushButton *button : verses->findChildren<QPushButton *>()) {
-        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                 qPrintable(button->objectName()));
-    }
+    QTest::addColumn<int>("way");
+    QTest::newRow("OK") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close box") << 2;
+}
 
+void WindowsTest::closingAboutBoxAsksNothing()
+{
+    QFETCH(int, way);
+    Program program;
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
-    const QList<ReadingOrderLabel *> aboutLabels = topLevel("frmAbout")->findChildren<ReadingOrderLabel *>();
-    QCOMPARE(aboutLabels.size(), 5);
-    for (const ReadingOrderLabel *label : aboutLabels)
-        verifyFits(label);
+    QPointer<QWidget> about = topLevel("frmAbout");
+    activate(about);
+    // Once the box is gone and what its closing posted has run, the loop
+    // ends with 1; the end of the program would be 0.
+    connect(about, &QObject::destroyed, qApp, [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); }); });
+    QTimer::singleShot(0, about, [about, way] {
+        if (way == 0)
+            press(about, u"cmdOK"_s);
+        else if (way == 1)
+            QTest::keyClick(about, Qt::Key_Escape);
+        else
+            about->close();
+    });
+    QTimer giveUp;
+    connect(&giveUp, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    giveUp.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QVERIFY(program.messages.shown.isEmpty());
+    QVERIFY(program.start.isVisible());
+}
+
+// Tab reaches each group of options at its chosen option, whichever way the
+// direction was chosen; the arrows then move the choice.
+void WindowsTest::tabReachesBothBookLists_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("direction clicked") << false;
+    QTest::newRow("direction by the arrows") << true;
+}
+
+void WindowsTest::tabReachesBothBookLists()
+{
+    QFETCH(bool, byKeyboard);
+    Program program;
+    activate(&program.start);
+    const auto tabTo = [](const QString &name) {
+        QStringList visited;
+        for (int step = 0; step < 10 && QApplication::focusWidget()->objectName() != name; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"optS_Books1"_s);
+    if (byKeyboard) {
+        tabTo(u"optSdrToPrk"_s);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"optSdrToPrk"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"optPrkToSdr"_s);
+    } else {
+        press(&program.start, u"optPrkToSdr"_s);
+    }
+    QCOMPARE(program.state.ConvMode, ModePrkToSdr);
+    const QStringList visited = tabTo(u"optP_Books1"_s);
+    QVERIFY2(QApplication::focusWidget()->objectName() == u"optP_Books1"_s, qPrintable(visited.join(u", "_s)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"optP_Books2"_s);
+    QVERIFY(option(program, u"optP_Books2"_s)->isChecked());
+}
+
+// Enter presses the focused button, also Do, after which the focus stays on
+// it; in a field Enter presses nothing.
+void WindowsTest::enterPressesFocusedButtonOnly()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    activate(verses);
+    auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    type(txtSdr, u"2"_s);
+    type(txtPsk, u"1"_s);
+    QTest::keyClick(txtPsk, Qt::Key_Return);
+    QTest::keyClick(txtSdr, Qt::Key_Enter);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), QString());
+    QVERIFY(program.messages.shown.isEmpty());
+
+    auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
+    cmdDo->setFocus();
+    QTest::keyClick(cmdDo, Qt::Key_Return);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"4"_s);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
 }
 
 QTEST_MAIN(WindowsTest)

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+// What the windowed program answers on its command line without opening a
+// window, so without a display: the help and the version.
+struct CommandLineAnswer
+{
+    QString text;
+    int exitStatus = 0;
+};
+
+// The answer to --help or --version among the arguments (without the
+// program's name), or nothing when the windows are to start.
+std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &arguments);
+
+// The arguments that Qt left over once it took its own: the program has none
+// of its own, so any is refused with a line for standard error.
+std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &leftOver);
+
+// Whether the user chose the display platform with -platform; then the
+// program leaves the choice alone.
+bool ChoosesPlatform(const QStringList &arguments);

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windowed program's command line, run as a script runs it: the help
+// and the version without a display, and one line when there is none.
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class AppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answeredWithoutDisplay_data();
+    void answeredWithoutDisplay();
+    void noDisplayIsOneLine_data();
+    void noDisplayIsOneLine();
+    void leftOverArgumentsRefused();
+};
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program with no display to open, unless `environment` names one.
+Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KAVMELO), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return {128 + process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+void AppTest::answeredWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"kavmelo 1.1.0.2"_s;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << u"kavmelo 1.1.0.2"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: kavmelo [OPTION]..."_s;
+    QTest::newRow("-h after a Qt option")
+        << QStringList{u"-style"_s, u"Fusion"_s, u"-h"_s} << u"Usage: kavmelo [OPTION]..."_s;
+}
+
+void AppTest::answeredWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.out.section(u'\n', 0, 0), firstLine);
+    QVERIFY(r.out.endsWith(u'\n'));
+    if (firstLine.startsWith(u"Usage"_s)) {
+        for (const QString &option : {u"--version"_s, u"-platform"_s, u"-display"_s, u"-style"_s})
+            QVERIFY2(r.out.contains(option), qPrintable(option));
+    }
+}
+
+void AppTest::noDisplayIsOneLine_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no platform chosen") << QString();
+    QTest::newRow("X11 chosen") << u"xcb"_s;
+}
+
+void AppTest::noDisplayIsOneLine()
+{
+    QFETCH(QString, platform);
+    QHash<QString, QString> environment;
+    if (!platform.isEmpty())
+        environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+    const Run r = run({}, environment);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err.count(u'\n'), 1);
+    QVERIFY2(r.err.startsWith(u"kavmelo: Kavmelo needs a graphical display"_s), qPrintable(r.err));
+}
+
+// What Qt does not take is no option of the program's; offscreen the
+// platform opens, so the refusal comes from the program.
+void AppTest::leftOverArgumentsRefused()
+{
+    const Run r = run({u"-platform"_s, u"offscreen"_s, u"--verbose"_s});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.endsWith(u"kavmelo: unknown option --verbose (kavmelo --help lists the options)\n"_s),
+             qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(AppTest)
+#include "test_app.moc"
