@@ -31,10 +31,11 @@ ratio_of() {
 
 echo
 tools/bench-startup.sh "$bin/bench/kavmelo-bench-timer" "$bin/bench/kavmelo-bench-startup" \
-    "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" 61 | tee "$results/startup.txt"
+    "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" \
+    "$bin/bench/kavmelo-bench-verse-window" 61 | tee "$results/startup.txt"
 widgets=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-widgets-only)
 startup=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-bare-window)
-verses=$(grep -F 'time kavmelo-bench-startup' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
+verses=$(grep -E '^time kavmelo-bench-(verse-window|startup):' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
     | paste -sd' ' | awk '{ printf "%.2f ms", $1 - $2 }')
 
 echo

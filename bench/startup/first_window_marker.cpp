@@ -6,9 +6,9 @@
 // never waits for, and the close of the book choice window asks whether to
 // leave the program.
 //
-// Given --through-verse-window, the program first presses the book choice
-// window's continue button there and marks the moment the verse window is
-// exposed and the loop idle: its first opening is the difference.
+// Built with KAVMELO_THROUGH_VERSE_WINDOW, the program first presses the
+// book choice window's continue button there and marks the moment the verse
+// window is exposed and the loop idle: its first opening is the difference.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +19,12 @@
 #include <cstdlib>
 
 namespace {
+
+#ifdef KAVMELO_THROUGH_VERSE_WINDOW
+constexpr bool ThroughVerseWindow = true;
+#else
+constexpr bool ThroughVerseWindow = false;
+#endif
 
 class FirstWindowMarker : public QObject
 {
@@ -43,7 +49,7 @@ protected:
 private:
     void idle(QWindow *window)
     {
-        if (!m_first && QCoreApplication::arguments().contains(u"--through-verse-window")) {
+        if (ThroughVerseWindow && !m_first) {
             m_first = window;
             qApp->installEventFilter(this);
             for (QWidget *top : QApplication::topLevelWidgets()) {
