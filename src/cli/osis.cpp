@@ -5,8 +5,6 @@
 
 #include <QStringBuilder>
 
-using namespace Qt::StringLiterals;
-
 QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
 {
     // The tables split Genesis 31/32 as the other editions do: their 31:55
