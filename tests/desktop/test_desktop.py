@@ -349,6 +349,14 @@ class OnTheDesktop(unittest.TestCase):
         D.wait_for(lambda: p.result() == ("  תהילים   ", "", "1") or p.result()[0].strip() == "תהילים",
                    lambda: f"the result, not {p.result()}")
         self.assertIn("במזמור כב", p.verse_label("lblMsg"))
+        p.tab_to("push button", K.REDO)
+        p.press_key("Return")
+        D.wait_for(lambda: p.result() == ("", "", ""), "the cleared result")
+        p.wait_field_focus("txtSdr")
+        p.tab_to("push button", K.BACK)
+        p.press_key("Return")
+        p.wait_active(p.book_choice())
+        p.wait_focus("push button", K.CONTINUE)
         self.end_with_yes()
 
     def end_with_yes(self):
