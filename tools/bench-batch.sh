@@ -1,46 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The batch mode of the command-line program over the whole Bible, every
-# verse in both directions, against cat of the same input:
-#   tools/bench-batch.sh KAVMELO_CLI BATCH_INPUT_GENERATOR [RUNS]
-# The two run one after the other, RUNS times each (11 unless given); the
-# medians are compared.
+# verse in both directions, plain and --json, against a trivial program that
+# reads each line and writes an answer of the same mean size, and cat:
+#   tools/bench-batch.sh TIMER KAVMELO_CLI BATCH_INPUT_GENERATOR LINE_FLOOR [ROUNDS]
+# TIMER spawns the three, each once a round in rotating order, ROUNDS rounds
+# (61 unless given), and prints the medians of the runs and of the
+# per-round ratios.
 set -euo pipefail
-source "$(dirname "$0")/bench-lib.sh"
 
-cli=$1
-generator=$2
-runs=${3:-11}
+timer=$1
+cli=$2
+generator=$3
+floor=$4
+rounds=${5:-61}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$generator" >"$work/input"
 lines=$(wc -l <"$work/input")
 
-# Milliseconds of one run of the command given, input from the whole Bible.
-run_once() {
-    local begin end
-    begin=$(now_ns)
-    "$@" <"$work/input" >/dev/null
-    end=$(now_ns)
-    awk -v ns=$((end - begin)) 'BEGIN { printf "%.2f", ns / 1e6 }'
-}
-
-# A batch that fails half-way would look fast.
-if ! "$cli" batch <"$work/input" >"$work/output"; then
-    echo "$cli batch failed" >&2
-    exit 1
-fi
-
-cli_ms=() cat_ms=()
-for ((i = 0; i < runs; ++i)); do
-    cli_ms+=("$(run_once "$cli" batch)")
-    cat_ms+=("$(run_once cat)")
+for format in plain --json; do
+    options=()
+    [[ $format == plain ]] || options=("$format")
+    # A batch that fails half-way would look fast.
+    if ! "$cli" batch "${options[@]}" <"$work/input" >"$work/output"; then
+        echo "$cli batch failed" >&2
+        exit 1
+    fi
+    bytes=$(($(wc -c <"$work/output") / lines))
+    echo
+    echo "Batch of the whole Bible, $lines lines, $format, $bytes bytes an answer"
+    "$timer" --rounds "$rounds" --input "$work/input" "$cli" batch "${options[@]}" -- "$floor" "$bytes" -- cat
 done
-
-cli_time=$(median "${cli_ms[@]}") cat_time=$(median "${cat_ms[@]}")
-printf 'Batch of the whole Bible, %d lines, median of %d runs each\n' "$lines" "$runs"
-printf '  %-22s %9s ms   (target 250 ms)\n' "$(basename "$cli") batch" "$cli_time"
-printf '  %-22s %9s ms\n' cat "$cat_time"
-printf '  %-22s %9s ×   %s ns a line\n' ratio "$(ratio "$cli_time" "$cat_time")" \
-    "$(awk -v ms="$cli_time" -v n="$lines" 'BEGIN { printf "%.0f", ms * 1e6 / n }')"

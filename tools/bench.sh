@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset (Release) and runs the three benchmarks: the logic,
-# the start-up against a bare Qt window, and the whole-Bible batch against
-# cat. Prints each table, then the figures beside their targets.
+# the start-up against the same window without logic and a bare Qt window,
+# and the whole-Bible batch against a trivial line program and cat. Prints
+# each table, then the figures beside their targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/bench-lib.sh
 tools/install-deps.sh
 cmake --preset bench >/dev/null
 cmake --build --preset bench
@@ -24,22 +24,35 @@ per_verse() {
         END { printf "%.0f", max * 1e9 }'
 }
 
-echo
-tools/bench-startup.sh "$bin/bench/kavmelo-bench-bare-window" "$bin/bench/kavmelo-bench-startup" 21 \
-    | tee "$results/startup.txt"
-startup=$(awk '$1 == "ratio" { print $2 " time, " $4 " memory" }' "$results/startup.txt")
+# The per-round ratio of program $2 to program $3 in the timer's output $1.
+ratio_of() {
+    grep -F "ratio $2 / $3" "$1" | sed 's/^[^:]*: //'
+}
 
 echo
-tools/bench-batch.sh "$bin/src/cli/kavmelo-cli" "$bin/bench/kavmelo-bench-batch-input" 11 | tee "$results/batch.txt"
-batch=$(awk '$1 == "kavmelo-cli" { print $3 " ms" } $1 == "ratio" { print "(" $2 " × cat)" }' "$results/batch.txt" \
-    | paste -sd' ')
+tools/bench-startup.sh "$bin/bench/kavmelo-bench-timer" "$bin/bench/kavmelo-bench-startup" \
+    "$bin/bench/kavmelo-bench-widgets-only" "$bin/bench/kavmelo-bench-bare-window" \
+    "$bin/bench/kavmelo-bench-verse-window" 61 | tee "$results/startup.txt"
+widgets=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-widgets-only)
+startup=$(ratio_of "$results/startup.txt" kavmelo-bench-startup kavmelo-bench-bare-window)
+verses=$(grep -E '^time kavmelo-bench-(verse-window|startup):' "$results/startup.txt" | tail -n 2 | sed 's/ ms (IQR.*//; s/.*median //' \
+    | paste -sd' ' | awk '{ printf "%.2f ms", $1 - $2 }')
+
+echo
+tools/bench-batch.sh "$bin/bench/kavmelo-bench-timer" "$bin/src/cli/kavmelo-cli" \
+    "$bin/bench/kavmelo-bench-batch-input" "$bin/bench/kavmelo-bench-line-floor" 61 | tee "$results/batch.txt"
+plain=$(ratio_of "$results/batch.txt" "kavmelo-cli batch" kavmelo-bench-line-floor)
+json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json" kavmelo-bench-line-floor)
 
 echo
 echo "Summary, $(date +%F), $(nproc) cores"
-printf '  %-40s %s\n' \
-    "full press, slowest sample (< 2000 ns)" "$(per_verse PressDo/) ns" \
-    "full press, every verse (< 2000 ns)" "$(per_verse sweepPresses/from_sedarim) / $(per_verse sweepPresses/from_chapters) ns" \
+printf '  %-48s %s\n' \
+    "full press, slowest sample (< 1000 ns)" "$(per_verse PressDo/) ns" \
+    "full press, every verse" "$(per_verse sweepPresses/from_sedarim) / $(per_verse sweepPresses/from_chapters) ns" \
     "conversion, slowest sample (< 100 ns)" "$(per_verse Conversion/) ns" \
     "conversion, every verse (< 100 ns)" "$(per_verse sweepConversion/from_sedarim) / $(per_verse sweepConversion/from_chapters) ns" \
-    "start-up against bare window (<= 1.2 x)" "$startup" \
-    "whole-Bible batch (< 250 ms)" "$batch"
+    "start-up / widgets only (<= 1.03 x, 1.02 x)" "$widgets" \
+    "start-up / bare window" "$startup" \
+    "verse window's first opening (difference)" "$verses" \
+    "batch / line floor, plain (<= 5 x)" "$plain" \
+    "batch / line floor, --json (<= 7 x)" "$json"

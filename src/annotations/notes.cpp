@@ -3,6 +3,8 @@
 
 #include "data/book_catalogue.h"
 
+#include <QStringBuilder>
+
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -31,9 +33,9 @@ QString noteForChapter(qint16 book, qint16 unit, qint16 verse)
     switch (book) {
     case PrkGenesis: // editions that open chapter 32 with 31:55 of ours
         if (unit == 31 && verse == 55)
-            return Slots[NoteGen32Edition] + num(unit + 1) + PskOne;
+            return Slots[NoteGen32Edition] % num(unit + 1) % PskOne;
         if (unit == 32)
-            return Slots[NoteGen32Edition] + PrkLabel + num(unit) + PskLabel + num(verse + 1);
+            return Slots[NoteGen32Edition] % PrkLabel % num(unit) % PskLabel % num(verse + 1);
         break;
     case PrkSongOfSongs:
         return Slots[NoteSongOfSongs];
@@ -43,7 +45,7 @@ QString noteForChapter(qint16 book, qint16 unit, qint16 verse)
         return Slots[NoteLamentations];
     case PrkNehemiah: // Nehemiah 7:68-72 are 69-73 in editions with the extra verse 68
         if (unit == 7 && verse >= 68 && verse <= 72)
-            return Slots[NoteNeh7Edition] + num(verse + 1);
+            return Slots[NoteNeh7Edition] % num(verse + 1);
         break;
     }
     return Slots[NoteGeneral];
@@ -63,11 +65,11 @@ QString noteForSeder(qint16 book, qint16 unit, qint16 verse, ProgramState &state
         // Seder 29 ends at 32:2 and seder 30 begins at 32:3: these verses
         // carry the typed number one verse earlier in the other editions.
         if (unit == 29 && (verse == 54 || verse == 55))
-            return Slots[NoteGen32Edition] + SdrLabel + num(unit) + PskLabel + num(verse - 1);
+            return Slots[NoteGen32Edition] % SdrLabel % num(unit) % PskLabel % num(verse - 1);
         if (unit == 30 && verse == 1)
-            return Slots[NoteGen32Edition] + SdrLabel + num(unit - 1) + PskFiftyFive;
+            return Slots[NoteGen32Edition] % SdrLabel % num(unit - 1) % PskFiftyFive;
         if (unit == 30 && verse >= 2 && verse <= 30)
-            return Slots[NoteGen32Edition] + SdrLabel + num(unit) + PskLabel + num(verse - 1);
+            return Slots[NoteGen32Edition] % SdrLabel % num(unit) % PskLabel % num(verse - 1);
         break;
     case SdrSongOfSongs:
         return Slots[NoteSongOfSongs];

@@ -6,6 +6,8 @@
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -58,6 +60,7 @@ QString ShowPsalmPlace(qint16 chapter, qint16 verse)
         }
     }
     const Place place = placeIn147(chapter, verse);
-    return MsgNotes(NotePsalmsPlace) + ordinal.toString() + u" במזמור "_s + HebNumerals(place.psalm).Text + u"  שלנו "_s
-        + u"  בפסוק  "_s + HebNumerals(place.verse).Text;
+    // Joined in one allocation.
+    return MsgNotes(NotePsalmsPlace) % ordinal % u" במזמור "_s % HebNumerals(place.psalm).Text % u"  שלנו "_s
+        % u"  בפסוק  "_s % HebNumerals(place.verse).Text;
 }

@@ -6,12 +6,18 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 QString decoded(QByteArrayView bytes)
 {
+    // ASCII, as the direction and numbers nearly always are, is its own
+    // UTF-8: no mark, no sequence to check.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8(bytes);
 }
@@ -28,6 +34,7 @@ BatchFields SplitBatchLine(const BatchLine &line)
     if (tabs != 3)
         return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
     BatchFields split;
+    split.fields.reserve(4);
     qsizetype start = 0;
     for (int i = 0; i < 4; ++i) {
         qsizetype end = line.text.indexOf('\t', start);

@@ -3,7 +3,7 @@
 
 #include "cli/book_names.h"
 
-using namespace Qt::StringLiterals;
+#include <QStringBuilder>
 
 QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
 {
@@ -17,5 +17,6 @@ QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
     } else if (book == 1 && chapter == 32) {
         ++verse;
     }
-    return u"%1.%2.%3"_s.arg(NamesOf(ModePrkToSdr, book).osis).arg(chapter).arg(verse);
+    // Every conversion answer carries one: joined in one allocation.
+    return NamesOf(ModePrkToSdr, book).osis % u'.' % QString::number(chapter) % u'.' % QString::number(verse);
 }

@@ -3,16 +3,60 @@
 
 #include "data/hebrew_numerals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// Whether the locale writes its digits as the ASCII ones; asked once for each
+// locale in turn, as the same one comes with every press.
+bool hasAsciiDigits(const QLocale &locale)
+{
+    thread_local QLocale asked = QLocale::c();
+    thread_local bool ascii = true;
+    if (!(locale == asked)) {
+        asked = locale;
+        ascii = locale.zeroDigit() == u"0"_s;
+    }
+    return ascii;
+}
+
+// One to nine ASCII digits and nothing else, as the locale reads them where
+// its digits are the ASCII ones: what nearly every field holds, read without
+// the locale's machinery.
+std::optional<double> plainDigits(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return double(value);
+}
+
+// A finite number has a digit, of the ASCII ones or of the locale's own
+// (some of which lie beyond the 16-bit range): a text without one, such as
+// a numeral, is no number in any locale.
+bool mayHoldDigits(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isSurrogate(); });
+}
 
 // The whole text as one number of the locale, blanks around it allowed.
 // Qt reads "inf" and "nan" as numbers; no position is infinite.
 std::optional<double> numberIn(const QString &text, const QLocale &locale)
 {
+    if (const std::optional<double> digits = plainDigits(text); digits && hasAsciiDigits(locale))
+        return digits;
+    if (!mayHoldDigits(text))
+        return std::nullopt;
     bool ok = false;
     const double value = locale.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))

@@ -115,6 +115,11 @@ const QString &PrkBookNames(int book)
     return book >= 1 && book <= PrkBookCount ? PrkBookNamesTable[book] : NoName;
 }
 
+QStringView StoredSdrBookName(int book)
+{
+    return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
+}
+
 qint16 SdrCount(int book)
 {
     Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
@@ -136,7 +141,7 @@ qint16 PskInPrkBook(int book)
 void FillBookTables()
 {
     for (int b = 1; b <= SdrBookCount; ++b)
-        SdrBookNamesTable[b] = SdrNames[b - 1].toString();
+        SdrBookNamesTable[b] = StoredSdrBookName(b).toString();
     for (int b = 1; b <= PrkBookCount; ++b)
         PrkBookNamesTable[b] = PrkNames[b - 1].toString();
 

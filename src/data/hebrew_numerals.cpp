@@ -49,8 +49,13 @@ const HebNumeral &HebNumerals(int n)
 bool ParseHebNumeral(const QString &text, qint16 &value)
 {
     Q_ASSERT_X(filled(), Q_FUNC_INFO, "the numerals are read before InitTables filled them");
+    if (text.isEmpty())
+        return false;
+    // The last letter rules out most numerals before a whole comparison.
+    const QChar last = text.back();
     for (int n = 1; n <= MaxHebNumeral; ++n) {
-        if (text == Table[n].Text) {
+        const QString &numeral = Table[n].Text;
+        if (numeral.size() == text.size() && numeral.back() == last && text == numeral) {
             value = Table[n].Value;
             return true;
         }

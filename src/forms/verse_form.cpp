@@ -9,6 +9,10 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+#include <QStringBuilder>
+
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,9 +24,21 @@ bool isScrollWithoutSedarim(const ProgramState &state)
     return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
 }
 
+// Every result shows two numbers of 1 to 176: their digits are written once.
+QString inDigits(qint16 number)
+{
+    static const std::array<QString, MaxHebNumeral + 1> texts = [] {
+        std::array<QString, MaxHebNumeral + 1> digits;
+        for (int n = 1; n <= MaxHebNumeral; ++n)
+            digits[n] = QString::number(n);
+        return digits;
+    }();
+    return number >= 1 && number <= MaxHebNumeral ? texts[number] : QString::number(number);
+}
+
 QString asTyped(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : QString::number(number);
+    return inLetters ? HebNumerals(number).Text : inDigits(number);
 }
 
 // One refusal, one message box; then the window is reset for the next try.
@@ -41,7 +57,7 @@ void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, 
 void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
 {
     const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    form.lblBookName.text = u"  "_s + name + u"  "_s;
+    form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
     form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
 }
@@ -73,7 +89,7 @@ void Activate(VerseForm &form, const ProgramState &state)
     form.lblMsg.text = MsgNotes(NoteGeneral);
 
     if (state.ConvMode == ModeSdrToPrk) {
-        form.lblSefer.text = u"   "_s + SdrBookNames(state.SelSdrBook) + u"   "_s;
+        form.lblSefer.text = u"   "_s % SdrBookNames(state.SelSdrBook) % u"   "_s;
         form.lblOutPrkOrSdr.text = u" : בפרק   "_s;
         form.lblInPrkOrSdr.text = u"  : הזן את מספר הסדר  "_s;
         if (isScrollWithoutSedarim(state)) {
@@ -90,7 +106,7 @@ void Activate(VerseForm &form, const ProgramState &state)
         return;
     }
 
-    form.lblSefer.text = u"   "_s + PrkBookNames(state.SelPrkBook) + u"   "_s;
+    form.lblSefer.text = u"   "_s % PrkBookNames(state.SelPrkBook) % u"   "_s;
     form.lblOutPrkOrSdr.text = u" : בסדר   "_s;
     form.lblInPrkOrSdr.text = u"  : הזן את מספר הפרק  "_s;
     if (state.SelPrkBook == PrkSongOfSongs || state.SelPrkBook == PrkRuth) {

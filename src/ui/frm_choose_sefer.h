@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/book_choice_form.h"
+#include "ui/book_choice_widgets.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,8 +11,6 @@
 
 class FrmAbout;
 class FrmInputPsk;
-class QButtonGroup;
-class QRadioButton;
 
 // The book choice window frmChooseSefer, the program's start-up window. Its
 // construction is the load of the window: it fills every table of the
@@ -29,10 +28,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void addDirectionFrame(QWidget &client);
-    void addBookFrame(QWidget &client);
-    void addBookOptions(QWidget &client);
-    void addButtons(QWidget &client);
     void chooseDirection(Direction mode);
     void selectBook(int id);
     void continueToVerses();
@@ -42,13 +37,7 @@ private:
     BookChoiceForm m_form;
     ProgramState &m_state;
     MessageBoxes &m_messages;
-    // The 63 book options form one group: ids 1 to 24 the seder-books, 25 to
-    // 63 the chapter-books. Element 0 of each array stays empty.
-    QButtonGroup *m_books = nullptr;
-    std::array<QRadioButton *, SdrBookCount + 1> m_optS_Books{};
-    std::array<QRadioButton *, PrkBookCount + 1> m_optP_Books{};
-    QRadioButton *m_optSdrToPrk = nullptr;
-    QRadioButton *m_optPrkToSdr = nullptr;
+    BookChoiceWidgets m_widgets;
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;

@@ -248,6 +248,14 @@ void ConversionTest::readInputFollowsTheLocale_data()
     QTest::newRow("German rounds 3,5 up") << u"de_DE"_s << u"3,5"_s << 4;
     QTest::newRow("Hebrew decimal point") << u"he_IL"_s << u"2.5"_s << 2;
     QTest::newRow("English plain digits") << u"en_US"_s << u"17"_s << 17;
+    // Plain ASCII digits are read directly only where the locale's digits
+    // are ASCII; the rows alternate the locales so that none is taken for
+    // the one before.
+    QTest::newRow("English leading zeros past nine digits") << u"en_US"_s << u"0000000017"_s << 17;
+    QTest::newRow("Arabic digits in Arabic") << u"ar_EG"_s << u"\u0661\u0667"_s << 17;
+    QTest::newRow("Arabic digits in English") << u"en_US"_s << u"\u0661\u0667"_s << 0;
+    QTest::newRow("ASCII digits in Arabic") << u"ar_EG"_s << u"17"_s << 17;
+    QTest::newRow("German leading zeros") << u"de_DE"_s << u"007"_s << 7;
 }
 
 void ConversionTest::readInputFollowsTheLocale()

@@ -25,6 +25,7 @@ private slots:
     void switchingDirectionChoosesGenesis_data();
     void switchingDirectionChoosesGenesis();
     void backKeepsDirectionAndBook();
+    void chapterBooksKeepTheirTabOrder();
     void activationSetUps_data();
     void activationSetUps();
     void conversion_data();
@@ -81,8 +82,11 @@ void WindowsTest::startUp()
     QCOMPARE(program.start.focusWidget(), option(program, u"optS_Books1"_s));
     for (int book = 1; book <= SdrBookCount; ++book)
         QVERIFY(option(program, u"optS_Books"_s + QString::number(book))->isVisible());
-    for (int book = 1; book <= PrkBookCount; ++book)
-        QVERIFY(!option(program, u"optP_Books"_s + QString::number(book))->isVisible());
+    // The hidden chapter-books may not have been created yet.
+    for (int book = 1; book <= PrkBookCount; ++book) {
+        const auto *hidden = program.start.findChild<QWidget *>(u"optP_Books"_s + QString::number(book));
+        QVERIFY(!hidden || !hidden->isVisible());
+    }
 }
 
 void WindowsTest::switchingDirectionChoosesGenesis_data()
@@ -126,6 +130,24 @@ void WindowsTest::backKeepsDirectionAndBook()
     press(&program.start, u"cmdGoToChoosePasuk"_s);
     QCOMPARE(verseWindow(), verses);
     QCOMPARE(shown(verses, u"lblSefer"_s), u"   "_s + PrkBookNames(31) + u"   "_s);
+}
+
+// Created when first shown, the chapter-book options still take their place
+// in the tab order: after the seder-books, before the buttons.
+void WindowsTest::chapterBooksKeepTheirTabOrder()
+{
+    Program program;
+    press(&program.start, u"optPrkToSdr"_s);
+    QStringList expected;
+    for (int book = 1; book <= PrkBookCount; ++book)
+        expected << u"optP_Books"_s + QString::number(book);
+    expected << u"cmdGoToChoosePasuk"_s;
+    QStringList chain;
+    for (QWidget *w = option(program, u"optS_Books24"_s); chain.size() < expected.size();) {
+        w = w->nextInFocusChain();
+        chain << w->objectName();
+    }
+    QCOMPARE(chain, expected);
 }
 
 void WindowsTest::activationSetUps_data()

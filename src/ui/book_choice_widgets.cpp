@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/book_choice_widgets.h"
+
+#include "ui/fonts.h"
+#include "ui/frame_style.h"
+#include "ui/system_colours.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A column of a book grid and the first book it holds; each column is filled
+// from the top, the columns run from right to left.
+struct Column
+{
+    int left;
+    int firstBook;
+};
+
+struct BookGrid
+{
+    int firstTop;
+    int width;
+    int height;
+    std::span<const Column> columns;
+    int bookCount;
+};
+
+constexpr int RowPitch = 480;
+constexpr Column SdrColumns[] = {{8280, 1}, {6360, 6}, {3720, 14}, {1440, 19}};
+constexpr Column PrkColumns[] = {{8400, 1}, {6720, 6}, {5040, 12}, {3480, 19}, {1920, 27}, {360, 33}};
+constexpr BookGrid SdrGrid{2280, 1575, 375, SdrColumns, SdrBookCount};
+constexpr BookGrid PrkGrid{2160, 1455, 495, PrkColumns, PrkBookCount};
+
+// The place of book option `book` in twips.
+QRect placeInGrid(const BookGrid &grid, int book)
+{
+    const Column *column = &grid.columns.front();
+    for (const Column &c : grid.columns) {
+        if (c.firstBook <= book)
+            column = &c;
+    }
+    return {column->left, grid.firstTop + RowPitch * (book - column->firstBook), grid.width, grid.height};
+}
+
+template<std::size_t N>
+void addOptions(QWidget &client, QButtonGroup &group, std::array<QRadioButton *, N> &options, const BookGrid &grid,
+                const char *name, int firstId)
+{
+    for (int book = 1; book <= grid.bookCount; ++book) {
+        auto *option = new QRadioButton(&client);
+        option->setObjectName(QString::fromLatin1(name) + QString::number(book));
+        option->setLayoutDirection(Qt::RightToLeft);
+        fillWithSystemColour(*option, QPalette::Button);
+        const QRect place = placeInGrid(grid, book);
+        option->setGeometry(twipsRect(client, place.left(), place.top(), place.width(), place.height()));
+        group.addButton(option, firstId + book - 1);
+        options[book] = option;
+    }
+}
+
+// Created after the buttons, the chapter-book options still follow the
+// seder-books in the tab order, as they do in the layout.
+void addChapterBookOptions(BookChoiceWidgets &widgets)
+{
+    addOptions(*widgets.client, *widgets.books, widgets.optP_Books, PrkGrid, "optP_Books", SdrBookCount + 1);
+    QWidget *previous = widgets.optS_Books.back();
+    for (std::size_t book = 1; book <= PrkBookCount; ++book) {
+        QWidget::setTabOrder(previous, widgets.optP_Books[book]);
+        previous = widgets.optP_Books[book];
+    }
+}
+
+template<std::size_t N>
+void mirrorOptions(const std::array<BookChoiceForm::Option, N> &shown, const std::array<QRadioButton *, N> &options)
+{
+    for (std::size_t book = 1; book < N; ++book) {
+        QRadioButton *option = options[book];
+        option->setText(shown[book].control.text);
+        option->setVisible(shown[book].control.visible);
+        option->setEnabled(shown[book].control.enabled);
+        if (shown[book].checked)
+            option->setChecked(true);
+    }
+}
+
+// Tab reaches a group of options at its chosen option, and the arrows move
+// the choice inside the group. Qt gives the tab stop to the option that last
+// had the focus, which after a change of direction is a hidden book.
+void tabToChosen(const QList<QAbstractButton *> &group)
+{
+    for (QAbstractButton *option : group)
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void mirrorDirection(const BookChoiceForm::DirectionOption &shown, QRadioButton &option)
+{
+    option.setChecked(shown.checked);
+    QFont font = option.font();
+    font.setBold(shown.marked);
+    option.setFont(font);
+    fillWithSystemColour(option, shown.marked ? QPalette::Light : QPalette::Button);
+}
+
+QGroupBox *addFrame(QWidget &parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *frame = new QGroupBox(caption, &parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setLayoutDirection(Qt::RightToLeft);
+    frame->setGeometry(place);
+    fillWithSystemColour(*frame, QPalette::Button);
+    styleFrame(*frame);
+    return frame;
+}
+
+void addDirectionFrame(BookChoiceWidgets &widgets, const BookChoiceForm &form)
+{
+    QWidget &client = *widgets.client;
+    QGroupBox *frame =
+        addFrame(client, "frameOptions", u" בחר מה ברצונך לעשות :"_s, twipsRect(client, 960, 240, 8175, 855));
+    // Their own parent makes the two a group of their own.
+    widgets.optSdrToPrk = new QRadioButton(form.optSdrToPrk.caption, frame);
+    widgets.optSdrToPrk->setObjectName(u"optSdrToPrk"_s);
+    widgets.optSdrToPrk->setGeometry(twipsRect(client, 360, 360, 2895, 400));
+    widgets.optPrkToSdr = new QRadioButton(form.optPrkToSdr.caption, frame);
+    widgets.optPrkToSdr->setObjectName(u"optPrkToSdr"_s);
+    widgets.optPrkToSdr->setGeometry(twipsRect(client, 3720, 360, 2895, 400));
+}
+
+void addBookFrame(QWidget &client)
+{
+    QGroupBox *frame = addFrame(client, "frameBooks", u"בחר את הספר :"_s, twipsRect(client, 240, 1320, 9855, 5055));
+    struct Heading
+    {
+        const char *name;
+        QString text;
+        int left;
+        int width;
+    };
+    const Heading headings[] = {
+        {"lblTora", u"תורה"_s, 8400, 1215},
+        {"lblNeviem", u"נביאים"_s, 6480, 1215},
+        {"lblCtovim", u"כתובים"_s, 2640, 1455},
+    };
+    QFont font = msSansSerif(9.75, true);
+    font.setUnderline(true);
+    for (const Heading &h : headings) {
+        auto *label = new QLabel(h.text, frame);
+        label->setObjectName(QString::fromLatin1(h.name));
+        label->setFont(font);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(twipsRect(client, h.left, 480, h.width, 375));
+    }
+}
+
+void addButtons(BookChoiceWidgets &widgets)
+{
+    QWidget &client = *widgets.client;
+    widgets.cmdGoToChoosePasuk = new QPushButton(u"המשך לבחירת הפסוק"_s, &client);
+    widgets.cmdGoToChoosePasuk->setObjectName(u"cmdGoToChoosePasuk"_s);
+    widgets.cmdGoToChoosePasuk->setGeometry(twipsRect(client, 6600, 6600, 1935, 495));
+    // Enter presses the focused button, as Space does.
+    widgets.cmdGoToChoosePasuk->setAutoDefault(true);
+
+    widgets.cmdEnd = new QPushButton(u"צא מהתוכנית"_s, &client);
+    widgets.cmdEnd->setObjectName(u"cmdEnd"_s);
+    widgets.cmdEnd->setGeometry(twipsRect(client, 2160, 6600, 1695, 495));
+    widgets.cmdEnd->setAutoDefault(true);
+}
+
+} // namespace
+
+BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form)
+{
+    window.setObjectName(u"frmChooseSefer"_s);
+    window.setWindowTitle(BookChoiceCaption);
+    centreWhenShown(window);
+    useWindowFont(window);
+
+    BookChoiceWidgets widgets;
+    widgets.mnuAbout = window.menuBar()->addAction(u"אודות"_s);
+    widgets.mnuAbout->setObjectName(u"mnuAbout"_s);
+    window.menuBar()->setLayoutDirection(Qt::RightToLeft);
+
+    widgets.client = new QWidget(&window);
+    widgets.client->setFixedSize(twipsSize(*widgets.client, 10290, 7305));
+    // Qt paints its own application workspace, the area behind documents,
+    // with the dark shade of the palette.
+    fillWithSystemColour(*widgets.client, QPalette::Dark);
+    window.setCentralWidget(widgets.client);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    addDirectionFrame(widgets, form);
+    addBookFrame(*widgets.client);
+    // The options lie in front of the book frame but belong to the window, so
+    // all 63 form one group, the hidden list included.
+    widgets.books = new QButtonGroup(&window);
+    addOptions(*widgets.client, *widgets.books, widgets.optS_Books, SdrGrid, "optS_Books", 1);
+    addButtons(widgets);
+    return widgets;
+}
+
+void MirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form)
+{
+    const auto shown = [](const BookChoiceForm::Option &option) { return option.control.visible; };
+    if (!widgets.optP_Books.back() && std::any_of(form.optP_Books.begin() + 1, form.optP_Books.end(), shown))
+        addChapterBookOptions(widgets);
+    mirrorOptions(form.optS_Books, widgets.optS_Books);
+    if (widgets.optP_Books.back())
+        mirrorOptions(form.optP_Books, widgets.optP_Books);
+    mirrorDirection(form.optSdrToPrk, *widgets.optSdrToPrk);
+    mirrorDirection(form.optPrkToSdr, *widgets.optPrkToSdr);
+    tabToChosen(widgets.books->buttons());
+    tabToChosen({widgets.optSdrToPrk, widgets.optPrkToSdr});
+}
