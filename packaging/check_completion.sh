@@ -49,7 +49,7 @@ expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json' kavmelo-cli c
 expect 'options of batch' $'--json\n--line-buffered\n--locale' kavmelo-cli batch --
 expect 'locales for --locale' 'C.utf8' kavmelo-cli batch --locale C.u
 expect 'seder-books for --to-chapters, numbers and names' \
-    $'1\n8\n13\nבראשית\nGenesis\nשמואל\nSamuel\nתרי\\ עשר\nThe\\ Twelve' \
+    $'1\n8\n13\nבראשית\nGenesis\nשמואל\nSamuel\nשנים\\ עשר\nתרי\\ עשר\nThe\\ Twelve\nTwelve\\ Prophets\nMinor\\ Prophets' \
     kavmelo-cli convert --to-chapters ''
 expect 'chapter-books for --to-sedarim, every spelling, blanks escaped' \
     $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \

@@ -35,7 +35,14 @@ add_test(NAME bash-completion-cli
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check_completion.sh ${CMAKE_CURRENT_SOURCE_DIR}/bash-completion/kavmelo-cli
         ${CMAKE_CURRENT_SOURCE_DIR}/completion-fixture)
 
+# The stand-in's books are rows of the real list, so that the completion
+# test follows the real program's layout.
+add_test(NAME bash-completion-stand-in-is-real
+    COMMAND bash -c "[[ -z $(grep -vxF -f <(\"$0\" books) <(\"$1\"/kavmelo-cli books)) ]]"
+        $<TARGET_FILE:kavmelo-cli> ${CMAKE_CURRENT_SOURCE_DIR}/completion-fixture)
+
 set_tests_properties(package-builds PROPERTIES FIXTURES_SETUP kavmelo_package)
 set_tests_properties(${package_checks} PROPERTIES FIXTURES_REQUIRED kavmelo_package)
 set_tests_properties(desktop-entry-valid metainfo-valid package-builds ${package_checks} bash-completion-cli
+    bash-completion-stand-in-is-real
     PROPERTIES LABELS packaging TIMEOUT 120)
