@@ -346,7 +346,8 @@ class OnTheDesktop(unittest.TestCase):
         p.type_into("txtPsk", "1")
         p.tab_to("push button", K.DO)
         p.press_key("space")
-        D.wait_for(lambda: p.result() == ("  תהילים   ", "", "1") or p.result()[0].strip() == "תהילים",
+        # Psalms 23:1 is verse 48 of the third seder of Psalms.
+        D.wait_for(lambda: (p.result()[0].strip(), *p.result()[1:]) == ("תהילים", "3", "48"),
                    lambda: f"the result, not {p.result()}")
         self.assertIn("במזמור כב", p.verse_label("lblMsg"))
         p.tab_to("push button", K.REDO)
