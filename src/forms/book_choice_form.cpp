@@ -89,7 +89,7 @@ void ContinueToVerses(const BookChoiceForm &form, ProgramState &state)
     }
 }
 
-bool AskToExit(MessageBoxes &messages)
+ExitQuestion ExitQuestionTexts()
 {
-    return messages.askYesNo(u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s);
+    return {u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s};
 }

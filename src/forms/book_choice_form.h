@@ -4,7 +4,6 @@
 #include "conversion/program_state.h"
 #include "data/verse_counts.h"
 #include "forms/form_control.h"
-#include "forms/message_boxes.h"
 
 #include <array>
 
@@ -48,5 +47,10 @@ void SelectBook(BookChoiceForm &form, Direction mode, int book);
 // The continue button: records the chosen book of the current direction.
 void ContinueToVerses(const BookChoiceForm &form, ProgramState &state);
 
-// The exit question of both main windows; true when the user answered Yes.
-bool AskToExit(MessageBoxes &messages);
+// The exit question of both main windows, with the title of its box.
+struct ExitQuestion
+{
+    QString text;
+    QString title;
+};
+ExitQuestion ExitQuestionTexts();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/book_choice_form.h"
+#include "forms/message_boxes.h"
 #include "ui/book_choice_widgets.h"
 
 #include <QMainWindow>

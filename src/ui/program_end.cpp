@@ -2,6 +2,7 @@
 #include "ui/program_end.h"
 
 #include "forms/book_choice_form.h"
+#include "forms/message_boxes.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +10,7 @@ void askToEndProgram(MessageBoxes &messages)
 {
     // exit() rather than quit(): quit() would first ask each window to close,
     // and a main window answers a close request with this very question.
-    if (AskToExit(messages))
+    const ExitQuestion question = ExitQuestionTexts();
+    if (messages.askYesNo(question.text, question.title))
         QCoreApplication::exit(0);
 }

@@ -395,15 +395,9 @@ void FormsTest::continueRecordsTheBook()
 
 void FormsTest::exitQuestion()
 {
-    MessageRecorder messages;
-    messages.answerYes = true;
-    QVERIFY(AskToExit(messages));
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].kind, MessageRecorder::Question);
-    QCOMPARE(messages.shown[0].text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
-    QCOMPARE(messages.shown[0].title, u" Kavmelo"_s);
-    messages.answerYes = false;
-    QVERIFY(!AskToExit(messages));
+    const ExitQuestion question = ExitQuestionTexts();
+    QCOMPARE(question.text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
+    QCOMPARE(question.title, u" Kavmelo"_s);
 }
 
 void FormsTest::aboutTexts()
