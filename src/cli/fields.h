@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/digit_texts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -10,7 +12,7 @@
 struct Field
 {
     Field(const char *key, const QString &text) : key(key), text(text) { }
-    Field(const char *key, qint64 number) : key(key), text(QString::number(number)), isNumber(true) { }
+    Field(const char *key, qint64 number) : key(key), text(DigitText(number)), isNumber(true) { }
     Field(const char *key, const QStringList &list) : key(key), text(list.join(u';')), list(list), isList(true) { }
 
     const char *key;

@@ -2,6 +2,7 @@
 #include "cli/osis.h"
 
 #include "cli/book_names.h"
+#include "data/digit_texts.h"
 
 #include <QStringBuilder>
 
@@ -18,5 +19,5 @@ QString OsisRef(qint16 book, qint16 chapter, qint16 verse)
         ++verse;
     }
     // Every conversion answer carries one: joined in one allocation.
-    return NamesOf(ModePrkToSdr, book).osis % u'.' % QString::number(chapter) % u'.' % QString::number(verse);
+    return NamesOf(ModePrkToSdr, book).osis % u'.' % DigitText(chapter) % u'.' % DigitText(verse);
 }

@@ -7,11 +7,10 @@
 #include "conversion/input_reading.h"
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
+#include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
 
 #include <QStringBuilder>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -24,21 +23,9 @@ bool isScrollWithoutSedarim(const ProgramState &state)
     return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
 }
 
-// Every result shows two numbers of 1 to 176: their digits are written once.
-QString inDigits(qint16 number)
-{
-    static const std::array<QString, MaxHebNumeral + 1> texts = [] {
-        std::array<QString, MaxHebNumeral + 1> digits;
-        for (int n = 1; n <= MaxHebNumeral; ++n)
-            digits[n] = QString::number(n);
-        return digits;
-    }();
-    return number >= 1 && number <= MaxHebNumeral ? texts[number] : QString::number(number);
-}
-
 QString asTyped(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : inDigits(number);
+    return inLetters ? HebNumerals(number).Text : DigitText(number);
 }
 
 // One refusal, one message box; then the window is reset for the next try.

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/digit_texts.h"
+
+#include "data/hebrew_numerals.h"
+
+#include <array>
+
+QString DigitText(qint64 number)
+{
+    // 176 is the largest chapter, verse or seder number of any book.
+    static const std::array<QString, MaxHebNumeral + 1> texts = [] {
+        std::array<QString, MaxHebNumeral + 1> digits;
+        for (int n = 0; n <= MaxHebNumeral; ++n)
+            digits[n] = QString::number(n);
+        return digits;
+    }();
+    return number >= 0 && number <= MaxHebNumeral ? texts[number] : QString::number(number);
+}

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// `number` in ASCII digits. Books, chapters, verses and sedarim, the numbers
+// of every answer, are texts written once and shared; any other number is
+// written when asked for.
+QString DigitText(qint64 number);
