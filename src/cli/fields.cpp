@@ -3,10 +3,8 @@
 
 #include "cli/utf8_texts.h"
 
-QByteArray ToJsonLine(const Fields &fields)
+void AppendJsonLine(QByteArray &out, const Fields &fields)
 {
-    QByteArray out;
-    out.reserve(1024);
     out += '{';
     for (qsizetype f = 0; f < fields.size(); ++f) {
         const Field &field = fields[f];
@@ -30,33 +28,50 @@ QByteArray ToJsonLine(const Fields &fields)
         }
     }
     AppendBytes(out, "}\n");
+}
+
+QByteArray ToJsonLine(const Fields &fields)
+{
+    QByteArray out;
+    out.reserve(1024);
+    AppendJsonLine(out, fields);
     return out;
 }
 
 // The lines of a seder opening are joined by CR LF. Plain text keeps each
 // value on one line, so they stand there with a slash between them.
-QByteArray ToFieldLines(const Fields &fields)
+void AppendFieldLines(QByteArray &out, const Fields &fields)
 {
-    QByteArray out;
     for (const Field &field : fields) {
         AppendBytes(out, field.key);
         out += '\t';
         AppendUtf8(out, field.text, true);
         out += '\n';
     }
+}
+
+QByteArray ToFieldLines(const Fields &fields)
+{
+    QByteArray out;
+    AppendFieldLines(out, fields);
     return out;
 }
 
-QByteArray ToTableRow(const Fields &fields)
+void AppendTableRow(QByteArray &out, const Fields &fields)
 {
-    QByteArray out;
-    out.reserve(512);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += '\t';
         AppendUtf8(out, fields[i].text, true);
     }
     out += '\n';
+}
+
+QByteArray ToTableRow(const Fields &fields)
+{
+    QByteArray out;
+    out.reserve(512);
+    AppendTableRow(out, fields);
     return out;
 }
 

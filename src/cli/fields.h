@@ -33,5 +33,10 @@ QByteArray ToFieldLines(const Fields &fields);
 // The values of one row of a table, separated by tabs, on one line; a list's
 // items joined by ";".
 QByteArray ToTableRow(const Fields &fields);
+// The same, appended to `out`: a batch writes each answer into the room of
+// the last one.
+void AppendJsonLine(QByteArray &out, const Fields &fields);
+void AppendFieldLines(QByteArray &out, const Fields &fields);
+void AppendTableRow(QByteArray &out, const Fields &fields);
 // The keys of a table's rows as its heading line.
 QByteArray ToTableHeading(const Fields &fields);

@@ -17,12 +17,15 @@ enum Status { Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3 };
 
 // Plain text gives an error its one field: a batch line's number stands in
 // the error's own text.
-QByteArray formatted(const Answer &answer, bool json, QByteArray (*plain)(const Fields &))
+void appendFormatted(QByteArray &out, const Answer &answer, bool json, void (*plain)(QByteArray &, const Fields &))
 {
     const Fields fields = AnswerFields(answer);
     if (json)
-        return ToJsonLine(fields);
-    return answer.refused() ? ToFieldLines(fields.first(1)) : plain(fields);
+        AppendJsonLine(out, fields);
+    else if (answer.refused())
+        AppendFieldLines(out, fields.first(1));
+    else
+        plain(out, fields);
 }
 
 // Standard output closed, with the status reached so far; a failed write
@@ -39,7 +42,9 @@ int convert(const Invocation &invocation)
 {
     StandardOutput out;
     const Answer answer = AnswerPress(invocation.mode, invocation.book, invocation.unit, invocation.verse);
-    out.write(formatted(answer, invocation.json, ToFieldLines));
+    QByteArray text;
+    appendFormatted(text, answer, invocation.json, AppendFieldLines);
+    out.write(text);
     return closed(out, answer.refused() ? Refused : Answered);
 }
 
@@ -49,6 +54,8 @@ int batch(const Invocation &invocation)
 {
     StandardOutput out(invocation.lineBuffered);
     int status = Answered;
+    QByteArray row;
+    row.reserve(1024);
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
@@ -57,7 +64,9 @@ int batch(const Invocation &invocation)
             status = Refused;
         // An error row carries the name of its one field, so that it cannot
         // be taken for a conversion row.
-        out.write(formatted(answer, invocation.json, ToTableRow));
+        row.resize(0);
+        appendFormatted(row, answer, invocation.json, AppendTableRow);
+        out.write(row);
     };
     BatchInput input;
     char buffer[64 * 1024];

@@ -105,20 +105,21 @@ const Converted *tableText(const QString &text)
 }
 
 // Printable ASCII, the numbers and OSIS references of every answer, is
-// copied as it stands, unless JSON escapes one of its characters.
+// copied as it stands, unless JSON escapes one of its characters. Such a text
+// is its own UTF-8 and JSON string, on one line, whether or not it is also a
+// table's text, so it is tried first.
 bool appendPrintableAscii(QByteArray &out, const QString &text, bool json)
 {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80 || (json && (u == u'"' || u == u'\\')))
+            return false;
+    }
     const qsizetype at = out.size();
     out.resize(at + text.size());
     char *to = out.data() + at;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x80 || (json && (u == u'"' || u == u'\\'))) {
-            out.resize(at);
-            return false;
-        }
-        *to++ = char(u);
-    }
+    for (const QChar c : text)
+        *to++ = char(c.unicode());
     return true;
 }
 
@@ -133,23 +134,24 @@ void AppendBytes(QByteArray &out, QByteArrayView bytes)
 
 void AppendUtf8(QByteArray &out, const QString &text, bool oneLine)
 {
+    if (appendPrintableAscii(out, text, false))
+        return;
     if (const Converted *found = tableText(text))
         AppendBytes(out, oneLine ? found->oneLine : found->utf8);
-    else if (!appendPrintableAscii(out, text, false))
+    else
         AppendBytes(out, oneLine ? onOneLine(text.toUtf8()) : text.toUtf8());
 }
 
 void AppendJsonString(QByteArray &out, const QString &text)
 {
-    if (const Converted *found = tableText(text)) {
+    out += '"';
+    if (appendPrintableAscii(out, text, true)) {
+        out += '"';
+        return;
+    }
+    out.chop(1);
+    if (const Converted *found = tableText(text))
         AppendBytes(out, found->json);
-        return;
-    }
-    out += '"';
-    if (!appendPrintableAscii(out, text, true)) {
-        const QByteArray quoted = jsonString(text.toUtf8());
-        AppendBytes(out, QByteArrayView(quoted).sliced(1));
-        return;
-    }
-    out += '"';
+    else
+        AppendBytes(out, jsonString(text.toUtf8()));
 }
