@@ -25,8 +25,8 @@ namespace {
 TypedPress typedPress(const BatchLine &line)
 {
     const BatchFields split = SplitBatchLine(line);
-    require(split.error.isEmpty() && split.fields.size() == 4, "an answered line has four fields");
-    const QStringList &fields = split.fields;
+    require(split.error.isEmpty(), "an answered line has four fields");
+    const auto &fields = split.fields;
     const std::optional<Direction> mode = ReadDirection(fields[0]);
     require(mode.has_value(), "an answered line names a direction", fields[0]);
     const FoundBook book = FindBook(*mode, fields[1]);

@@ -34,13 +34,12 @@ BatchFields SplitBatchLine(const BatchLine &line)
     if (tabs != 3)
         return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
     BatchFields split;
-    split.fields.reserve(4);
     qsizetype start = 0;
     for (int i = 0; i < 4; ++i) {
         qsizetype end = line.text.indexOf('\t', start);
         if (end < 0)
             end = line.text.size();
-        split.fields += decoded(line.text.sliced(start, end - start));
+        split.fields[i] = decoded(line.text.sliced(start, end - start));
         start = end + 1;
     }
     return split;
@@ -51,7 +50,7 @@ Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale)
     const BatchFields split = SplitBatchLine(line);
     if (!split.error.isEmpty())
         return ErrorAnswer(split.error, line.number);
-    const QStringList &fields = split.fields;
+    const auto &fields = split.fields;
     const std::optional<Direction> mode = ReadDirection(fields[0]);
     if (!mode)
         return ErrorAnswer(u"line %1: the direction is neither to-chapters nor to-sedarim"_s.arg(line.number),

@@ -5,8 +5,9 @@
 #include "cli/batch_input.h"
 
 #include <QLocale>
-#include <QStringList>
+#include <QString>
 
+#include <array>
 #include <optional>
 
 // The fields of a batch line: DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE in UTF-8,
@@ -14,7 +15,7 @@
 // in its field.
 struct BatchFields
 {
-    QStringList fields; // four, when `error` is empty
+    std::array<QString, 4> fields; // empty when `error` is not
     QString error;
 };
 BatchFields SplitBatchLine(const BatchLine &line);
