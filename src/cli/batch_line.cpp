@@ -3,6 +3,8 @@
 
 #include "cli/arguments.h"
 #include "cli/book_names.h"
+#include "data/digit_texts.h"
+#include "data/hebrew_numerals.h"
 
 #include <QStringDecoder>
 
@@ -12,8 +14,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A number of one to three digits without a leading zero, up to the largest
+// chapter, verse or seder number.
+std::optional<int> smallNumber(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > 3 || (bytes.size() > 1 && bytes[0] == '0'))
+        return std::nullopt;
+    int number = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number <= MaxHebNumeral ? std::optional(number) : std::nullopt;
+}
+
 QString decoded(QByteArrayView bytes)
 {
+    // Nearly every field is a direction or the number of a book, unit or
+    // verse: texts written once and shared, so that a line allocates none.
+    static const QString toChapters = u"to-chapters"_s;
+    static const QString toSedarim = u"to-sedarim"_s;
+    if (const std::optional<int> number = smallNumber(bytes))
+        return DigitText(*number);
+    if (bytes == QByteArrayView("to-chapters"))
+        return toChapters;
+    if (bytes == QByteArrayView("to-sedarim"))
+        return toSedarim;
     // ASCII, as the direction and numbers nearly always are, is its own
     // UTF-8: no mark, no sequence to check.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
