@@ -124,7 +124,10 @@ FoundBook FindBook(Direction mode, QStringView text)
     const bool fromSedarim = mode == ModeSdrToPrk;
     const QStringView wanted = text.trimmed();
     if (isDigits(wanted)) {
-        const int number = wanted.toInt(); // 0 when too large for an int
+        // Read digit by digit, held above every book number once past it.
+        int number = 0;
+        for (const QChar c : wanted)
+            number = std::min(number * 10 + (c.unicode() - u'0'), 1000);
         if (number >= 1 && number <= (fromSedarim ? SdrBookCount : PrkBookCount))
             return {qint16(number), {}};
         return {0, noSuchBook(fromSedarim)};
