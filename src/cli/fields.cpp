@@ -5,12 +5,13 @@
 
 void AppendJsonLine(QByteArray &out, const Fields &fields)
 {
-    out += '{';
-    for (qsizetype f = 0; f < fields.size(); ++f) {
-        const Field &field = fields[f];
-        if (f > 0)
-            AppendBytes(out, ", ");
-        out += '"';
+    // Each key opens with what stands before it, in one append.
+    QByteArrayView before = "{\"";
+    if (fields.isEmpty())
+        out += '{';
+    for (const Field &field : fields) {
+        AppendBytes(out, before);
+        before = ", \"";
         AppendBytes(out, field.key);
         AppendBytes(out, "\": ");
         if (field.isNumber) {
