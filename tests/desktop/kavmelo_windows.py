@@ -206,3 +206,13 @@ class Kavmelo(D.Program):
         field = self.verse_field(name)
         D.wait_for(lambda: D.text_of(field).endswith(text),
                    lambda: f"{name} to end in {text!r}; it holds {D.text_of(field)!r}")
+
+    def press_do_with(self, unit, verse):
+        """Types the unit into txtSdr, which has the focus, Tab, the verse into
+        txtPsk, then Tab on to Do and presses it with the space bar, as a user
+        of the keyboard alone does."""
+        self.type_into("txtSdr", unit)
+        self.press_key("Tab")
+        self.type_into("txtPsk", verse)
+        self.tab_to("push button", DO)
+        self.press_key("space")

@@ -246,11 +246,7 @@ class OnTheDesktop(unittest.TestCase):
         p = self.p
         self.continue_with(K.SDR_TO_PRK, "בראשית")
         p.wait_field_focus("txtSdr")
-        p.type_into("txtSdr", "27")
-        p.press_key("Tab")
-        p.type_into("txtPsk", "1")
-        p.tab_to("push button", K.DO)
-        p.press_key("space")
+        p.press_do_with("27", "1")
         D.wait_for(lambda: p.result()[1], "a result")
         p.wait_focus("push button", K.DO)
 
@@ -319,11 +315,7 @@ class OnTheDesktop(unittest.TestCase):
         verses = self.continue_with(K.SDR_TO_PRK, "בראשית", keyboard=True)
         p.wait_active(verses)
         p.wait_field_focus("txtSdr")
-        p.type_into("txtSdr", "כד")
-        p.press_key("Tab")
-        p.type_into("txtPsk", "ה")
-        p.tab_to("push button", K.DO)
-        p.press_key("space")
+        p.press_do_with("כד", "ה")
         D.wait_for(lambda: p.result() == ("   בראשית    ", "כז", "ה"), lambda: f"the result, not {p.result()}")
         self.assertIn("ויהי", p.verse_label("lblOpeningPskInSeder"))
         p.tab_to("push button", K.REDO)
@@ -341,11 +333,7 @@ class OnTheDesktop(unittest.TestCase):
         verses = self.continue_with(K.PRK_TO_SDR, "תהילים", keyboard=True, arrows=["Left"] * 4)
         p.wait_active(verses)
         p.wait_field_focus("txtSdr")
-        p.type_into("txtSdr", "23")
-        p.press_key("Tab")
-        p.type_into("txtPsk", "1")
-        p.tab_to("push button", K.DO)
-        p.press_key("space")
+        p.press_do_with("23", "1")
         # Psalms 23:1 is verse 48 of the third seder of Psalms.
         D.wait_for(lambda: (p.result()[0].strip(), *p.result()[1:]) == ("תהילים", "3", "48"),
                    lambda: f"the result, not {p.result()}")

@@ -81,11 +81,7 @@ class Look(unittest.TestCase):
         p.click(p.button(K.BOOK_CHOICE, K.CONTINUE))
         p.verses()
         p.wait_field_focus("txtSdr")
-        p.type_into("txtSdr", unit)
-        p.press_key("Tab")
-        p.type_into("txtPsk", verse)
-        p.tab_to("push button", K.DO)
-        p.press_key("space")
+        p.press_do_with(unit, verse)
         D.wait_for(lambda: p.result()[1], "a result")
 
     def label_named(self, p, text):
