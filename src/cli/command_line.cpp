@@ -16,6 +16,7 @@ struct Words
     QStringList positional;
     QStringList options;
     std::optional<QString> localeName; // --locale NAME or --locale=NAME
+    std::optional<QString> numberingName; // --numbering NAME or --numbering=NAME
 };
 
 std::variant<Words, UsageError> splitWords(const QStringList &arguments)
@@ -32,6 +33,12 @@ std::variant<Words, UsageError> splitWords(const QStringList &arguments)
             words.localeName = arguments[i];
         } else if (!optionsEnded && argument.startsWith(u"--locale=")) {
             words.localeName = argument.sliced(9);
+        } else if (!optionsEnded && argument == u"--numbering") {
+            if (++i == arguments.size())
+                return UsageError{u"--numbering needs a NAME: tables, wlc or kjv"_s};
+            words.numberingName = arguments[i];
+        } else if (!optionsEnded && argument.startsWith(u"--numbering=")) {
+            words.numberingName = argument.sliced(12);
         } else if (!optionsEnded && (argument.startsWith(u"--") || argument == u"-h" || argument == u"-V")) {
             words.options += argument;
         } else {
@@ -50,12 +57,25 @@ std::optional<QLocale> readLocale(const QString &name)
     return locale;
 }
 
+std::optional<Numbering> readNumbering(const QString &name)
+{
+    if (name == u"tables")
+        return Numbering::Tables;
+    if (name == u"wlc")
+        return Numbering::Leningrad;
+    if (name == u"kjv")
+        return Numbering::English;
+    return std::nullopt;
+}
+
 std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QStringList &positional,
                                                  const QStringList &directions)
 {
     if (directions.size() != 1)
         return UsageError{u"convert needs one of --to-chapters and --to-sedarim"_s};
     invocation.mode = directions.first() == u"--to-chapters" ? ModeSdrToPrk : ModePrkToSdr;
+    if (invocation.mode == ModeSdrToPrk && invocation.numbering != Numbering::Tables)
+        return UsageError{u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s};
     if (positional.size() != 4)
         return UsageError{u"convert needs BOOK, UNIT and VERSE"_s};
     const FoundBook book = FindBook(invocation.mode, positional[1]);
@@ -119,6 +139,14 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
         if (!locale)
             return UsageError{u"no locale named %1"_s.arg(*words.localeName)};
         invocation.locale = *locale;
+    }
+    if (words.numberingName) {
+        if (command != u"convert" && command != u"batch")
+            return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
+        const std::optional<Numbering> numbering = readNumbering(*words.numberingName);
+        if (!numbering)
+            return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*words.numberingName)};
+        invocation.numbering = *numbering;
     }
     if (command == u"convert") {
         invocation.command = Command::Convert;

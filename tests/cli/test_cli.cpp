@@ -2,6 +2,7 @@
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
 #include "annotations/init_tables.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
@@ -94,16 +95,18 @@ const QString GenesisOpening = u"סדר כד בבראשית פותח\\r\\nויה
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
 const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
                               u"\"unit_text\": \"10\", \"verse_text\": \"12\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+    + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
 const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening
+    + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\"}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
     return u"{\"book\": 31, \"book_name\": \" רות  \", \"unit\": 1, \"verse\": 5, \"unit_text\": \""_s + chapterText
         + u"\", \"verse_text\": \"5\", \"message\": \" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל "
-          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\"}\n"_s;
+          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\", \"kjv\": \"Ruth.1.5\"}\n"_s;
 }
 
 QString errorJson(const QString &text)
@@ -125,20 +128,19 @@ const QStringList OsisBooks =
     u"Gen Exod Lev Num Deut Josh Judg 1Sam 2Sam 1Kgs 2Kgs Isa Jer Ezek Hos Joel Amos Obad Jonah Mic Nah Hab "
     u"Zeph Hag Zech Mal Ps Prov Job Song Ruth Lam Eccl Esth Dan Ezra Neh 1Chr 2Chr"_s.split(u' ');
 
-// A verse of the tables in the Masoretic numbering: Genesis 31:55 opens
-// chapter 32 there, and the rest of chapter 32 is numbered one higher.
-QString masoretic(int book, int chapter, int verse)
-{
-    if (book == 1 && chapter == 31 && verse == 55)
-        return u"Gen.32.1"_s;
-    if (book == 1 && chapter == 32)
-        ++verse;
-    return u"%1.%2.%3"_s.arg(OsisBooks[book - 1]).arg(chapter).arg(verse);
-}
-
 QString key(qint64 book, qint64 unit, qint64 verse)
 {
     return u"%1:%2:%3"_s.arg(book).arg(unit).arg(verse);
+}
+
+// The references that every answer carries for a verse of the tables.
+void verifyReferences(const QJsonObject &answer, int book, int chapter, int verse)
+{
+    const auto reference = [&](Numbering numbering) {
+        return OsisText(ReferenceIn(numbering, qint16(book), qint16(chapter), qint16(verse)));
+    };
+    QVERIFY2(answer[u"osis"_s].toString() == reference(Numbering::Leningrad), qPrintable(key(book, chapter, verse)));
+    QVERIFY2(answer[u"kjv"_s].toString() == reference(Numbering::English), qPrintable(key(book, chapter, verse)));
 }
 
 } // namespace
@@ -194,18 +196,19 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--json"_s, u"--to-sedarim"_s, u"שמואל ב'"_s, u"10"_s, u"12"_s} << 0
         << u"{\"book\": 8, \"book_name\": \" שמואל  \", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
            u"\"verse_text\": \"1\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+            + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
     // In the editions that have 32:33 it is the verse the tables count as 32:32.
     QTest::newRow("Genesis 32:33 of other editions")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
         << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\"}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
         << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
            u"\"verse_text\": \"126\", \"message\": \" הפסוק המבוקש נמצא בספר חמישי  במזמור קמז  שלנו   בפסוק  ו\", "
-           u"\"opening\": \"\", \"osis\": \"Ps.150.6\"}\n"_s;
+           u"\"opening\": \"\", \"osis\": \"Ps.150.6\", \"kjv\": \"Ps.150.6\"}\n"_s;
     QTest::newRow("Ruth as after choosing it")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"14"_s, u"א"_s, u"5"_s, u"--json"_s} << 0
         << ruthVerse5(u"א"_s);
@@ -215,11 +218,11 @@ void CliTest::convert_data()
     QTest::newRow("plain text, one field a line")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"27"_s, u"1"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t24\nverse\t1\nunit_text\t24\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\nosis\tGen.27.1\n"_s;
+            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\nosis\tGen.27.1\nkjv\tGen.27.1\n"_s;
     QTest::newRow("from sedarim into the Masoretic chapter 32")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"Genesis"_s, u"29"_s, u"53"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t31\nverse\t55\nunit_text\t31\nverse_text\t55\nmessage\t"_s
-           u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\n"_s;
+           u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\nkjv\tGen.31.55\n"_s;
 
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
@@ -279,7 +282,7 @@ void CliTest::batch_data()
         << 1;
     QTest::newRow("plain rows") << QStringList{} << QByteArray("to-sedarim\t 1 \t 27\t1 \nto-chapters\t1\t44\t1\n")
                                 << u"1\t בראשית  \t24\t1\t24\t1\t"_s + GeneralNote
-            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\tGen.27.1\n"_s
+            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\tGen.27.1\tGen.27.1\n"_s
             + u"error\t בספר  בראשית    יש  43  סדרים  \n"_s
                                 << 0;
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
@@ -288,7 +291,7 @@ void CliTest::batch_data()
     // Numbers are read alike on every machine: "1,000" is 1000 in the C
     // locale, beyond the chapters, and "1.000" is 1.
     const QByteArray numbers = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\n";
-    const QString genesis1 = u"1\t בראשית  \t1\t1\t1\t1\t"_s + GeneralNote + u"\t\tGen.1.1\n"_s;
+    const QString genesis1 = u"1\t בראשית  \t1\t1\t1\t1\t"_s + GeneralNote + u"\t\tGen.1.1\tGen.1.1\n"_s;
     const QString beyondGenesis = u"error\t בספר  בראשית    יש  50  פרקים  \n"_s;
     QTest::newRow("numbers in the C locale") << QStringList{} << numbers << beyondGenesis + genesis1 << 0;
     QTest::newRow("numbers in a locale given")
@@ -318,25 +321,25 @@ void CliTest::sedarimRow_data()
         << u"{\"seder_book\": 8, \"seder\": 20, \"size\": 53, \"first_book\": 8, \"first_chapter\": 30, "
            u"\"first_verse\": 25, \"last_book\": 9, \"last_chapter\": 2, \"last_verse\": 6, \"first_osis\": "
            u"\"1Sam.30.25\", "
-           u"\"last_osis\": \"2Sam.2.6\"}"_s;
+           u"\"last_osis\": \"2Sam.2.6\", \"first_kjv\": \"1Sam.30.25\", \"last_kjv\": \"2Sam.2.6\"}"_s;
     QTest::newRow("The Twelve 4, from Hosea into Joel")
         << u"שנים עשר"_s << 4
         << u"{\"seder_book\": 13, \"seder\": 4, \"size\": 51, \"first_book\": 15, \"first_chapter\": 14, "
            u"\"first_verse\": 6, \"last_book\": 16, \"last_chapter\": 2, \"last_verse\": 26, \"first_osis\": "
            u"\"Hos.14.6\", "
-           u"\"last_osis\": \"Joel.2.26\"}"_s;
+           u"\"last_osis\": \"Joel.2.26\", \"first_kjv\": \"Hos.14.5\", \"last_kjv\": \"Joel.2.26\"}"_s;
     QTest::newRow("Ruth, the whole scroll")
         << u" רות "_s << 1
         << u"{\"seder_book\": 14, \"seder\": 1, \"size\": 85, \"first_book\": 31, \"first_chapter\": 1, "
            u"\"first_verse\": 1, \"last_book\": 31, \"last_chapter\": 4, \"last_verse\": 22, \"first_osis\": "
            u"\"Ruth.1.1\", "
-           u"\"last_osis\": \"Ruth.4.22\"}"_s;
+           u"\"last_osis\": \"Ruth.4.22\", \"first_kjv\": \"Ruth.1.1\", \"last_kjv\": \"Ruth.4.22\"}"_s;
     QTest::newRow("Genesis 29, into the Masoretic chapter 32")
         << u"Genesis"_s << 29
         << u"{\"seder_book\": 1, \"seder\": 29, \"size\": 55, \"first_book\": 1, \"first_chapter\": 31, "
            u"\"first_verse\": 3, \"last_book\": 1, \"last_chapter\": 32, \"last_verse\": 2, \"first_osis\": "
            u"\"Gen.31.3\", "
-           u"\"last_osis\": \"Gen.32.3\"}"_s;
+           u"\"last_osis\": \"Gen.32.3\", \"first_kjv\": \"Gen.31.3\", \"last_kjv\": \"Gen.32.2\"}"_s;
 }
 
 void CliTest::sedarimRow()
@@ -362,14 +365,14 @@ void CliTest::sedarimWholeTable()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeFirst(),
              u"seder_book\tseder\tsize\tfirst_book\tfirst_chapter\tfirst_verse\tlast_book\t"
-             u"last_chapter\tlast_verse\tfirst_osis\tlast_osis"_s);
+             u"last_chapter\tlast_verse\tfirst_osis\tlast_osis\tfirst_kjv\tlast_kjv"_s);
     QCOMPARE(lines.size(), 451);
     int verses = 0;
     for (const QString &line : std::as_const(lines))
         verses += line.section(u'\t', 2, 2).toInt();
     QCOMPARE(verses, 23204);
-    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3"_s);
-    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23"_s);
+    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3\tGen.1.1\tGen.2.3"_s);
+    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23\t2Chr.35.6\t2Chr.36.23"_s);
 }
 
 void CliTest::usageError_data()
@@ -463,7 +466,7 @@ void CliTest::help()
 
 // Every verse of the Bible from chapters and from sedarim, as one batch: the
 // two directions must be each other's inverse, verse by verse, and each
-// answer carries its chapter verse in the Masoretic numbering.
+// answer carries its chapter verse in the Leningrad and English numberings.
 void CliTest::wholeBibleBothWays()
 {
     InitTables();
@@ -506,11 +509,14 @@ void CliTest::wholeBibleBothWays()
         const int unit = answer[u"unit"_s].toInt();
         const int verse = answer[u"verse"_s].toInt();
         const QString found = key(book, unit, verse);
-        const QStringList chapterVerse = i < fromChapters ? typed[i].split(u':') : QStringList();
-        const QString osis = i < fromChapters
-            ? masoretic(chapterVerse[0].toInt(), chapterVerse[1].toInt(), chapterVerse[2].toInt())
-            : masoretic(book, unit, verse);
-        QVERIFY2(answer[u"osis"_s].toString() == osis, qPrintable(answers[i]));
+        if (i < fromChapters) {
+            const QStringList chapterVerse = typed[i].split(u':');
+            verifyReferences(answer, chapterVerse[0].toInt(), chapterVerse[1].toInt(), chapterVerse[2].toInt());
+        } else {
+            verifyReferences(answer, book, unit, verse);
+        }
+        if (QTest::currentTestFailed())
+            return;
         if (i < fromChapters)
             sederOfChapterVerse.insert(typed[i], found);
         else
@@ -696,11 +702,11 @@ void CliTest::lineBufferedAnswersEachLine()
         QByteArray line;
         QByteArray answered;
     } exchanges[] = {
-        {"to-sedarim\t1\t27\t1\n", "\"osis\": \"Gen.27.1\"}\n"},
-        {"to-sedarim\tPs\t150\t6\r\n", "\"osis\": \"Ps.150.6\"}\n"},
+        {"to-sedarim\t1\t27\t1\n", "\"kjv\": \"Gen.27.1\"}\n"},
+        {"to-sedarim\tPs\t150\t6\r\n", "\"kjv\": \"Ps.150.6\"}\n"},
         {"to-sedarim\t1\t1\n", "\"line\": 3}\n"},
-        {"to-chapters\t14\t1\t5\r", "\"osis\": \"Ruth.1.5\"}\n"},
-        {"\nto-sedarim\t1\t27\t2\n", "\"osis\": \"Gen.27.2\"}\n"},
+        {"to-chapters\t14\t1\t5\r", "\"kjv\": \"Ruth.1.5\"}\n"},
+        {"\nto-sedarim\t1\t27\t2\n", "\"kjv\": \"Gen.27.2\"}\n"},
     };
     for (const auto &exchange : exchanges) {
         process.write(exchange.line);
@@ -785,7 +791,8 @@ void CliTest::booksTable()
     QCOMPARE(psalms[u"english"_s].toString(), u"Psalms"_s);
     QCOMPARE(psalms[u"osis"_s].toString(), u"Ps"_s);
     QCOMPARE(psalms[u"spellings"_s].toVariant().toStringList(),
-             (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s}));
+             (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s, u"Psalm"_s, u"PSA"_s, u"Pss"_s, u"Tehillim"_s,
+                          u"Tehilim"_s, u"Tehillym"_s}));
 }
 
 // Every spelling that books lists, in the case given and in capitals, and
