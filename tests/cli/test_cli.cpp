@@ -179,6 +179,14 @@ private slots:
     void sameNumbersInEveryLocale();
     void booksTable();
     void everySpellingNamesItsBook();
+    void namesOfBibleSoftware_data();
+    void namesOfBibleSoftware();
+    void numbering_data();
+    void numbering();
+    void numberingRefusal_data();
+    void numberingRefusal();
+    void numberingsRoundTrip_data();
+    void numberingsRoundTrip();
 };
 
 void CliTest::convert_data()
@@ -425,6 +433,15 @@ void CliTest::usageError_data()
                                         << u"--line-buffered and --locale belong to batch"_s;
     QTest::newRow("locale without a name") << QStringList{u"batch"_s, u"--locale"_s} << u"--locale needs a NAME"_s;
     QTest::newRow("unknown locale") << QStringList{u"batch"_s, u"--locale=xx_YY"_s} << u"no locale named xx_YY"_s;
+    QTest::newRow("numbering for sedarim") << QStringList{u"sedarim"_s, u"--numbering"_s, u"kjv"_s}
+                                           << u"--numbering belongs to convert --to-sedarim and batch"_s;
+    QTest::newRow("numbering from sedarim")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"--numbering=wlc"_s, u"1"_s, u"1"_s, u"1"_s}
+        << u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s;
+    QTest::newRow("numbering without a name")
+        << QStringList{u"batch"_s, u"--numbering"_s} << u"--numbering needs a NAME: tables, wlc or kjv"_s;
+    QTest::newRow("unknown numbering") << QStringList{u"batch"_s, u"--numbering=lxx"_s}
+                                       << u"no numbering named lxx: tables, wlc or kjv"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
 }
@@ -820,6 +837,241 @@ void CliTest::everySpellingNamesItsBook()
     QCOMPARE(spelled.exitCode, 0);
     QCOMPARE(spelled.out.count(u'\n'), lines);
     QCOMPARE(spelled.out, numbered.out);
+}
+
+void CliTest::namesOfBibleSoftware_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("answer"); // the OSIS reference of unit 1, verse 1, or the error
+
+    const QString sedarim = u"to-sedarim"_s;
+    const QString chapters = u"to-chapters"_s;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } chapterBooks[] = {
+        {u"1 Sam", u"1Sam"},
+        {u"2 Kgs", u"2Kgs"},
+        {u"1 Chr", u"1Chr"},
+        {u"Pss", u"Ps"},
+        {u"Qoh", u"Eccl"},
+        {u"Cant", u"Song"},
+        {u"EXO", u"Exod"},
+        {u"1SA", u"1Sam"},
+        {u"SNG", u"Song"},
+        {u"EZK", u"Ezek"},
+        {u"JOL", u"Joel"},
+        {u"NAM", u"Nah"},
+        {u"Gen.", u"Gen"},
+        {u"Prov.", u"Prov"},
+        {u"Psalm", u"Ps"},
+        {u"Psa", u"Ps"},
+        {u"Canticles", u"Song"},
+        {u"Qoheleth", u"Eccl"},
+        {u"Bereshit", u"Gen"},
+        {u"Bereishit", u"Gen"},
+        {u"Bereishis", u"Gen"},
+        {u"Shemot", u"Exod"},
+        {u"Tehillim", u"Ps"},
+        {u"Mishlei", u"Prov"},
+        {u"Kohelet", u"Eccl"},
+        {u"Shir HaShirim", u"Song"},
+        {u"1  sam.", u"1Sam"},
+        {u"II Kgs", u"2Kgs"},
+        {u"Second Kings", u"2Kgs"},
+        {u"1st Chronicles", u"1Chr"},
+        {u"Divrei HaYamim Bet", u"2Chr"},
+        {u"Shmuel Alef", u"1Sam"},
+        {u"1Kings", u"1Kgs"},
+    };
+    for (const auto &book : chapterBooks) {
+        QTest::addRow("from chapters, %s", qPrintable(QString::fromUtf16(book.name)))
+            << sedarim << QString::fromUtf16(book.name) << QString::fromUtf16(book.osis) + u".1.1"_s;
+    }
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } sederBooks[] = {
+        {u"Bereshit", u"Gen"},  {u"Tehillim", u"Ps"}, {u"Shir HaShirim", u"Song"}, {u"Divrei HaYamim", u"1Chr"},
+        {u"Qoheleth", u"Eccl"}, {u"Shmuel", u"1Sam"}, {u"Trei Asar", u"Hos"},      {u"Melachim", u"1Kgs"},
+    };
+    for (const auto &book : sederBooks) {
+        QTest::addRow("from sedarim, %s", qPrintable(QString::fromUtf16(book.name)))
+            << chapters << QString::fromUtf16(book.name) << QString::fromUtf16(book.osis) + u".1.1"_s;
+    }
+
+    QTest::newRow("a seder-book of two, from chapters")
+        << sedarim << u"Divrei HaYamim"_s
+        << u"error\tline 1: \"Divrei HaYamim\" could mean chapter-book 38 (1 Chronicles) or 39 (2 Chronicles), which "
+           u"seder-book 24 (Chronicles) holds"_s;
+    QTest::newRow("a seder-book of two, full stop kept in the error")
+        << sedarim << u"Shmuel."_s
+        << u"error\tline 1: \"Shmuel.\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 "
+           u"(Samuel) holds"_s;
+    QTest::newRow("a chapter-book, from sedarim")
+        << chapters << u"1 Sam"_s
+        << u"error\tline 1: \"1 Sam\" is chapter-book 8 (1 Samuel); from sedarim give seder-book 8 (Samuel), which "
+           u"holds it"_s;
+    QTest::newRow("a code of a chapter-book, from sedarim")
+        << chapters << u"NAM"_s
+        << u"error\tline 1: \"NAM\" is chapter-book 21 (Nahum); from sedarim give seder-book 13 (The Twelve), which "
+           u"holds it"_s;
+    QTest::newRow("two full stops") << sedarim << u"Gen.."_s << u"error\tline 1: "_s + NoChapterBook;
+    QTest::newRow("a blank inside a name") << sedarim << u"Ge n"_s << u"error\tline 1: "_s + NoChapterBook;
+    QTest::newRow("a numeral alone") << sedarim << u"1 "_s << u"Gen.1.1"_s;
+}
+
+// The names that Bible software and students write, each in the list where
+// it names a book, and in the other an error that names the books.
+void CliTest::namesOfBibleSoftware()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, name);
+    QFETCH(QString, answer);
+
+    const Run result = run({u"batch"_s}, (direction + u'\t' + name + u"\t1\t1\n"_s).toUtf8());
+    const QString row = result.out.chopped(1);
+    QCOMPARE(row.startsWith(u"error\t"_s) ? row : row.section(u'\t', -2, -2), answer);
+}
+
+void CliTest::numbering_data()
+{
+    QTest::addColumn<QString>("numbering");
+    QTest::addColumn<QStringList>("typed"); // book, chapter and verse
+    QTest::addColumn<QStringList>("tables"); // the same verse as the tables number it
+
+    const QString wlc = u"wlc"_s;
+    const QString kjv = u"kjv"_s;
+    QTest::newRow("Exodus 20:15, a commandment")
+        << wlc << QStringList{u"Exod"_s, u"20"_s, u"15"_s} << QStringList{u"Exod"_s, u"20"_s, u"13"_s};
+    QTest::newRow("Numbers 25:19") << wlc << QStringList{u"Num"_s, u"25"_s, u"19"_s}
+                                   << QStringList{u"Num"_s, u"26"_s, u"1"_s};
+    QTest::newRow("Genesis 32:1") << wlc << QStringList{u"Gen"_s, u"32"_s, u"1"_s}
+                                  << QStringList{u"Gen"_s, u"31"_s, u"55"_s};
+    QTest::newRow("Joshua 21:45") << wlc << QStringList{u"Josh"_s, u"21"_s, u"45"_s}
+                                  << QStringList{u"Josh"_s, u"21"_s, u"43"_s};
+    QTest::newRow("Psalm 3:1 of English Bibles")
+        << kjv << QStringList{u"Ps"_s, u"3"_s, u"1"_s} << QStringList{u"Ps"_s, u"3"_s, u"2"_s};
+    QTest::newRow("1 Kings 18:33, the first of two")
+        << kjv << QStringList{u"1Kgs"_s, u"18"_s, u"33"_s} << QStringList{u"1Kgs"_s, u"18"_s, u"33"_s};
+    QTest::newRow("1 Kings 18:34") << kjv << QStringList{u"1Kgs"_s, u"18"_s, u"34"_s}
+                                   << QStringList{u"1Kgs"_s, u"18"_s, u"34"_s};
+    QTest::newRow("Malachi 4:6") << kjv << QStringList{u"Mal"_s, u"4"_s, u"6"_s}
+                                 << QStringList{u"Mal"_s, u"3"_s, u"24"_s};
+    QTest::newRow("in letters, kept in letters")
+        << kjv << QStringList{u"Joel"_s, u"ב"_s, u"כח"_s} << QStringList{u"Joel"_s, u"ג"_s, u"א"_s};
+    QTest::newRow("the tables' own") << u"tables"_s << QStringList{u"Exod"_s, u"20"_s, u"15"_s}
+                                     << QStringList{u"Exod"_s, u"20"_s, u"15"_s};
+    QTest::newRow("a verse the window cannot read")
+        << kjv << QStringList{u"Ps"_s, u"3"_s, u"1x"_s} << QStringList{u"Ps"_s, u"3"_s, u"1x"_s};
+}
+
+// A verse typed in another numbering answers, in every field and with the
+// same exit status, as the verse of the tables that holds it.
+void CliTest::numbering()
+{
+    QFETCH(QString, numbering);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, tables);
+
+    const QStringList convert{u"convert"_s, u"--to-sedarim"_s, u"--json"_s};
+    const Run inNumbering = run(convert + QStringList{u"--numbering"_s, numbering} + typed);
+    const Run inTables = run(convert + tables);
+    QCOMPARE(inNumbering.out, inTables.out);
+    QCOMPARE(inNumbering.exitCode, inTables.exitCode);
+}
+
+void CliTest::numberingRefusal_data()
+{
+    QTest::addColumn<QString>("numbering");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("past a chapter's verses")
+        << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s} << u"Exodus 20 has 26 verses in the wlc numbering"_s;
+    QTest::newRow("a verse that the tables do not count")
+        << u"wlc"_s << QStringList{u"Josh"_s, u"21"_s, u"36"_s}
+        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s;
+    QTest::newRow("past a book's chapters")
+        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s;
+    QTest::newRow("one chapter") << u"wlc"_s << QStringList{u"Obad"_s, u"2"_s, u"1"_s}
+                                 << u"Obadiah has 1 chapter in the wlc numbering"_s;
+    QTest::newRow("a psalm") << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s}
+                             << u"Psalm 3 has 8 verses in the kjv numbering"_s;
+    QTest::newRow("an English verse that the tables do not count")
+        << u"kjv"_s << QStringList{u"Neh"_s, u"7"_s, u"68"_s}
+        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s;
+}
+
+// A verse that the numbering does not have is refused in English: exit 1
+// from convert, an answer that names its line in a batch, which goes on.
+void CliTest::numberingRefusal()
+{
+    QFETCH(QString, numbering);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, error);
+
+    const Run converted = run(QStringList{u"convert"_s, u"--to-sedarim"_s, u"--numbering="_s + numbering} + typed);
+    QCOMPARE(converted.out, u"error\t"_s + error + u"\n"_s);
+    QCOMPARE(converted.exitCode, 1);
+    const QByteArray lines = "to-chapters\t14\t1\t5\nto-sedarim\t" + typed.join(u'\t').toUtf8() + '\n';
+    const Run batch = run({u"batch"_s, u"--json"_s, u"--numbering"_s, numbering}, lines);
+    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineErrorJson(2, error));
+    QCOMPARE(batch.exitCode, 0);
+}
+
+void CliTest::numberingsRoundTrip_data()
+{
+    QTest::addColumn<Numbering>("numbering");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("wlc") << Numbering::Leningrad << u"wlc"_s;
+    QTest::newRow("kjv") << Numbering::English << u"kjv"_s;
+}
+
+// Every verse of the tables, typed as the first verse of its reference in
+// the numbering, answers as the verse itself does, but where an earlier
+// verse of the tables shares that verse, and a psalm's title, which English
+// Bibles do not number.
+void CliTest::numberingsRoundTrip()
+{
+    QFETCH(Numbering, numbering);
+    QFETCH(QString, name);
+
+    InitTables();
+    QByteArray asTables;
+    QByteArray asNumbering;
+    int typed = 0;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        ChapterVerse before;
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                const BibleReference reference = ReferenceIn(numbering, book, chapter, verse);
+                if (reference.isTitle() || reference.first == before)
+                    continue;
+                before = reference.last;
+                asTables += QString(u"to-sedarim\t%1\t%2\t%3\n"_s).arg(book).arg(chapter).arg(verse).toUtf8();
+                asNumbering += QString(u"to-sedarim\t%1\t%2\t%3\n"_s)
+                                   .arg(book)
+                                   .arg(reference.first.chapter)
+                                   .arg(reference.first.verse)
+                                   .toUtf8();
+                ++typed;
+            }
+        }
+    }
+    QVERIFY(typed > 23000);
+    const Run tables = run({u"batch"_s}, asTables);
+    const Run other = run({u"batch"_s, u"--numbering"_s, name}, asNumbering);
+    QCOMPARE(other.exitCode, 0);
+    const QStringList expected = tables.out.split(u'\n');
+    const QStringList answered = other.out.split(u'\n');
+    QCOMPARE(answered.size(), typed + 1);
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(answered[i] == expected[i], qPrintable(u"line %1: %2"_s.arg(i + 1).arg(answered[i])));
 }
 
 QTEST_GUILESS_MAIN(CliTest)
