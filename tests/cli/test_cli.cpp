@@ -476,8 +476,9 @@ void CliTest::help()
     for (const QString &topic :
          {u"convert --to-chapters BOOK UNIT VERSE"_s, u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\nbatch\n"_s,
           u"\nsedarim [BOOK]\n"_s, u"\nbooks\n"_s, u"--json"_s, u"--line-buffered"_s, u"--locale NAME"_s,
-          u"-V, --version"_s, u"Masoretic"_s, u"lone CR"_s, u"byte-order mark"_s, u"65536 bytes"_s,
-          u"Exit status:\n    0  "_s, u"\n    3  standard input could not be read or standard output written"_s})
+          u"-V, --version"_s, u"Masoretic"_s, u"--numbering NAME"_s, u"\"kjv\" is empty"_s, u"Paratext"_s, u"lone CR"_s,
+          u"byte-order mark"_s, u"65536 bytes"_s, u"Exit status:\n    0  "_s,
+          u"\n    3  standard input could not be read or standard output written"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
