@@ -10,29 +10,35 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 namespace {
 
 // The runs of `book` in `numbering`.
 std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
 {
-    const auto found =
-        std::ranges::equal_range(RenumberedRuns(), std::tuple(numbering, book), std::ranges::less{},
-                                 [](const RenumberedRun &run) { return std::tuple(run.numbering, run.book); });
-    return {found.begin(), found.end()};
+    const std::span<const RenumberedRun> runs = RenumberedRuns();
+    const auto before = [](const RenumberedRun &run, std::pair<Numbering, qint16> key) {
+        return std::pair(run.numbering, run.book) < key;
+    };
+    const auto after = [](std::pair<Numbering, qint16> key, const RenumberedRun &run) {
+        return key < std::pair(run.numbering, run.book);
+    };
+    const auto from = std::lower_bound(runs.begin(), runs.end(), std::pair(numbering, book), before);
+    return {from, std::upper_bound(from, runs.end(), std::pair(numbering, book), after)};
 }
 
 // The run that holds verse `verse` of chapter `chapter` of the tables.
 const RenumberedRun *runHolding(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
 {
     const std::span<const RenumberedRun> runs = runsOf(numbering, book);
-    const auto after =
-        std::ranges::upper_bound(runs, std::tuple(chapter, verse), std::ranges::less{},
-                                 [](const RenumberedRun &run) { return std::tuple(run.chapter, run.first); });
-    if (after == runs.begin())
+    const auto next = std::upper_bound(runs.begin(), runs.end(), std::pair(chapter, verse),
+                                       [](std::pair<qint16, qint16> key, const RenumberedRun &run) {
+                                           return key < std::pair(run.chapter, run.first);
+                                       });
+    if (next == runs.begin())
         return nullptr;
-    const RenumberedRun &run = *(after - 1);
+    const RenumberedRun &run = *(next - 1);
     return run.chapter == chapter && verse <= run.last ? &run : nullptr;
 }
 

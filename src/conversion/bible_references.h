@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <compare>
 #include <variant>
 
 // A chapter and verse of one numbering. Verse 0 of a psalm is its title,
@@ -16,7 +15,11 @@ struct ChapterVerse
     qint16 chapter = 0;
     qint16 verse = 0;
 
-    friend auto operator<=>(const ChapterVerse &, const ChapterVerse &) = default;
+    friend bool operator==(const ChapterVerse &, const ChapterVerse &) = default;
+    friend bool operator<(const ChapterVerse &a, const ChapterVerse &b)
+    {
+        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+    }
 };
 
 // A verse of the tables as another numbering writes it: the verses of

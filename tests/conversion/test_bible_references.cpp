@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -247,7 +249,7 @@ void BibleReferencesTest::everyReferenceExists()
                 ++titles;
                 continue;
             }
-            QVERIFY2(reference.first <= reference.last, qPrintable(where));
+            QVERIFY2(!(reference.last < reference.first), qPrintable(where));
             for (const ChapterVerse &at : {reference.first, reference.last}) {
                 QVERIFY2(at.chapter >= 1 && at.chapter <= ChapterCountIn(numbering, book) && at.verse >= 1
                              && at.verse <= VersesIn(numbering, book, at.chapter),
