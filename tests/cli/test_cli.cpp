@@ -848,60 +848,60 @@ void CliTest::namesOfBibleSoftware_data()
 
     const QString sedarim = u"to-sedarim"_s;
     const QString chapters = u"to-chapters"_s;
+    // The first verse of the book, or of the first chapter-book of a
+    // seder-book, identifies it.
     const struct
     {
+        bool fromChapters;
         const char16_t *name;
         const char16_t *osis;
-    } chapterBooks[] = {
-        {u"1 Sam", u"1Sam"},
-        {u"2 Kgs", u"2Kgs"},
-        {u"1 Chr", u"1Chr"},
-        {u"Pss", u"Ps"},
-        {u"Qoh", u"Eccl"},
-        {u"Cant", u"Song"},
-        {u"EXO", u"Exod"},
-        {u"1SA", u"1Sam"},
-        {u"SNG", u"Song"},
-        {u"EZK", u"Ezek"},
-        {u"JOL", u"Joel"},
-        {u"NAM", u"Nah"},
-        {u"Gen.", u"Gen"},
-        {u"Prov.", u"Prov"},
-        {u"Psalm", u"Ps"},
-        {u"Psa", u"Ps"},
-        {u"Canticles", u"Song"},
-        {u"Qoheleth", u"Eccl"},
-        {u"Bereshit", u"Gen"},
-        {u"Bereishit", u"Gen"},
-        {u"Bereishis", u"Gen"},
-        {u"Shemot", u"Exod"},
-        {u"Tehillim", u"Ps"},
-        {u"Mishlei", u"Prov"},
-        {u"Kohelet", u"Eccl"},
-        {u"Shir HaShirim", u"Song"},
-        {u"1  sam.", u"1Sam"},
-        {u"II Kgs", u"2Kgs"},
-        {u"Second Kings", u"2Kgs"},
-        {u"1st Chronicles", u"1Chr"},
-        {u"Divrei HaYamim Bet", u"2Chr"},
-        {u"Shmuel Alef", u"1Sam"},
-        {u"1Kings", u"1Kgs"},
+    } names[] = {
+        {true, u"1 Sam", u"1Sam"},
+        {true, u"2 Kgs", u"2Kgs"},
+        {true, u"1 Chr", u"1Chr"},
+        {true, u"Pss", u"Ps"},
+        {true, u"Qoh", u"Eccl"},
+        {true, u"Cant", u"Song"},
+        {true, u"EXO", u"Exod"},
+        {true, u"1SA", u"1Sam"},
+        {true, u"SNG", u"Song"},
+        {true, u"EZK", u"Ezek"},
+        {true, u"JOL", u"Joel"},
+        {true, u"NAM", u"Nah"},
+        {true, u"Gen.", u"Gen"},
+        {true, u"Prov.", u"Prov"},
+        {true, u"Psalm", u"Ps"},
+        {true, u"Psa", u"Ps"},
+        {true, u"Canticles", u"Song"},
+        {true, u"Qoheleth", u"Eccl"},
+        {true, u"Bereshit", u"Gen"},
+        {true, u"Bereishit", u"Gen"},
+        {true, u"Bereishis", u"Gen"},
+        {true, u"Shemot", u"Exod"},
+        {true, u"Tehillim", u"Ps"},
+        {true, u"Mishlei", u"Prov"},
+        {true, u"Kohelet", u"Eccl"},
+        {true, u"Shir HaShirim", u"Song"},
+        {true, u"1  sam.", u"1Sam"},
+        {true, u"II Kgs", u"2Kgs"},
+        {true, u"Second Kings", u"2Kgs"},
+        {true, u"1st Chronicles", u"1Chr"},
+        {true, u"Divrei HaYamim Bet", u"2Chr"},
+        {true, u"Shmuel Alef", u"1Sam"},
+        {true, u"1Kings", u"1Kgs"},
+        {false, u"Bereshit", u"Gen"},
+        {false, u"Tehillim", u"Ps"},
+        {false, u"Shir HaShirim", u"Song"},
+        {false, u"Divrei HaYamim", u"1Chr"},
+        {false, u"Qoheleth", u"Eccl"},
+        {false, u"Shmuel", u"1Sam"},
+        {false, u"Trei Asar", u"Hos"},
+        {false, u"Melachim", u"1Kgs"},
     };
-    for (const auto &book : chapterBooks) {
-        QTest::addRow("from chapters, %s", qPrintable(QString::fromUtf16(book.name)))
-            << sedarim << QString::fromUtf16(book.name) << QString::fromUtf16(book.osis) + u".1.1"_s;
-    }
-    const struct
-    {
-        const char16_t *name;
-        const char16_t *osis;
-    } sederBooks[] = {
-        {u"Bereshit", u"Gen"},  {u"Tehillim", u"Ps"}, {u"Shir HaShirim", u"Song"}, {u"Divrei HaYamim", u"1Chr"},
-        {u"Qoheleth", u"Eccl"}, {u"Shmuel", u"1Sam"}, {u"Trei Asar", u"Hos"},      {u"Melachim", u"1Kgs"},
-    };
-    for (const auto &book : sederBooks) {
-        QTest::addRow("from sedarim, %s", qPrintable(QString::fromUtf16(book.name)))
-            << chapters << QString::fromUtf16(book.name) << QString::fromUtf16(book.osis) + u".1.1"_s;
+    for (const auto &book : names) {
+        const QString name = QString::fromUtf16(book.name);
+        QTest::addRow("from %s, %s", book.fromChapters ? "chapters" : "sedarim", qPrintable(name))
+            << (book.fromChapters ? sedarim : chapters) << name << QString::fromUtf16(book.osis) + u".1.1"_s;
     }
 
     QTest::newRow("a seder-book of two, from chapters")
