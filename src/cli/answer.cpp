@@ -71,6 +71,13 @@ Answer ErrorAnswer(const QString &error, qint64 line)
     return answer;
 }
 
+Answer LineRefusal(const QString &error, qint64 line)
+{
+    Answer answer = ErrorAnswer(u"line %1: %2"_s.arg(line).arg(error), line);
+    answer.lineUnread = false;
+    return answer;
+}
+
 namespace {
 
 QString numberingName(Numbering numbering)

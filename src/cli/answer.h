@@ -41,6 +41,9 @@ Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QStri
 // An answer that is only an error text: a refusal, or batch line `line` that
 // could not be read.
 Answer ErrorAnswer(const QString &error, qint64 line = 0);
+// The refusal of batch line `line`, whose verse its numbering does not have:
+// an answer like any refusal, which names its line.
+Answer LineRefusal(const QString &error, qint64 line);
 
 // The unit and verse of a position from chapters typed in `numbering`, typed
 // again as the chapter and verse of the tables' verse that holds it, in

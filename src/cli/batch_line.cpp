@@ -88,10 +88,7 @@ Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale, Numbering n
     if (*mode == ModeSdrToPrk)
         return AnswerPress(*mode, book.book, fields[2], fields[3], locale);
     const TablesTyping typed = TypedInTables(numbering, book.book, fields[2], fields[3], locale);
-    if (!typed.error.isEmpty()) {
-        Answer refused = ErrorAnswer(u"line %1: %2"_s.arg(line.number).arg(typed.error));
-        refused.line = line.number;
-        return refused;
-    }
+    if (!typed.error.isEmpty())
+        return LineRefusal(typed.error, line.number);
     return AnswerPress(*mode, book.book, typed.unit, typed.verse, locale);
 }

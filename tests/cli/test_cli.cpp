@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -376,8 +377,13 @@ void CliTest::sedarimWholeTable()
              u"last_chapter\tlast_verse\tfirst_osis\tlast_osis\tfirst_kjv\tlast_kjv"_s);
     QCOMPARE(lines.size(), 451);
     int verses = 0;
-    for (const QString &line : std::as_const(lines))
+    // Every seder's first and last verse as a reference in both numberings.
+    static const QRegularExpression reference(u"^[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*$"_s);
+    for (const QString &line : std::as_const(lines)) {
         verses += line.section(u'\t', 2, 2).toInt();
+        for (const QString &verse : line.split(u'\t').sliced(9))
+            QVERIFY2(reference.match(verse).hasMatch(), qPrintable(line));
+    }
     QCOMPARE(verses, 23204);
     QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3\tGen.1.1\tGen.2.3"_s);
     QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23\t2Chr.35.6\t2Chr.36.23"_s);
