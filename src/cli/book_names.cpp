@@ -5,6 +5,7 @@
 #include "cli/books_tsv.h"
 #include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
+#include "data/english_names.h"
 #include "data/verse_counts.h"
 #include "data/versification.h"
 
@@ -28,11 +29,12 @@ QList<BookNames> readTable()
         if (std::exchange(heading, false))
             continue;
         const QStringList columns = line.split(u'\t');
-        Q_ASSERT(columns.size() == 4);
+        Q_ASSERT(columns.size() == 3);
         const bool sederBook = columns[0] == u"seder-book";
         const qint16 number = qint16(columns[1].toShort());
-        books += BookNames{sederBook, number, columns[2], sederBook ? QString() : OsisBook(number).toString(),
-                           columns[3].split(u';')};
+        books += BookNames{sederBook, number,
+                           (sederBook ? EnglishSdrBookName(number) : EnglishPrkBookName(number)).toString(),
+                           sederBook ? QString() : OsisBook(number).toString(), columns[2].split(u';')};
     }
     Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);
     return books;

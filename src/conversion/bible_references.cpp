@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
+#include "data/english_names.h"
 #include "data/verse_counts.h"
 
 #include <QStringBuilder>
@@ -11,6 +12,8 @@
 #include <array>
 #include <optional>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -106,6 +109,21 @@ QString OsisText(const BibleReference &reference)
     if (!reference.isRange())
         return OsisVerse(reference.book, reference.first);
     return OsisVerse(reference.book, reference.first) % u'-' % OsisVerse(reference.book, reference.last);
+}
+
+QString EnglishText(const BibleReference &reference)
+{
+    const QStringView book = EnglishPrkBookName(reference.book);
+    if (reference.isTitle())
+        return u"Psalm "_s % DigitText(reference.first.chapter) % u", title"_s;
+    const QString first = book % u' ' % DigitText(reference.first.chapter) % u':' % DigitText(reference.first.verse);
+    if (!reference.isRange())
+        return first;
+    // An en dash between the first verse and the last; the chapter of the
+    // last only where it is another.
+    if (reference.last.chapter == reference.first.chapter)
+        return first % u'\u2013' % DigitText(reference.last.verse);
+    return first % u'\u2013' % DigitText(reference.last.chapter) % u':' % DigitText(reference.last.verse);
 }
 
 std::variant<Position, NumberingRefusal> TablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)

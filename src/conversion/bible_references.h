@@ -46,6 +46,10 @@ BibleReference ReferenceIn(Numbering numbering, qint16 book, qint16 chapter, qin
 // (OSIS has no mark for part of a verse), and for a psalm's title the empty
 // text.
 QString OsisText(const BibleReference &reference);
+// `reference` as English Bibles write it: "Genesis 27:5", "Psalms 51:1", a
+// range "Exodus 20:13–16" and across chapters "Numbers 25:19–26:1" (en
+// dashes), and for a psalm's title "Psalm 3, title".
+QString EnglishText(const BibleReference &reference);
 // One verse of chapter-book `book` as OSIS writes it.
 QString OsisVerse(qint16 book, ChapterVerse verse);
 

@@ -47,6 +47,7 @@ void ShowResult(VerseForm &form, const ProgramState &state, const Position &resu
     form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
     form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
+    form.references = ReferencesOf(state.ConvMode, result, state.UnitInLetters, state.PskInLetters);
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -56,6 +57,7 @@ void ClearInputForm(VerseForm &form)
     form.lblBookName.text.clear();
     form.lblPrkRes.text.clear();
     form.lblPskRes.text.clear();
+    form.references.reset();
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;

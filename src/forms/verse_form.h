@@ -5,6 +5,7 @@
 #include "conversion/program_state.h"
 #include "forms/form_control.h"
 #include "forms/message_boxes.h"
+#include "forms/result_references.h"
 
 #include <QLocale>
 
@@ -30,6 +31,9 @@ struct VerseForm
     FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
     FormControl lblPskRes;
     FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
+    // The position found, for the menu and the tooltip of the result labels;
+    // empty while they show no result.
+    std::optional<ResultReferences> references;
     // Where activation and the clearing of the window put the focus; empty
     // once the window has put it there, and after a Do that was not refused,
     // which leaves the focus where it was.

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/result_references.h"
+
+#include "conversion/bible_references.h"
+#include "data/book_catalogue.h"
+#include "data/digit_texts.h"
+#include "data/hebrew_numerals.h"
+
+#include <QStringBuilder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString shownAs(qint16 number, bool inLetters)
+{
+    return inLetters ? HebNumerals(number).Text : DigitText(number);
+}
+
+// A seder-book position as the window shows it, the unit named: the seder,
+// the lament of Lamentations, and for the scrolls without sedarim the verse
+// within the scroll alone, whose one unit the window does not show.
+QString sederPosition(const Position &result, const QString &unit, const QString &verse)
+{
+    const QString book = SdrBookNames(result.book).trimmed();
+    if (result.book == SdrRuth || result.book == SdrSongOfSongs)
+        return book % u" פסוק "_s % verse;
+    return book % (result.book == SdrLamentations ? u" קינה "_s : u" סדר "_s) % unit % u' ' % verse;
+}
+
+} // namespace
+
+ResultReferences ReferencesOf(Direction mode, const Position &result, bool unitInLetters, bool verseInLetters)
+{
+    const QString unit = shownAs(result.unit, unitInLetters);
+    const QString verse = shownAs(result.verse, verseInLetters);
+    const bool fromSedarim = mode == ModeSdrToPrk;
+    // From chapters, the verse found rather than the one typed: Genesis 32:33
+    // and Nehemiah 7:73 of other editions are verses that the tables number
+    // otherwise.
+    const Position chapters = fromSedarim ? result : Convert(ModeSdrToPrk, result);
+    return {
+        fromSedarim ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
+                    : sederPosition(result, unit, verse),
+        OsisText(ReferenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
+        EnglishText(ReferenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
+    };
+}
+
+std::array<ReferenceCopy, 3> ReferenceCopies(const ResultReferences &references)
+{
+    return {{
+        {u"העתק מראה מקום בעברית"_s, references.hebrew},
+        {u"העתק מראה מקום OSIS"_s, references.osis},
+        {u"העתק מראה מקום במספור האנגלי"_s, references.english},
+    }};
+}
+
+QString ReferencesToolTip(const ResultReferences &references)
+{
+    return references.hebrew % u'\n' % references.osis % u'\n' % references.english;
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/conversion_core.h"
+
+#include <QString>
+
+#include <array>
+
+// The position that a press of Do found, written whole, to be copied into a
+// note, a Bible program or beside an English Bible.
+struct ResultReferences
+{
+    // As the verse window shows it, the book without its padding blanks, the
+    // unit and verse in letters or digits as they are shown: "בראשית כז ה";
+    // from chapters the seder is named, "בראשית סדר כד ה" (the lament,
+    // "קינה", for Lamentations; for Ruth and Song of Songs the verse within
+    // the scroll, "רות פסוק 5").
+    QString hebrew;
+    // The chapter-and-verse side in the Leningrad numbering, as OSIS writes
+    // it: "Gen.27.5", "Exod.20.13-Exod.20.16".
+    QString osis;
+    // The English numbering as English Bibles write it: "Psalms 51:1",
+    // "Exodus 20:13–16", "Psalm 3, title".
+    QString english;
+
+    friend bool operator==(const ResultReferences &, const ResultReferences &) = default;
+};
+
+// The references of `result`, found in direction `mode`, its unit and verse
+// shown in letters where `unitInLetters` and `verseInLetters` say.
+ResultReferences ReferencesOf(Direction mode, const Position &result, bool unitInLetters, bool verseInLetters);
+
+// A menu entry of the result labels: its caption, which is also its
+// accessible name, and the text it copies.
+struct ReferenceCopy
+{
+    QString caption;
+    QString text;
+
+    friend bool operator==(const ReferenceCopy &, const ReferenceCopy &) = default;
+};
+
+// The entries that copy the position found: in Hebrew, in OSIS and in the
+// English numbering, in the order of the menu.
+std::array<ReferenceCopy, 3> ReferenceCopies(const ResultReferences &references);
+
+// The tooltip of the result labels: the same three references, one a line.
+QString ReferencesToolTip(const ResultReferences &references);
