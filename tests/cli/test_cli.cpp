@@ -4,7 +4,10 @@
 #include "annotations/init_tables.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
+#include "data/english_names.h"
 #include "data/verse_counts.h"
+#include "forms/verse_form.h"
+#include "message_recorder.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -188,6 +191,8 @@ private slots:
     void numberingRefusal();
     void numberingsRoundTrip_data();
     void numberingsRoundTrip();
+    void windowCopiesTheAnswersReferences_data();
+    void windowCopiesTheAnswersReferences();
 };
 
 void CliTest::convert_data()
@@ -1079,6 +1084,72 @@ void CliTest::numberingsRoundTrip()
     QCOMPARE(answered.size(), typed + 1);
     for (qsizetype i = 0; i < expected.size(); ++i)
         QVERIFY2(answered[i] == expected[i], qPrintable(u"line %1: %2"_s.arg(i + 1).arg(answered[i])));
+}
+
+void CliTest::windowCopiesTheAnswersReferences_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::newRow("Genesis seder 24:5 in letters") << ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s;
+    QTest::newRow("Genesis seder 29:53") << ModeSdrToPrk << 1 << u"29"_s << u"53"_s;
+    QTest::newRow("Genesis 32:1") << ModePrkToSdr << 1 << u"32"_s << u"1"_s;
+    QTest::newRow("Genesis 32:33 of other editions") << ModePrkToSdr << 1 << u"32"_s << u"33"_s;
+    QTest::newRow("Exodus 20:13") << ModePrkToSdr << 2 << u"20"_s << u"13"_s;
+    QTest::newRow("Numbers 26:1") << ModePrkToSdr << 4 << u"26"_s << u"1"_s;
+    QTest::newRow("Isaiah 63:19") << ModePrkToSdr << 12 << u"סג"_s << u"יט"_s;
+    QTest::newRow("Psalm 3's title") << ModePrkToSdr << 27 << u"3"_s << u"1"_s;
+    QTest::newRow("Psalms 51:3") << ModePrkToSdr << 27 << u"51"_s << u"3"_s;
+    QTest::newRow("Malachi 3:19") << ModePrkToSdr << 26 << u"3"_s << u"19"_s;
+    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"5"_s;
+    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"2"_s << u"1"_s;
+    QTest::newRow("Nehemiah 7:73 of other editions") << ModePrkToSdr << 37 << u"7"_s << u"73"_s;
+}
+
+// What the verse window copies after a press is what kavmelo-cli answers for
+// it: the same OSIS reference, and the English numbering that its kjv field
+// gives, as English Bibles write it.
+void CliTest::windowCopiesTheAnswersReferences()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    InitTables();
+    ProgramState state;
+    state.ConvMode = mode;
+    (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = qint16(book);
+    VerseForm form;
+    Activate(form, state);
+    form.txtSdr.text = unit;
+    form.txtPsk.text = verse;
+    MessageRecorder messages;
+    QVERIFY(PressDo(form, state, messages, QLocale::c()));
+    QVERIFY(form.references);
+
+    const Run result = run({u"convert"_s, mode == ModeSdrToPrk ? u"--to-chapters"_s : u"--to-sedarim"_s,
+                            QString::number(book), unit, verse, u"--json"_s});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    QCOMPARE(form.references->osis, answer[u"osis"_s].toString());
+
+    // "Isa.63.19-Isa.64.1" is "Isaiah 63:19–64:1"; no kjv, a psalm's title.
+    const QString kjv = answer[u"kjv"_s].toString();
+    const QString english = form.references->english;
+    if (kjv.isEmpty()) {
+        QVERIFY2(english.startsWith(u"Psalm "_s) && english.endsWith(u", title"_s), qPrintable(english));
+        return;
+    }
+    QStringList ends;
+    QString chapter;
+    for (const QString &end : kjv.split(u'-')) {
+        const QStringList parts = end.split(u'.');
+        ends += parts[1] == chapter ? parts[2] : parts[1] + u':' + parts[2];
+        chapter = parts[1];
+    }
+    const QString named = EnglishPrkBookName(int(OsisBooks.indexOf(kjv.section(u'.', 0, 0)) + 1)).toString();
+    QCOMPARE(english, named + u' ' + ends.join(u'\u2013'));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -9,6 +9,7 @@
 #include "data/verse_counts.h"
 #include "forms/about_texts.h"
 #include "forms/book_choice_form.h"
+#include "forms/result_references.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 
@@ -70,6 +71,9 @@ private slots:
     void ruthAfterActivationAndAfterReDo();
     void refusal_data();
     void refusal();
+    void references_data();
+    void references();
+    void referencesGoWithTheResult();
     void everyVerseThroughThePress();
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
@@ -315,6 +319,95 @@ void FormsTest::refusal()
 
 // Every verse of the Bible, typed in either division, shows a result inside
 // the tables and a message line.
+void FormsTest::references_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QString>("hebrew");
+    QTest::addColumn<QString>("osis");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("Genesis seder 24:5 in letters")
+        << ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s << u"בראשית כז ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("Genesis 27:5 in letters")
+        << ModePrkToSdr << 1 << u"כז"_s << u"ה"_s << u"בראשית סדר כד ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("chapter in digits, verse in letters")
+        << ModePrkToSdr << 1 << u"27"_s << u"ה"_s << u"בראשית סדר 24 ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("Genesis 31:55 of the tables")
+        << ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"בראשית 31 55"_s << u"Gen.32.1"_s << u"Genesis 31:55"_s;
+    QTest::newRow("Genesis 32:1 of the tables")
+        << ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"בראשית סדר 29 54"_s << u"Gen.32.2"_s << u"Genesis 32:1"_s;
+    QTest::newRow("Genesis 32:33 of other editions")
+        << ModePrkToSdr << 1 << u"32"_s << u"33"_s << u"בראשית סדר 30 30"_s << u"Gen.32.33"_s << u"Genesis 32:32"_s;
+    QTest::newRow("Exodus 20:13, four commandments") << ModePrkToSdr << 2 << u"20"_s << u"13"_s << u"שמות סדר 15 33"_s
+                                                     << u"Exod.20.13-Exod.20.16"_s << u"Exodus 20:13\u201316"_s;
+    QTest::newRow("Numbers 26:1, two chapters") << ModePrkToSdr << 4 << u"26"_s << u"1"_s << u"במדבר סדר 22 10"_s
+                                                << u"Num.25.19-Num.26.1"_s << u"Numbers 26:1"_s;
+    QTest::newRow("Isaiah 63:19, two English chapters")
+        << ModePrkToSdr << 12 << u"63"_s << u"19"_s << u"ישעיה סדר 25 34"_s << u"Isa.63.19"_s
+        << u"Isaiah 63:19\u201364:1"_s;
+    QTest::newRow("Psalm 3's title") << ModePrkToSdr << 27 << u"ג"_s << u"א"_s << u"תהילים סדר א יט"_s << u"Ps.3.1"_s
+                                     << u"Psalm 3, title"_s;
+    QTest::newRow("Psalms 51:3") << ModePrkToSdr << 27 << u"51"_s << u"3"_s << u"תהילים סדר 7 29"_s << u"Ps.51.3"_s
+                                 << u"Psalms 51:1"_s;
+    QTest::newRow("Psalms seder 16:167 in letters")
+        << ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"תהילים קיט עא"_s << u"Ps.119.71"_s << u"Psalms 119:71"_s;
+    QTest::newRow("Malachi 3:19") << ModePrkToSdr << 26 << u"3"_s << u"19"_s << u"שנים עשר סדר 21 51"_s << u"Mal.3.19"_s
+                                  << u"Malachi 4:1"_s;
+    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"5"_s << u"רות א 5"_s << u"Ruth.1.5"_s
+                                       << u"Ruth 1:5"_s;
+    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"ב"_s << u"א"_s << u"רות פסוק כג"_s << u"Ruth.2.1"_s
+                                        << u"Ruth 2:1"_s;
+    QTest::newRow("Lamentations from chapters") << ModePrkToSdr << 32 << u"2"_s << u"5"_s << u"קינות (איכה) קינה 2 5"_s
+                                                << u"Lam.2.5"_s << u"Lamentations 2:5"_s;
+}
+
+void FormsTest::references()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QString, hebrew);
+    QFETCH(QString, osis);
+    QFETCH(QString, english);
+    VerseWindow w = activated(mode, book);
+    press(w, unit, verse);
+    QVERIFY(w.form.references);
+    QCOMPARE(w.form.references->hebrew, hebrew);
+    QCOMPARE(w.form.references->osis, osis);
+    QCOMPARE(w.form.references->english, english);
+
+    // The menu copies the three under their captions; the tooltip shows them.
+    const auto copies = ReferenceCopies(*w.form.references);
+    QCOMPARE(copies[0], (ReferenceCopy{u"העתק מראה מקום בעברית"_s, hebrew}));
+    QCOMPARE(copies[1], (ReferenceCopy{u"העתק מראה מקום OSIS"_s, osis}));
+    QCOMPARE(copies[2], (ReferenceCopy{u"העתק מראה מקום במספור האנגלי"_s, english}));
+    QCOMPARE(ReferencesToolTip(*w.form.references), hebrew + u'\n' + osis + u'\n' + english);
+}
+
+// There is something to copy exactly while a result is shown.
+void FormsTest::referencesGoWithTheResult()
+{
+    VerseWindow w = activated(ModeSdrToPrk, 1);
+    QVERIFY(!w.form.references);
+    press(w, u"24"_s, u"5"_s);
+    QVERIFY(w.form.references);
+    // Coming back from the about box keeps the result and what it copies.
+    Activate(w.form, w.state);
+    QCOMPARE(w.form.references->osis, u"Gen.27.5"_s);
+    ReDo(w.form, w.state);
+    QVERIFY(!w.form.references);
+    press(w, u"24"_s, u"5"_s);
+    press(w, u"44"_s, u"1"_s);
+    QCOMPARE(w.messages.shown.size(), 1);
+    QVERIFY(!w.form.references);
+    press(w, u"24"_s, u"5"_s);
+    Back(w.form);
+    QVERIFY(!w.form.references);
+}
+
 void FormsTest::everyVerseThroughThePress()
 {
     for (Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
@@ -332,6 +425,12 @@ void FormsTest::everyVerseThroughThePress()
                     QVERIFY2(w.form.lblPrkRes.text == QString::number(r.unit), qPrintable(where));
                     QVERIFY2(w.form.lblPskRes.text == HebNumerals(r.verse).Text, qPrintable(where));
                     QVERIFY2(!w.form.lblMsg.text.isEmpty(), qPrintable(where));
+                    // The Hebrew reference is the position as it is shown.
+                    const QString &hebrew = w.form.references->hebrew;
+                    QVERIFY2(hebrew.startsWith(w.form.lblBookName.text.trimmed() + u' '), qPrintable(where));
+                    QVERIFY2(hebrew.endsWith(u' ' + w.form.lblPskRes.text), qPrintable(where));
+                    QVERIFY2(!w.form.lblPrkRes.visible || hebrew.contains(u' ' + w.form.lblPrkRes.text + u' '),
+                             qPrintable(where));
                 }
             }
         }
