@@ -236,9 +236,26 @@ void FrmInputPsk::mirror()
         field->setEnabled(shown.enabled);
     }
     nameFieldsByPrompts();
+    offerReferences();
     // Only activation and the clearing of the window move the focus.
     if (const auto focus = std::exchange(m_form.focus, std::nullopt))
         (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+}
+
+void FrmInputPsk::offerReferences()
+{
+    // The position found, whole, from any of the three labels that show it.
+    QList<ReferenceCopy> copies;
+    QString toolTip;
+    if (m_form.references) {
+        for (const ReferenceCopy &copy : ReferenceCopies(*m_form.references))
+            copies += copy;
+        toolTip = ReferencesToolTip(*m_form.references);
+    }
+    for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
+        label(control)->setCopies(copies);
+        label(control)->setToolTip(toolTip);
+    }
 }
 
 void FrmInputPsk::nameFieldsByPrompts()

@@ -30,6 +30,7 @@ private:
     void addResultsToTabOrder();
     ReadingOrderLabel *label(FormControl VerseForm::*control) const;
     void nameFieldsByPrompts();
+    void offerReferences();
     void followFocus(QWindow *now);
     void activate();
     void pressDo();

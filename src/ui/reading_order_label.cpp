@@ -44,6 +44,11 @@ void ReadingOrderLabel::makeSelectable()
     setFocusPolicy(m_stored.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
+void ReadingOrderLabel::setCopies(const QList<ReferenceCopy> &copies)
+{
+    m_copies = copies;
+}
+
 void ReadingOrderLabel::fitToText()
 {
     if (m_box.isNull() || m_sizing == Sizing::FixedBox)
@@ -100,6 +105,15 @@ void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // The keyboard's ways to the menu of the focused control; it opens over
+    // the text, where the mouse would have opened it.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if ((menuKey || shiftF10) && isSelectable()) {
+        openMenu(mapToGlobal(contentsRect().center()));
+        event->accept();
+        return;
+    }
     QLabel::keyPressEvent(event);
 }
 
@@ -116,9 +130,17 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
         QLabel::contextMenuEvent(event);
         return;
     }
+    openMenu(event->globalPos());
+}
+
+void ReadingOrderLabel::openMenu(const QPoint &globalPos)
+{
     // The label's own menu would copy the marks; the texts are Qt's, so that
     // its translation names them.
     QMenu menu(this);
+    // A Hebrew menu, laid out right to left whatever the label's reading
+    // order.
+    menu.setLayoutDirection(Qt::RightToLeft);
     QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
                                    &ReadingOrderLabel::copySelection);
     copy->setEnabled(hasSelectedText());
@@ -126,5 +148,17 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
         setSelection(0, text().size());
         offerSelection();
     });
-    menu.exec(event->globalPos());
+    if (!m_copies.isEmpty())
+        menu.addSeparator();
+    for (const ReferenceCopy &copy : std::as_const(m_copies)) {
+        // The caption names the entry for a screen reader as it is, without
+        // an accelerator.
+        menu.addAction(copy.caption, this, [text = copy.text] {
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->setText(text);
+            if (clipboard->supportsSelection())
+                clipboard->setText(text, QClipboard::Selection);
+        });
+    }
+    menu.exec(globalPos);
 }

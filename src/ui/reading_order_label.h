@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/result_references.h"
+
 #include <QLabel>
+#include <QList>
 
 // A label of the program's windows: it shows its stored text in the control's
 // reading order and either keeps the box it was drawn with or sizes itself to
@@ -27,6 +30,12 @@ public:
     // text alone.
     void makeSelectable();
 
+    // Entries of its menu, after Copy and Select All, that each copy a whole
+    // text, to the clipboard and to the primary selection; none while the
+    // list is empty. The menu also opens from the keyboard, with the Menu
+    // key and Shift+F10, where the label has the focus.
+    void setCopies(const QList<ReferenceCopy> &copies);
+
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -38,10 +47,12 @@ private:
     void fitToText();
     void copySelection() const;
     void offerSelection() const;
+    void openMenu(const QPoint &globalPos);
     bool isSelectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
 
     Qt::LayoutDirection m_readingOrder;
     Sizing m_sizing;
     QRect m_box;
     QString m_stored;
+    QList<ReferenceCopy> m_copies;
 };

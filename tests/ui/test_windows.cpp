@@ -7,6 +7,7 @@
 #include "window_driver.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,8 @@ private slots:
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
     void copyHoldsStoredText();
+    void resultLabelsOfferTheReferences_data();
+    void resultLabelsOfferTheReferences();
     void verseWindowTabOrder();
     void closingAboutBoxAsksNothing_data();
     void closingAboutBoxAsksNothing();
@@ -400,6 +403,79 @@ void WindowsTest::copyHoldsStoredText()
     shownLabel->setSelection(0, shownLabel->text().size());
     QTest::keyClick(shownLabel, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), shownLabel->storedText().replace(u"\r\n"_s, u"\n"_s));
+}
+
+void WindowsTest::resultLabelsOfferTheReferences_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("entry"); // -1: Escape
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("book by the Menu key, in Hebrew")
+        << u"lblBookName"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 0 << u"בראשית כז 5"_s;
+    QTest::newRow("chapter by Shift+F10, in OSIS")
+        << u"lblPrkRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << u"Gen.27.5"_s;
+    QTest::newRow("verse by the Menu key, in English")
+        << u"lblPskRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
+    QTest::newRow("verse by Shift+F10, closed by Escape")
+        << u"lblPskRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1 << QString();
+}
+
+// Each result label opens, from the keyboard, a menu that copies the
+// position found whole, and shows the same three references as its tooltip;
+// after another search in the book it offers only Copy and Select All.
+void WindowsTest::resultLabelsOfferTheReferences()
+{
+    QFETCH(QString, label);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, entry);
+    QFETCH(QString, copied);
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    auto *result = control<ReadingOrderLabel>(verses, label);
+    QCOMPARE(result->toolTip(), u"בראשית כז 5\nGen.27.5\nGenesis 27:5"_s);
+
+    const QStringList references{u"העתק מראה מקום בעברית"_s, u"העתק מראה מקום OSIS"_s,
+                                 u"העתק מראה מקום במספור האנגלי"_s};
+    const auto openMenu = [&] {
+        QStringList captions;
+        QTimer::singleShot(0, result, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+            QList<QAction *> entries;
+            for (QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    entries += action;
+            }
+            for (QAction *action : std::as_const(entries))
+                captions += action->text();
+            if (entry >= 0 && entries.size() == 5)
+                entries[2 + entry]->trigger();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        QGuiApplication::clipboard()->clear();
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key(key), modifiers);
+        return captions.mid(2);
+    };
+    QCOMPARE(openMenu(), references);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    // Offscreen no window takes the focus back from a menu: the window's own
+    // focus is where the keyboard returns.
+    QCOMPARE(verses->focusWidget(), result);
+
+    press(verses, u"cmdReDo"_s);
+    QCOMPARE(result->toolTip(), QString());
+    convert(verses, u"כד"_s, u"5"_s);
+    QCOMPARE(openMenu(), references);
+    press(verses, u"cmdReDo"_s);
+    entry = -1;
+    QCOMPARE(openMenu(), QStringList());
 }
 
 void WindowsTest::verseWindowTabOrder()
