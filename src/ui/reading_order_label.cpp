@@ -105,12 +105,11 @@ void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    // The keyboard's ways to the menu of the focused control; it opens over
-    // the text, where the mouse would have opened it.
+    // The keyboard's ways to the menu of the focused control.
     const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
     const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
     if ((menuKey || shiftF10) && isSelectable()) {
-        openMenu(mapToGlobal(contentsRect().center()));
+        openMenu(std::nullopt);
         event->accept();
         return;
     }
@@ -133,7 +132,7 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
     openMenu(event->globalPos());
 }
 
-void ReadingOrderLabel::openMenu(const QPoint &globalPos)
+void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
 {
     // The label's own menu would copy the marks; the texts are Qt's, so that
     // its translation names them.
@@ -160,5 +159,7 @@ void ReadingOrderLabel::openMenu(const QPoint &globalPos)
                 clipboard->setText(text, QClipboard::Selection);
         });
     }
-    menu.exec(globalPos);
+    // From the keyboard, right to left below the label, clear of its text.
+    const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
+    menu.exec(globalPos.value_or(below));
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QList>
 
+#include <optional>
+
 // A label of the program's windows: it shows its stored text in the control's
 // reading order and either keeps the box it was drawn with or sizes itself to
 // its text, growing away from the neighbour that its text belongs to. Its
@@ -47,7 +49,8 @@ private:
     void fitToText();
     void copySelection() const;
     void offerSelection() const;
-    void openMenu(const QPoint &globalPos);
+    // At the pointer, or from the keyboard without a place.
+    void openMenu(std::optional<QPoint> globalPos);
     bool isSelectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
 
     Qt::LayoutDirection m_readingOrder;

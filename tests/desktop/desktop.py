@@ -552,3 +552,48 @@ def describe(node):
     if node is None:
         return "nothing"
     return f"{node.getRoleName()} {strip_marks(node.name)!r}"
+
+
+class FocusEvents:
+    """The controls that take the keyboard focus, as AT-SPI announces them to
+    a screen reader. A popup menu is no child of the program's windows on the
+    accessibility bus: its entries are met only through these events, as a
+    screen reader meets them. Start it before the step that moves the focus."""
+
+    def __init__(self):
+        import pyatspi
+        self._pyatspi = pyatspi
+        self._seen = []
+        pyatspi.Registry.registerEventListener(self._on, "object:state-changed:focused")
+
+    def _on(self, event):
+        if event.detail1:
+            self._seen.append(event.source)
+
+    def close(self):
+        self._pyatspi.Registry.deregisterEventListener(self._on, "object:state-changed:focused")
+
+    def _pump(self):
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def forget(self):
+        """Drops what was announced so far."""
+        self._pump()
+        self._seen.clear()
+
+    def wait(self, role, name=None, timeout=DEFAULT_TIMEOUT):
+        """The last node of this role (and name, marks ignored) to take the
+        focus since the last call, waiting for one."""
+        def announced():
+            self._pump()
+            for node in reversed(self._seen):
+                with contextlib.suppress(Exception):
+                    if node.getRoleName() == role and (name is None or strip_marks(node.name) == name):
+                        self._seen.clear()
+                        return node
+            return None
+
+        return wait_for(announced, f"the focus announced on {role} {name!r}", timeout)

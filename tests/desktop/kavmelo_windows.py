@@ -112,6 +112,12 @@ class Kavmelo(D.Program):
     def verse_label(self, name):
         """The text shown by a result label or the message line, read afresh;
         empty when the label shows nothing."""
+        node = self.verse_label_node(name)
+        return D.text_of(node) if node is not None else ""
+
+    def verse_label_node(self, name):
+        """A result label or the message line by its place; None while it
+        shows nothing."""
         ox, oy = self.client_origin(VERSES)
         by_right = name in VERSE_RESULTS_BY_RIGHT
         want = VERSE_RESULTS_BY_RIGHT.get(name) or VERSE_LABELS_BY_LEFT[name]
@@ -122,7 +128,7 @@ class Kavmelo(D.Program):
             return abs(self._twips(edge - ox) - want[0]) < 60 and abs(self._twips(y - oy) - want[1]) < 60
 
         labels = D.find(self.frame(VERSES), "label", where=near)
-        return D.text_of(labels[0]) if labels else ""
+        return labels[0] if labels else None
 
     def result(self):
         """Book, unit and verse as the verse window shows them."""

@@ -27,6 +27,13 @@ GENERAL_NOTE_START = " גם הרעיון"
 # Genesis, seder 24, verse 5 from sedarim: chapter 27, with the opening of the
 # seder in five lines.
 OPENING = "סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"
+# The same position whole, as the result labels' menu copies it, by caption.
+REFERENCES = {
+    "העתק מראה מקום בעברית": "בראשית כז 5",
+    "העתק מראה מקום OSIS": "Gen.27.5",
+    "העתק מראה מקום במספור האנגלי": "Genesis 27:5",
+}
+RESULT_LABELS = ("lblBookName", "lblPrkRes", "lblPskRes")
 
 # qt6ct with the Fusion style, its dark "darker" scheme and a larger
 # application font, which it sets after the program has started.
@@ -154,6 +161,85 @@ class Look(unittest.TestCase):
     def primary(self):
         return self.d.run(["xclip", "-o", "-selection", "primary"], check=False)
 
+    def clipboard(self):
+        return self.d.run(["xclip", "-o", "-selection", "clipboard"], check=False)
+
+    def wait_copied(self, text):
+        D.wait_for(lambda: self.clipboard() == text and self.primary() == text,
+                   lambda: f"{text!r} in the clipboard and the primary selection, not {self.clipboard()!r} "
+                           f"and {self.primary()!r}")
+
+    def focus_events(self):
+        events = D.FocusEvents()
+        self.addCleanup(events.close)
+        return events
+
+    def test_result_menu_copies_the_references_by_mouse(self):
+        p = self.start()
+        self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
+        events = self.focus_events()
+        # Each entry from another of the three labels.
+        for label, (caption, text) in zip(RESULT_LABELS, REFERENCES.items()):
+            with self.subTest(label=label, entry=caption):
+                node = p.verse_label_node(label)
+                # The tooltip, which a screen reader reads as the description.
+                self.assertEqual(D.fresh(node).description, "\n".join(REFERENCES.values()))
+                x, y = p.on_screen(*D.centre(node))
+                events.forget()
+                self.d.click(x, y, button=3)
+                # The pointer moves down into the menu, which opens to its left
+                # and below it, until an entry is under it.
+                entry = None
+                for step in range(1, 40):
+                    self.d.run(["xdotool", "mousemove", str(x - 20), str(y + 3 * step)])
+                    try:
+                        entry = events.wait("menu item", timeout=0.1)
+                        break
+                    except D.Timeout:
+                        continue
+                self.assertIsNotNone(entry, "no entry of the menu under the pointer")
+                menu = entry.parent
+                entries = {D.strip_marks(menu.getChildAtIndex(i).name): menu.getChildAtIndex(i)
+                           for i in range(menu.childCount)}
+                self.assertLessEqual(set(REFERENCES), set(entries))
+                if label == RESULT_LABELS[0]:
+                    self.shoot_screen("result-menu.png")
+                p.click(entries[caption])
+                p.settled()
+                self.wait_copied(text)
+
+    def test_result_menu_by_keyboard(self):
+        p = self.start()
+        self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
+        events = self.focus_events()
+        # Tab from Do reaches the book found first, then the unit, the verse.
+        for label, key, ups in (("lblBookName", "shift+F10", 3), ("lblPrkRes", "Menu", 2), ("lblPskRes", "Menu", 1)):
+            with self.subTest(label=label, key=key):
+                events.forget()
+                p.desktop.key("Tab")
+                node = events.wait("label")
+                self.assertEqual(D.extents(node), D.extents(p.verse_label_node(label)))
+                p.desktop.key(key)
+                # Up from the open menu reaches its last entry first.
+                for _ in range(ups):
+                    p.desktop.key("Up")
+                    entry = events.wait("menu item")
+                caption = list(REFERENCES)[3 - ups]
+                self.assertEqual(D.strip_marks(entry.name), caption)
+                p.desktop.key("Return")
+                self.wait_copied(REFERENCES[caption])
+                # The focus is back on the label.
+                back = events.wait("label")
+                self.assertEqual(D.extents(back), D.extents(node))
+        # Escape closes the menu and gives the focus back to the label.
+        p.desktop.key("shift+F10")
+        p.desktop.key("Up")
+        events.wait("menu item", list(REFERENCES)[-1])
+        p.desktop.key("Escape")
+        back = events.wait("label")
+        self.assertEqual(D.extents(back), D.extents(p.verse_label_node("lblPskRes")))
+        D.wait_for(lambda: D.has_state(p.verse_label_node("lblPskRes"), "focused"), "the focus on the verse found")
+
     # -- other desktops' settings ----------------------------------------------------
 
     def label_extents(self, p):
@@ -190,6 +276,12 @@ class Look(unittest.TestCase):
         twice = self.d.client_geometry(p.book_choice())[2:]
         self.assertEqual(twice, (2 * once[0], 2 * once[1]))
         self.shoot(p, "2x-book-choice.png", K.BOOK_CHOICE)
+
+    def shoot_screen(self, name):
+        folder = os.environ.get("KAVMELO_LOOK_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.d.screenshot(os.path.join(folder, f"{T.WM}-{name}"))
 
     def shoot(self, p, name, title):
         folder = os.environ.get("KAVMELO_LOOK_SHOTS")
