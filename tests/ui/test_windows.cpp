@@ -441,12 +441,14 @@ void WindowsTest::resultLabelsOfferTheReferences()
 
     const QStringList references{u"העתק מראה מקום בעברית"_s, u"העתק מראה מקום OSIS"_s,
                                  u"העתק מראה מקום במספור האנגלי"_s};
+    // The captions of the entries after Copy and Select All, read while the
+    // menu is open; "left to right" where it was laid out so.
     const auto openMenu = [&] {
         QStringList captions;
         QTimer::singleShot(0, result, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+            if (!menu)
+                return;
             QList<QAction *> entries;
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
@@ -454,6 +456,8 @@ void WindowsTest::resultLabelsOfferTheReferences()
             }
             for (QAction *action : std::as_const(entries))
                 captions += action->text();
+            if (menu->layoutDirection() != Qt::RightToLeft)
+                captions += u"left to right"_s;
             if (entry >= 0 && entries.size() == 5)
                 entries[2 + entry]->trigger();
             QTest::keyClick(menu, Qt::Key_Escape);
@@ -461,6 +465,8 @@ void WindowsTest::resultLabelsOfferTheReferences()
         QGuiApplication::clipboard()->clear();
         result->setFocus();
         QTest::keyClick(result, Qt::Key(key), modifiers);
+        // Where no menu opened, the look at it runs now, not after this call.
+        QCoreApplication::processEvents();
         return captions.mid(2);
     };
     QCOMPARE(openMenu(), references);
