@@ -241,15 +241,20 @@ void FrmInputPsk::mirror()
         m_notice->say({});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
-        if (field->text() != shown.text)
-            field->setText(shown.text);
         field->setVisible(shown.visible);
         field->setEnabled(shown.enabled);
     }
     nameFieldsByPrompts();
-    // Only activation and the clearing of the window move the focus.
+    // Only activation and the clearing of the window move the focus. It
+    // moves before the fields are emptied: a screen reader that hears of a
+    // change in a field before the focus comes to it takes the focus as
+    // already there and does not speak the field.
     if (const auto focus = std::exchange(m_form.focus, std::nullopt))
         (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+    for (const auto &[shown, field] : fields) {
+        if (field->text() != shown.text)
+            field->setText(shown.text);
+    }
 }
 
 void FrmInputPsk::nameFieldsByPrompts()
