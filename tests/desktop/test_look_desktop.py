@@ -126,9 +126,8 @@ class Look(unittest.TestCase):
             node = p.focused()
             self.assertEqual(node.getRoleName(), "label")
             reached.append(node.name)
-        # Each result named by its caption and the text it shows, which is
-        # the bare value.
-        self.assertEqual(list(p.result()), ["   בראשית    ", "כז", "5"])
+        # Each result named by its caption and the value it shows.
+        self.assertEqual(reached[:3], list(p.result()))
         self.assertEqual(reached[:3], ["הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק 5"])
         self.assertEqual(reached[3].replace("\r\n", "\n"), OPENING)
         self.assertTrue(reached[4].startswith(GENERAL_NOTE_START), reached[4])
