@@ -131,8 +131,9 @@ class WithOrca(unittest.TestCase):
         p.type_into("txtSdr", "כד")
         self.step("Tab into the verse field", lambda: p.press_key("Tab"), [VERSE_FIELD])
         p.type_into("txtPsk", "ה")
-        self.step("Shift+Tab into the unit field", lambda: p.press_key("shift+Tab"), [UNIT_FIELD])
-        self.step("Tab into the filled verse field", lambda: p.press_key("Tab"), [VERSE_FIELD])
+        # A filled field is spoken with its text, which Tab selects.
+        self.step("Shift+Tab into the unit field", lambda: p.press_key("shift+Tab"), [UNIT_FIELD, "כד selected."])
+        self.step("Tab into the filled verse field", lambda: p.press_key("Tab"), [VERSE_FIELD, "ה selected."])
         self.step("Tab to Do", lambda: p.press_key("Tab"), [DO_BUTTON])
         # The result line with its captions, the message line and the opening
         # of the seder, as the window shows them.

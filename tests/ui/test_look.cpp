@@ -438,6 +438,14 @@ void LookTest::fieldsAreNamedAndLabelledByTheirPrompts()
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object()->objectName(), prompt);
+    // What is typed is read as one run of text, not character by character.
+    type(control<QLineEdit>(verses, field), u"כד"_s);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"כד"_s);
+    int start = -1, end = -1;
+    text->attributes(1, &start, &end);
+    QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
 }
 
 void LookTest::noAccessibleTextCarriesAMark()
