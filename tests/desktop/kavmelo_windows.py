@@ -110,14 +110,15 @@ class Kavmelo(D.Program):
                           f"the field {name}")
 
     def verse_label(self, name):
-        """The text shown by a result label or the message line, read afresh;
-        empty when the label shows nothing."""
+        """What a screen reader reads of a result label (its caption with its
+        value) or of the message line and the opening box (their text), read
+        afresh; empty when the label shows nothing."""
         node = self.verse_label_node(name)
         return D.text_of(node) if node is not None else ""
 
     def verse_label_node(self, name):
-        """A result label or the message line by its place; None while it
-        shows nothing."""
+        """A result label, the message line or the opening box by its place;
+        None while it shows nothing."""
         ox, oy = self.client_origin(VERSES)
         by_right = name in VERSE_RESULTS_BY_RIGHT
         want = VERSE_RESULTS_BY_RIGHT.get(name) or VERSE_LABELS_BY_LEFT[name]
@@ -131,7 +132,8 @@ class Kavmelo(D.Program):
         return labels[0] if labels else None
 
     def result(self):
-        """Book, unit and verse as the verse window shows them."""
+        """Book, unit and verse as a screen reader reads them, each with its
+        caption: ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה")."""
         return tuple(self.verse_label(n) for n in ("lblBookName", "lblPrkRes", "lblPskRes"))
 
     def focus_name(self):
