@@ -202,8 +202,6 @@ class Look(unittest.TestCase):
                 entries = {D.strip_marks(menu.getChildAtIndex(i).name): menu.getChildAtIndex(i)
                            for i in range(menu.childCount)}
                 self.assertLessEqual(set(REFERENCES), set(entries))
-                if label == RESULT_LABELS[0]:
-                    self.shoot_screen("result-menu.png")
                 p.click(entries[caption])
                 p.settled()
                 self.wait_copied(text)
@@ -276,12 +274,6 @@ class Look(unittest.TestCase):
         twice = self.d.client_geometry(p.book_choice())[2:]
         self.assertEqual(twice, (2 * once[0], 2 * once[1]))
         self.shoot(p, "2x-book-choice.png", K.BOOK_CHOICE)
-
-    def shoot_screen(self, name):
-        folder = os.environ.get("KAVMELO_LOOK_SHOTS")
-        if folder:
-            os.makedirs(folder, exist_ok=True)
-            self.d.screenshot(os.path.join(folder, f"{T.WM}-{name}"))
 
     def shoot(self, p, name, title):
         folder = os.environ.get("KAVMELO_LOOK_SHOTS")

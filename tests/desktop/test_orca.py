@@ -71,10 +71,11 @@ class WithOrca(unittest.TestCase):
         self.addCleanup(self.reader.close)
         self.faults = []
 
-    def step(self, what, action, wanted=(), unwanted=()):
+    def step(self, what, action, wanted=(), unwanted=(), in_menu=False):
         """Does `action`, waits until Orca has spoken `wanted` and falls
         silent, and notes a fault where it did not, where it spoke any of
-        `unwanted`, or where other than one control is focused."""
+        `unwanted`, or where other than one control is focused (`in_menu`:
+        none of the windows' controls, as a popup menu has the keyboard)."""
         mark = self.reader.mark()
         action()
         try:
@@ -89,7 +90,7 @@ class WithOrca(unittest.TestCase):
             if any(bad in utterance for bad in unwanted):
                 self.faults.append(f"{what}: Orca also said {utterance!r}")
         focused = self.focused_nodes()
-        if len(focused) != 1:
+        if len(focused) != (0 if in_menu else 1):
             self.faults.append(f"{what}: focused {focused}")
         return spoken
 
@@ -146,6 +147,13 @@ class WithOrca(unittest.TestCase):
         self.check(p.focus_name() == ("push button", K.DO), f"the focus left Do for {p.focus_name()}")
         for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
             self.step(f"Tab to {result}", lambda: p.press_key("Tab"), [result + " label."])
+        # The result's menu copies the position found: its entries are spoken
+        # by their captions, and Escape gives the focus back to the result.
+        # The menu opens with no entry chosen, the focus still on the result.
+        self.step("Shift+F10 on the verse found", lambda: p.press_key("shift+F10"))
+        for entry in ("העתק מראה מקום במספור האנגלי", "העתק מראה מקום OSIS", "העתק מראה מקום בעברית"):
+            self.step(f"Up to {entry}", lambda: p.press_key("Up"), [entry + "."], in_menu=True)
+        self.step("Escape from the menu", lambda: p.press_key("Escape"), ["בפסוק ה label."])
 
         self.step("Tab round to the unit field", lambda: p.tab_to("text"), [UNIT_FIELD])
         p.type_into("txtSdr", "99")
