@@ -50,7 +50,9 @@ clean_up() {
         done
     done
     for ((i = ${#mounts[@]} - 1; i >= 0; --i)); do
-        mountpoint -q "$root/${mounts[i]}" && umount --lazy "$root/${mounts[i]}"
+        if mountpoint -q "$root/${mounts[i]}"; then
+            umount --lazy "$root/${mounts[i]}"
+        fi
     done
     # Only once nothing is mounted into it any more.
     rm -rf --one-file-system "$root"
@@ -70,7 +72,7 @@ mirror() {
                }
                if (suites ~ /[ \t]bookworm[ \t]/) { split(uris, u, " "); print u[1] } }' "$file"
     done
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
         sed -E 's/\[[^]]*\]//' | awk '$1 == "deb" && $3 == "bookworm" { print $2 }'
 }
 
@@ -84,7 +86,8 @@ mkdir -p "$work"
 trap clean_up EXIT
 clean_up
 
-url=$(mirror | head -1)
+urls=$(mirror)
+url=${urls%%$'\n'*}
 [[ -n "$url" ]] || {
     say "no apt source of bookworm in /etc/apt"
     exit 1
