@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/frm_choose_sefer.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/window_manager.h"
 #include "ui/window_placement.h"
 
 #include <cerrno>
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
     // could neither be centred nor stand where they were shown before. Unless
     // the user chose a platform, Kavmelo asks for X11, which a Wayland
     // session offers through XWayland, and takes Wayland only without it.
+    // The id of the desktop's launch of the program, which Qt takes out of the
+    // environment as the display opens.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     std::vector<char *> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char platforms[] = "xcb;wayland";
@@ -60,6 +64,7 @@ int main(int argc, char *argv[])
 
     QtMessageBoxes messages;
     FrmChooseSefer start(programState(), messages);
+    announceStartupId(start, startupId);
     showActive(start);
     return QApplication::exec();
 }
