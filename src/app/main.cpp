@@ -16,13 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// An answer that could not be written (a full disk, a closed output): the
+// script that asked learns that it is lost, apart from the other failures.
+constexpr int UnwrittenAnswerStatus = 3;
+
 int answer(const CommandLineAnswer &a)
 {
     FILE *out = a.exitStatus == 0 ? stdout : stderr;
     const QByteArray text = a.text.toUtf8();
     if (std::fwrite(text.constData(), 1, text.size(), out) != std::size_t(text.size()) || std::fflush(out) != 0) {
         std::fprintf(stderr, "kavmelo: cannot write the answer: %s\n", std::strerror(errno));
-        return 1;
+        return UnwrittenAnswerStatus;
     }
     return a.exitStatus;
 }
