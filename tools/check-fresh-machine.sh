@@ -27,6 +27,13 @@ mounts=(proc sys dev/pts dev/shm)
 
 say() { printf '%s  %s\n' "$(date -u +%T)" "$*" | tee -a "$log"; }
 
+# The end of the log, then what failed; the check fails.
+fail() {
+    tail -n 30 "$log"
+    say "$*"
+    exit 1
+}
+
 # The processes whose root directory is the new system, or one below it.
 inside() {
     local entry target
@@ -76,10 +83,9 @@ mirror() {
         sed -E 's/\[[^]]*\]//' | awk '$1 == "deb" && $3 == "bookworm" { print $2 }'
 }
 
-in_new_system() {
-    chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
-}
+clean_environment=(/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+    HOME=/root LANG=C.UTF-8 TERM=dumb)
+in_new_system() { chroot "$root" "${clean_environment[@]}" "$@"; }
 
 mkdir -p "$work"
 : >"$log"
@@ -88,10 +94,7 @@ clean_up
 
 urls=$(mirror)
 url=${urls%%$'\n'*}
-[[ -n "$url" ]] || {
-    say "no apt source of bookworm in /etc/apt"
-    exit 1
-}
+[[ -n "$url" ]] || fail "no apt source of bookworm in /etc/apt"
 say "debootstrap --variant=minbase bookworm from $url"
 debootstrap --variant=minbase bookworm "$root" "$url" >>"$log" 2>&1
 # The sources of this machine, updates and security included.
@@ -116,37 +119,29 @@ before=$(count_installed)
 say "./start.sh without a display"
 status=0
 in_new_system bash -c 'cd /root/kavmelo && ./start.sh' >>"$log" 2>&1 || status=$?
-if ! tail -1 "$log" | grep -q 'Kavmelo needs a graphical display'; then
-    say "./start.sh failed (exit $status) before the program started; the end of $log:"
-    tail -20 "$log"
-    exit 1
-fi
+tail -1 "$log" | grep -q 'Kavmelo needs a graphical display' ||
+    fail "./start.sh failed (exit $status) before the program started; the whole log: $log"
 say "./start.sh installed $(($(count_installed) - before)) packages, built and started the program"
 present=$(grep -v '^#' "$root/root/kavmelo/tools/debian-packages-tests.txt" |
     { xargs chroot "$root" dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null || true; } |
     awk '$1 == "ii" { print $2 }')
-if [[ -n "$present" ]]; then
-    say "./start.sh installed packages that only the tests need: ${present//$'\n'/ }"
-    exit 1
-fi
+[[ -z "$present" ]] || fail "./start.sh installed packages that only the tests need: ${present//$'\n'/ }"
 
 say "./test.sh"
-if ! in_new_system bash -c 'cd /root/kavmelo && ./test.sh' >>"$log" 2>&1; then
-    say "./test.sh failed; the end of $log:"
-    tail -40 "$log"
-    exit 1
-fi
+in_new_system bash -c 'cd /root/kavmelo && ./test.sh' >>"$log" 2>&1 || fail "./test.sh failed; the whole log: $log"
 say "./test.sh passed: $(grep -E 'tests passed' "$log" | tail -1)"
 
 say "./start.sh on an Xvfb"
-in_new_system Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/tmp/display" 2>>"$log" &
+chroot "$root" "${clean_environment[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/tmp/display" 2>>"$log" &
 for _ in {1..100}; do
     [[ -s "$root/tmp/display" ]] && break
     sleep 0.1
 done
 display=:$(tr -d '\n' <"$root/tmp/display")
-in_new_system DISPLAY="$display" bash -c 'cd /root/kavmelo && exec ./start.sh' >>"$log" 2>&1 &
-# start.sh ends in exec: this process becomes the program.
+# chroot, env, bash and start.sh each end in exec: this process becomes the
+# program.
+chroot "$root" "${clean_environment[@]}" DISPLAY="$display" bash -c 'cd /root/kavmelo && exec ./start.sh' \
+    >>"$log" 2>&1 &
 program=$!
 title='Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ"ך'
 mapped=
@@ -161,12 +156,10 @@ for _ in {1..600}; do
     fi
     sleep 0.5
 done
-if [[ -z "$mapped" ]]; then
-    say "./start.sh showed no window titled \"$title\"; the end of $log:"
-    tail -20 "$log"
-    exit 1
-fi
-say "the book choice window $mapped is mapped; ending the program $program ($(readlink "/proc/$program/exe"))"
+[[ -n "$mapped" ]] || fail "./start.sh showed no window titled \"$title\"; the whole log: $log"
+executable=$(readlink "/proc/$program/exe")
+[[ "$executable" == */src/app/kavmelo ]] || fail "process $program, which showed the window, runs $executable"
+say "the book choice window $mapped is mapped; ending the program, process $program"
 kill "$program"
 wait "$program" || true
 say "the README's commands work on a fresh Debian 12 system"
