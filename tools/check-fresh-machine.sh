@@ -46,6 +46,9 @@ inside() {
 
 clean_up() {
     local pids signal
+    # The step that was running, debootstrap among them, which runs outside.
+    # shellcheck disable=SC2046
+    kill $(jobs -p) 2>/dev/null || true
     for signal in TERM KILL; do
         pids=$(inside)
         [[ -z "$pids" ]] && break
@@ -86,17 +89,25 @@ mirror() {
 clean_environment=(/usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
     HOME=/root LANG=C.UTF-8 TERM=dumb)
 in_new_system() { chroot "$root" "${clean_environment[@]}" "$@"; }
+# The same for a long step, waited for so that a signal stops the check at once.
+step() {
+    in_new_system "$@" >>"$log" 2>&1 &
+    wait $!
+}
 
 mkdir -p "$work"
 : >"$log"
 trap clean_up EXIT
+# A stopped run cleans up too.
+trap 'exit 130' INT TERM HUP
 clean_up
 
 urls=$(mirror)
 url=${urls%%$'\n'*}
 [[ -n "$url" ]] || fail "no apt source of bookworm in /etc/apt"
 say "debootstrap --variant=minbase bookworm from $url"
-debootstrap --variant=minbase bookworm "$root" "$url" >>"$log" 2>&1
+debootstrap --variant=minbase bookworm "$root" "$url" >>"$log" 2>&1 &
+wait $!
 # The sources of this machine, updates and security included.
 rm -f "$root/etc/apt/sources.list"
 cp -a /etc/apt/sources.list* "$root/etc/apt/"
@@ -118,7 +129,7 @@ before=$(count_installed)
 
 say "./start.sh without a display"
 status=0
-in_new_system bash -c 'cd /root/kavmelo && ./start.sh' >>"$log" 2>&1 || status=$?
+step bash -c 'cd /root/kavmelo && ./start.sh' || status=$?
 tail -1 "$log" | grep -q 'Kavmelo needs a graphical display' ||
     fail "./start.sh failed (exit $status) before the program started; the whole log: $log"
 say "./start.sh installed $(($(count_installed) - before)) packages, built and started the program"
@@ -128,7 +139,7 @@ present=$(grep -v '^#' "$root/root/kavmelo/tools/debian-packages-tests.txt" |
 [[ -z "$present" ]] || fail "./start.sh installed packages that only the tests need: ${present//$'\n'/ }"
 
 say "./test.sh"
-in_new_system bash -c 'cd /root/kavmelo && ./test.sh' >>"$log" 2>&1 || fail "./test.sh failed; the whole log: $log"
+step bash -c 'cd /root/kavmelo && ./test.sh' || fail "./test.sh failed; the whole log: $log"
 say "./test.sh passed: $(grep -E 'tests passed' "$log" | tail -1)"
 
 say "./start.sh on an Xvfb"
