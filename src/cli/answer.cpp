@@ -1,56 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "annotations/init_tables.h"
+#include "annotations/seder_openings.h"
 #include "cli/osis.h"
-#include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
-#include "forms/verse_form.h"
-
-namespace {
-
-// A refusal is one message box with OK; its text is the answer.
-class RefusalRecorder : public MessageBoxes
-{
-public:
-    QString text;
-
-    void showPlain(const QString &message) override { text = message; }
-    void showError(const QString &message) override { text = message; }
-    bool askYesNo(const QString &, const QString &) override { return false; }
-};
-
-} // namespace
+#include "data/digit_texts.h"
+#include "data/hebrew_numerals.h"
+#include "forms/press_decision.h"
 
 Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse, const QLocale &locale)
 {
-    FillTablesOnce();
-    ProgramState state;
-    state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
-
-    VerseForm form;
-    Activate(form, state);
-    form.txtSdr.text = unit;
-    form.txtPsk.text = verse;
-    RefusalRecorder refusal;
-    const std::optional<Position> result = PressDo(form, state, refusal, locale);
-    if (!result)
-        return ErrorAnswer(refusal.text);
-
+    const PressDecision decision = DecidePress(mode, book, unit, verse, locale);
+    if (const Refusal *refusal = std::get_if<Refusal>(&decision))
+        return ErrorAnswer(RefusalText(*refusal));
+    const PressResult &press = std::get<PressResult>(decision);
+    const Position &result = press.result;
     Answer answer;
-    answer.book = result->book;
-    answer.unit = result->unit;
-    answer.verse = result->verse;
-    answer.bookName = mode == ModeSdrToPrk ? PrkBookNames(result->book) : SdrBookNames(result->book);
-    answer.unitText = form.lblPrkRes.text;
-    answer.verseText = form.lblPskRes.text;
-    answer.message = form.lblMsg.text;
-    answer.opening = form.lblOpeningPskInSeder.text;
-    // From chapters, the verse found rather than the one typed: Genesis 32:33
-    // and Nehemiah 7:73 of other editions are verses that the tables number
-    // otherwise.
-    const Position chapters = mode == ModeSdrToPrk ? *result : Convert(ModeSdrToPrk, *result);
+    answer.book = result.book;
+    answer.unit = result.unit;
+    answer.verse = result.verse;
+    answer.bookName = mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    answer.unitText = press.unitInLetters ? HebNumerals(result.unit).Text : DigitText(result.unit);
+    answer.verseText = press.verseInLetters ? HebNumerals(result.verse).Text : DigitText(result.verse);
+    answer.message = press.psalmPlace ? PsalmPlaceText(*press.psalmPlace) : NoteText(press.note);
+    answer.opening = SdrOpenings(press.opening);
+    const Position &chapters = press.chapters();
     answer.osis = OsisRef(chapters.book, chapters.unit, chapters.verse);
     return answer;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
-#include "annotations/init_tables.h"
 #include "cli/answer.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
@@ -34,7 +33,6 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
 
 QList<SederRow> SederRows(qint16 sederBook)
 {
-    FillTablesOnce();
     QList<SederRow> rows;
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         if (sederBook == 0 || sederBook == book)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/utf8_texts.h"
 
-#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
 #include "data/book_catalogue.h"
@@ -80,7 +79,6 @@ QByteArray jsonString(QByteArrayView utf8)
 const Converted *tableText(const QString &text)
 {
     static const QHash<const QChar *, Converted> texts = [] {
-        FillTablesOnce();
         QHash<const QChar *, Converted> all;
         const auto add = [&all](const QString &text) {
             if (!text.isEmpty())

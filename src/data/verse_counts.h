@@ -3,9 +3,10 @@
 
 #include <QtGlobal>
 
-// The verses of every unit of every book, in both divisions. Books and units
-// are numbered from 1, as a student reads them; entries past a book's last
-// unit, and positions outside the declared bounds, are 0.
+// The verses of every unit of every book, in both divisions, constant data
+// worked out when the program is compiled. Books and units are numbered from
+// 1, as a student reads them; entries past a book's last unit, and positions
+// outside the declared bounds, are 0.
 
 inline constexpr int SdrBookCount = 24;
 inline constexpr int PrkBookCount = 39;
@@ -22,8 +23,3 @@ qint16 PskInPrk(int book, int unit);
 // unit the book's total; 0 for unit 1 and below and outside the lists.
 qint16 PskBeforeSdr(int book, int unit);
 qint16 PskBeforePrk(int book, int unit);
-
-// The verse counts of every seder and of every chapter, each with its running
-// totals; called by FillBookTables.
-void FillPskInSdr();
-void FillPskInPrk();

@@ -2,7 +2,6 @@
 // The bytes of the command line's answers: texts of the tables, found by the
 // characters they share with the tables, are written exactly as any other
 // text with the same characters.
-#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
 #include "cli/utf8_texts.h"
@@ -19,7 +18,6 @@ class Utf8TextsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { FillTablesOnce(); }
     void jsonString_data();
     void jsonString();
     void tableTextsAsTheirCopies();
