@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/seder_openings.h"
 
+#include "data/verse_counts.h"
+
 #include <QStringList>
 
 #include <array>
@@ -96,6 +98,19 @@ constexpr Opening Openings[SdrOpeningSlots] = {
      {u"סדר ו  במשלי פותח", u"להודיעך קשט", u".אמרי אמת"}},
 };
 
+// The slot of each seder's opening, 0 for none, read by book and seder.
+struct SlotOfSeder
+{
+    quint8 slot[SdrBookCount + 1][MaxSdrInBook + 1] = {};
+
+    constexpr SlotOfSeder()
+    {
+        for (int s = 1; s <= SdrOpeningSlots; ++s)
+            slot[Openings[s - 1].sdrBook][Openings[s - 1].seder] = quint8(s);
+    }
+};
+constexpr SlotOfSeder SlotsOfSedarim;
+
 const QString NoOpening;
 
 } // namespace
@@ -117,11 +132,9 @@ const QString &SdrOpenings(int slot)
 
 int SdrOpeningSlot(qint16 sdrBook, qint16 seder)
 {
-    for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
-        if (Openings[slot - 1].sdrBook == sdrBook && Openings[slot - 1].seder == seder)
-            return slot;
-    }
-    return 0;
+    if (sdrBook < 1 || sdrBook > SdrBookCount || seder < 1 || seder > MaxSdrInBook)
+        return 0;
+    return SlotsOfSedarim.slot[sdrBook][seder];
 }
 
 QString ShowSdrOpening(qint16 sdrBook, qint16 seder)

@@ -1,51 +1,188 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "annotations/seder_openings.h"
 #include "cli/osis.h"
-#include "data/book_catalogue.h"
-#include "data/digit_texts.h"
-#include "data/hebrew_numerals.h"
-#include "forms/press_decision.h"
+#include "cli/utf8_texts.h"
 
-Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse, const QLocale &locale)
+#include <array>
+
+namespace {
+
+// One value of an answer, written plain (on one line) or as the inside of a
+// JSON string.
+using WriteValue = void (*)(ByteBuffer &, const PressResult &, const Utf8Texts &, bool json);
+
+void text(ByteBuffer &out, const Utf8Text &text, bool json)
 {
-    const PressDecision decision = DecidePress(mode, book, unit, verse, locale);
+    out.append(json ? text.json : text.oneLine);
+}
+
+void asTyped(ByteBuffer &out, qint16 number, bool inLetters, const Utf8Texts &texts, bool json)
+{
+    if (inLetters)
+        text(out, texts.numerals[number], json);
+    else
+        out.appendNumber(number);
+}
+
+void book(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.book);
+}
+
+void bookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    const qint16 result = press.result.book;
+    text(out, press.mode == ModeSdrToPrk ? texts.prkBookNames[result] : texts.sdrBookNames[result], json);
+}
+
+void unit(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.unit);
+}
+
+void verse(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.verse);
+}
+
+void unitText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    asTyped(out, press.result.unit, press.unitInLetters, texts, json);
+}
+
+void verseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    asTyped(out, press.result.verse, press.verseInLetters, texts, json);
+}
+
+// The message line, piece by piece as NoteText and PsalmPlaceText join it.
+void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    if (const std::optional<PsalmPlace> &place = press.psalmPlace) {
+        text(out, texts.notes[NotePsalmsPlace], json);
+        text(out, texts.psalmsBooks[place->fiveBook], json);
+        text(out, texts.psalmIn, json);
+        text(out, texts.numerals[place->psalm], json);
+        text(out, texts.psalmVerseIn, json);
+        text(out, texts.numerals[place->verse], json);
+        return;
+    }
+    const NoteLine &note = press.note;
+    text(out, texts.notes[note.note], json);
+    text(out, texts.noteLabels[int(note.firstLabel)], json);
+    if (note.first)
+        out.appendNumber(note.first);
+    text(out, texts.noteLabels[int(note.secondLabel)], json);
+    if (note.second)
+        out.appendNumber(note.second);
+}
+
+void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    text(out, texts.openings[press.opening], json);
+}
+
+// From chapters, the verse found rather than the one typed: Genesis 32:33 and
+// Nehemiah 7:73 of other editions are verses that the tables number
+// otherwise.
+void osis(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+{
+    const Position verse = OsisVerse(press.chapters());
+    out.append(texts.osisBooks[verse.book]);
+    out.append('.');
+    out.appendNumber(verse.unit);
+    out.append('.');
+    out.appendNumber(verse.verse);
+}
+
+struct AnswerField
+{
+    const char *key;
+    bool isNumber;
+    WriteValue write;
+};
+
+// The fields of a result in the order in which they are written.
+constexpr AnswerField ResultFields[] = {
+    {"book", true, book},        {"book_name", false, bookName}, {"unit", true, unit},
+    {"verse", true, verse},      {"unit_text", false, unitText}, {"verse_text", false, verseText},
+    {"message", false, message}, {"opening", false, opening},    {"osis", false, osis},
+};
+
+// What stands before each value of a JSON answer: the brace or the comma,
+// the key and the opening quotation mark of a string.
+struct JsonKeys
+{
+    std::array<QByteArray, std::size(ResultFields)> before;
+
+    JsonKeys()
+    {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            before[i] = QByteArray(i == 0 ? "{\"" : ", \"") + ResultFields[i].key + "\": ";
+            if (!ResultFields[i].isNumber)
+                before[i] += '"';
+        }
+    }
+};
+
+void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
+{
+    const Utf8Texts &texts = TableTexts();
+    if (form == AnswerForm::Json) {
+        static const JsonKeys keys;
+        for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
+            out.append(keys.before[i]);
+            ResultFields[i].write(out, press, texts, true);
+            if (!ResultFields[i].isNumber)
+                out.append('"');
+        }
+        out.append("}\n");
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
+        if (form == AnswerForm::FieldLines) {
+            out.append(ResultFields[i].key);
+            out.append('\t');
+        } else if (i > 0) {
+            out.append('\t');
+        }
+        ResultFields[i].write(out, press, texts, false);
+        if (form == AnswerForm::FieldLines)
+            out.append('\n');
+    }
+    if (form == AnswerForm::TableRow)
+        out.append('\n');
+}
+
+} // namespace
+
+void AppendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form)
+{
     if (const Refusal *refusal = std::get_if<Refusal>(&decision))
-        return ErrorAnswer(RefusalText(*refusal));
-    const PressResult &press = std::get<PressResult>(decision);
-    const Position &result = press.result;
-    Answer answer;
-    answer.book = result.book;
-    answer.unit = result.unit;
-    answer.verse = result.verse;
-    answer.bookName = mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    answer.unitText = press.unitInLetters ? HebNumerals(result.unit).Text : DigitText(result.unit);
-    answer.verseText = press.verseInLetters ? HebNumerals(result.verse).Text : DigitText(result.verse);
-    answer.message = press.psalmPlace ? PsalmPlaceText(*press.psalmPlace) : NoteText(press.note);
-    answer.opening = SdrOpenings(press.opening);
-    const Position &chapters = press.chapters();
-    answer.osis = OsisRef(chapters.book, chapters.unit, chapters.verse);
-    return answer;
+        AppendErrorAnswer(out, RefusalText(*refusal), form);
+    else
+        appendResult(out, std::get<PressResult>(decision), form);
 }
 
-Answer ErrorAnswer(const QString &error, qint64 line)
+void AppendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)
 {
-    Answer answer;
-    answer.error = error;
-    answer.line = line;
-    return answer;
-}
-
-Fields AnswerFields(const Answer &answer)
-{
-    if (answer.refused() && answer.line > 0)
-        return {{"error", *answer.error}, {"line", answer.line}};
-    if (answer.refused())
-        return {{"error", *answer.error}};
-    return {
-        {"book", answer.book},       {"book_name", answer.bookName}, {"unit", answer.unit},
-        {"verse", answer.verse},     {"unit_text", answer.unitText}, {"verse_text", answer.verseText},
-        {"message", answer.message}, {"opening", answer.opening},    {"osis", answer.osis},
-    };
+    const Utf8Text text = ToUtf8Text(error);
+    if (form != AnswerForm::Json) {
+        // An error row carries the name of its one field, so that it cannot
+        // be taken for a conversion row; a batch line's number stands in the
+        // error's own text.
+        out.append("error\t");
+        out.append(text.oneLine);
+        out.append('\n');
+        return;
+    }
+    out.append("{\"error\": \"");
+    out.append(text.json);
+    out.append('"');
+    if (line > 0) {
+        out.append(", \"line\": ");
+        out.appendNumber(line);
+    }
+    out.append("}\n");
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
-std::optional<Direction> ReadDirection(QStringView word)
+std::optional<Direction> ReadDirection(QByteArrayView word)
 {
-    if (word == u"to-chapters")
+    if (word == QByteArrayView("to-chapters"))
         return ModeSdrToPrk;
-    if (word == u"to-sedarim")
+    if (word == QByteArrayView("to-sedarim"))
         return ModePrkToSdr;
     return std::nullopt;
 }

@@ -1,30 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
-#include "cli/answer.h"
+#include "cli/osis.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
-
-using namespace Qt::StringLiterals;
+#include "forms/press_decision.h"
 
 namespace {
 
+// What the verse window answers for `verse` of the seder.
+PressResult pressed(qint16 book, qint16 seder, qint16 verse)
+{
+    return std::get<PressResult>(DecideTyped(ModeSdrToPrk, book, {seder, verse}));
+}
+
 void appendSedarim(QList<SederRow> &rows, qint16 book)
 {
-    const QLocale digits = QLocale::c();
     for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
         SederRow row{book, seder, PskInSdr(book, seder)};
-        const QString unit = QString::number(seder);
-        const Answer first = AnswerPress(ModeSdrToPrk, book, unit, u"1"_s, digits);
-        const Answer last = AnswerPress(ModeSdrToPrk, book, unit, QString::number(row.size), digits);
+        const Position first = pressed(book, seder, 1).result;
+        const Position last = pressed(book, seder, row.size).result;
         row.firstBook = first.book;
         row.firstChapter = first.unit;
         row.firstVerse = first.verse;
         row.lastBook = last.book;
         row.lastChapter = last.unit;
         row.lastVerse = last.verse;
-        row.firstOsis = first.osis;
-        row.lastOsis = last.osis;
+        row.firstOsis = OsisRef(first);
+        row.lastOsis = OsisRef(last);
         rows += row;
     }
 }

@@ -4,6 +4,8 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
+#include <algorithm>
+
 namespace {
 
 struct PrkBookRange
@@ -42,11 +44,6 @@ qint16 versesBefore(Division division, qint16 book, qint16 unit)
     return division == Division::Sedarim ? PskBeforeSdr(book, unit) : PskBeforePrk(book, unit);
 }
 
-qint16 unitCount(Division division, qint16 book)
-{
-    return division == Division::Sedarim ? SdrCount(book) : PrkCount(book);
-}
-
 // The division in which a position is typed in direction `mode`.
 Division typedIn(Direction mode)
 {
@@ -65,22 +62,21 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
 {
     // The result is in the other division: chapters when converting from
     // sedarim, sedarim when converting from chapters.
-    const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
+    const bool chapters = typedIn(mode) == Division::Sedarim;
+    const qint16 *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
+    const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
+    if (!before) {
+        resultUnit = 1;
+        resultVerse = a;
+        return;
+    }
     // The first unit whose verses reach `a`: a verse equal to a unit's last
     // is in that unit. The units fill the book without gaps, so the running
     // totals only grow and halving finds it. The range check keeps `a` inside
     // the book; beyond it the search stops one past the last unit.
-    qint16 low = 1;
-    qint16 high = qint16(unitCount(target, resultBook) + 1);
-    while (low < high) {
-        const qint16 middle = qint16((low + high) / 2);
-        if (a <= versesBefore(target, resultBook, qint16(middle + 1)))
-            high = middle;
-        else
-            low = qint16(middle + 1);
-    }
-    resultUnit = low;
-    resultVerse = qint16(a - versesBefore(target, resultBook, low));
+    const qint16 *reached = std::lower_bound(before + 2, before + units + 2, a);
+    resultUnit = qint16(reached - before - 1);
+    resultVerse = qint16(a - before[resultUnit]);
 }
 
 } // namespace

@@ -204,6 +204,8 @@ template<int Books, int Units> struct Division
     }
 
     constexpr qint16 unitCount(int book) const { return book >= 1 && book <= Books ? units[book] : 0; }
+
+    constexpr const qint16 *row(int book) const { return book >= 1 && book <= Books ? before[book] : nullptr; }
 };
 
 constexpr Division<SdrBookCount, MaxSdrInBook> Sedarim(SdrSizes);
@@ -234,6 +236,16 @@ qint16 PskBeforeSdr(int book, int unit)
 qint16 PskBeforePrk(int book, int unit)
 {
     return Chapters.versesBefore(book, unit);
+}
+
+const qint16 *PskBeforeSdrRow(int book)
+{
+    return Sedarim.row(book);
+}
+
+const qint16 *PskBeforePrkRow(int book)
+{
+    return Chapters.row(book);
 }
 
 // Declared with the book lists, whose counts they are.

@@ -23,3 +23,10 @@ qint16 PskInPrk(int book, int unit);
 // unit the book's total; 0 for unit 1 and below and outside the lists.
 qint16 PskBeforeSdr(int book, int unit);
 qint16 PskBeforePrk(int book, int unit);
+
+// The same for every unit of `book` at once: entry u of the row is
+// PskBefore(book, u), for u from 0 to one past the largest unit of any book
+// of the list, so that a search runs on the row itself. Null outside the
+// lists.
+const qint16 *PskBeforeSdrRow(int book);
+const qint16 *PskBeforePrkRow(int book);
