@@ -14,7 +14,9 @@ using WriteValue = void (*)(ByteBuffer &, const PressResult &, const Utf8Texts &
 
 void text(ByteBuffer &out, const Utf8Text &text, bool json)
 {
-    out.append(json ? text.json : text.oneLine);
+    const QByteArray &bytes = json ? text.json : text.oneLine;
+    if (!bytes.isEmpty())
+        out.append(bytes);
 }
 
 void asTyped(ByteBuffer &out, qint16 number, bool inLetters, const Utf8Texts &texts, bool json)
@@ -110,19 +112,24 @@ constexpr AnswerField ResultFields[] = {
     {"message", false, message}, {"opening", false, opening},    {"osis", false, osis},
 };
 
-// What stands before each value of a JSON answer: the brace or the comma,
-// the key and the opening quotation mark of a string.
+// What stands between the values of a JSON answer: the closing quotation
+// mark of a string, the brace or the comma, the key and the opening quotation
+// mark of a string; and what ends the answer.
 struct JsonKeys
 {
     std::array<QByteArray, std::size(ResultFields)> before;
+    QByteArray end;
 
     JsonKeys()
     {
         for (std::size_t i = 0; i < before.size(); ++i) {
-            before[i] = QByteArray(i == 0 ? "{\"" : ", \"") + ResultFields[i].key + "\": ";
+            if (i > 0 && !ResultFields[i - 1].isNumber)
+                before[i] += '"';
+            before[i] += QByteArray(i == 0 ? "{\"" : ", \"") + ResultFields[i].key + "\": ";
             if (!ResultFields[i].isNumber)
                 before[i] += '"';
         }
+        end = ResultFields[before.size() - 1].isNumber ? "}\n" : "\"}\n";
     }
 };
 
@@ -134,10 +141,8 @@ void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
         for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
             out.append(keys.before[i]);
             ResultFields[i].write(out, press, texts, true);
-            if (!ResultFields[i].isNumber)
-                out.append('"');
         }
-        out.append("}\n");
+        out.append(keys.end);
         return;
     }
     for (std::size_t i = 0; i < std::size(ResultFields); ++i) {

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
+#include <cstring>
+
+namespace {
+
+template<qsizetype N> bool is(QByteArrayView word, const char (&name)[N])
+{
+    return word.size() == N - 1 && std::memcmp(word.data(), name, N - 1) == 0;
+}
+
+} // namespace
+
 std::optional<Direction> ReadDirection(QByteArrayView word)
 {
-    if (word == QByteArrayView("to-chapters"))
+    if (is(word, "to-chapters"))
         return ModeSdrToPrk;
-    if (word == QByteArrayView("to-sedarim"))
+    if (is(word, "to-sedarim"))
         return ModePrkToSdr;
     return std::nullopt;
 }

@@ -8,13 +8,17 @@ namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
-// The first LF or CR in [from, to), or `to`.
-const char *lineEnd(const char *from, const char *to)
+// The first LF or CR in [from, to), or `to`. Most inputs end their lines in
+// LF alone; a part without a CR is searched for LF only.
+const char *lineEnd(const char *from, const char *to, bool withCr)
 {
-    const auto *lf = static_cast<const char *>(std::memchr(from, '\n', std::size_t(to - from)));
-    const char *end = lf ? lf : to;
-    const auto *cr = static_cast<const char *>(std::memchr(from, '\r', std::size_t(end - from)));
-    return cr ? cr : end;
+    if (!withCr) {
+        const auto *lf = static_cast<const char *>(std::memchr(from, '\n', std::size_t(to - from)));
+        return lf ? lf : to;
+    }
+    while (from < to && *from != '\n' && *from != '\r')
+        ++from;
+    return from;
 }
 
 } // namespace
@@ -34,12 +38,13 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
         ++at;
         atStart = ++markSeen < ByteOrderMark.size();
     }
+    const bool withCr = std::memchr(at, '\r', std::size_t(end - at)) != nullptr;
     while (at < end) {
         if (std::exchange(afterCr, false) && *at == '\n') {
             ++at;
             continue;
         }
-        const char *const stop = lineEnd(at, end);
+        const char *const stop = lineEnd(at, end, withCr);
         const QByteArrayView part(at, stop - at);
         if (stop == end) {
             keep(part);
@@ -79,6 +84,7 @@ void BatchInput::keep(QByteArrayView part)
 void BatchInput::endLine(QByteArrayView text, const Take &take)
 {
     take({tooLong ? QByteArrayView() : text, ++lineNumber, tooLong});
-    pending.resize(0); // keeps its capacity for the next line
+    if (!pending.isEmpty())
+        pending.resize(0); // keeps its capacity for the next line
     tooLong = false;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -33,16 +34,36 @@ struct SplitLine
 SplitLine split(QByteArrayView text)
 {
     SplitLine line;
-    const char *at = text.data();
-    const char *const end = at + text.size();
-    while (const auto *tab = static_cast<const char *>(std::memchr(at, '\t', std::size_t(end - at)))) {
+    const char *start = text.data();
+    const char *const end = start + text.size();
+    const auto tabAt = [&](const char *tab) {
         if (line.tabs < 3)
-            line.fields[std::size_t(line.tabs)] = QByteArrayView(at, tab - at);
+            line.fields[std::size_t(line.tabs)] = QByteArrayView(start, tab - start);
         ++line.tabs;
-        at = tab + 1;
+        start = tab + 1;
+    };
+    // Eight bytes at a time, the first in the lowest bits: a byte that holds
+    // a tab is zero in `word` XOR tabs, which the subtraction marks by its
+    // high bit; a mark that a borrow set falsely is checked away.
+    constexpr quint64 Tabs = 0x0909090909090909, Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    constexpr bool lowestFirst = std::endian::native == std::endian::little;
+    const char *at = start;
+    for (; lowestFirst && end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        const quint64 x = word ^ Tabs;
+        for (quint64 marks = (x - Ones) & ~x & Highs; marks != 0; marks &= marks - 1) {
+            const char *const byte = at + std::countr_zero(marks) / 8;
+            if (*byte == '\t')
+                tabAt(byte);
+        }
+    }
+    for (; at < end; ++at) {
+        if (*at == '\t')
+            tabAt(at);
     }
     if (line.tabs == 3)
-        line.fields[3] = QByteArrayView(at, end - at);
+        line.fields[3] = QByteArrayView(start, end - start);
     return line;
 }
 

@@ -40,6 +40,9 @@ public:
 
     void append(const char *piece, qsizetype size)
     {
+        // An empty piece may have no bytes to point at.
+        if (size == 0)
+            return;
         if (size > room - used)
             grow(size);
         std::memcpy(bytes.get() + used, piece, std::size_t(size));

@@ -81,34 +81,55 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
 
 } // namespace
 
+namespace {
+
+// For each chapter-book its seder-book and the verses of the chapter-books
+// of that seder-book before it: where its verses start in the seder-book,
+// less one.
+struct PlaceInSdrBook
+{
+    qint16 sdrBook[PrkBookCount + 1] = {};
+    qint16 versesBefore[PrkBookCount + 1] = {};
+};
+
+const PlaceInSdrBook &placesInSdrBooks()
+{
+    static const PlaceInSdrBook places = [] {
+        PlaceInSdrBook all;
+        for (qint16 s = 1; s <= SdrBookCount; ++s) {
+            qint16 before = 0;
+            for (qint16 c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
+                all.sdrBook[c] = s;
+                all.versesBefore[c] = before;
+                before = qint16(before + PskInPrkBook(c));
+            }
+        }
+        return all;
+    }();
+    return places;
+}
+
+} // namespace
+
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
 {
+    const PlaceInSdrBook &places = placesInSdrBooks();
     if (mode == ModeSdrToPrk) {
         if (book < 1 || book > SdrBookCount)
             return;
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
         qint16 c = range.first;
-        while (c < range.last && a > PskInPrkBook(c)) {
-            a = qint16(a - PskInPrkBook(c));
+        while (c < range.last && a > places.versesBefore[c + 1])
             ++c;
-        }
         resultBook = c;
-        resultA = a;
+        resultA = qint16(a - places.versesBefore[c]);
         return;
     }
     if (book < 1 || book > PrkBookCount)
         return;
-    for (qint16 s = 1; s <= SdrBookCount; ++s) {
-        const PrkBookRange range = PrkBooksOfSdrBook[s];
-        if (book < range.first || book > range.last)
-            continue;
-        for (qint16 c = range.first; c < book; ++c)
-            a = qint16(a + PskInPrkBook(c));
-        resultBook = s;
-        resultA = a;
-        return;
-    }
+    resultBook = places.sdrBook[book];
+    resultA = qint16(a + places.versesBefore[book]);
 }
 
 Position Convert(Direction mode, Position from)

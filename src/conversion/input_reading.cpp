@@ -100,7 +100,9 @@ bool readPlainField(QByteArrayView bytes, bool asciiDigits, qint16 &result, bool
     if (const std::optional<int> digits = plainDigits(bytes)) {
         if (!asciiDigits || *digits == 0)
             return false;
-        return readNumber(*digits, result) == Reading::Accepted;
+        // A whole number is its own nearest integer.
+        result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
+        return true;
     }
     // A numeral is two to three letters of two bytes each.
     char16_t letters[3];
