@@ -31,17 +31,24 @@ const BatchReading &readingFor(uint8_t byte)
     return all[chosen < all.size() ? chosen : 0];
 }
 
-// "Gen.27.1": the chapter-and-verse side of a result as an OSIS reference.
-void requireOsis(const BatchLine &line, const BatchReading &reading)
+// "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
+// of a result as an OSIS reference, in both numberings. In the English
+// numbering a psalm's title has none.
+void requireReferences(const BatchLine &line, const BatchReading &reading)
 {
     ByteBuffer json;
     AppendBatchAnswer(json, line, reading, AnswerForm::Json);
     const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
     if (answer.contains(u"error"_s))
         return;
-    static const QRegularExpression reference(u"^[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*$"_s);
+    static const QRegularExpression reference(
+        u"^([1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)(-[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)?$"_s);
     const QString osis = answer[u"osis"_s].toString();
     require(reference.match(osis).hasMatch(), "a result has an OSIS reference", osis);
+    const QString kjv = answer[u"kjv"_s].toString();
+    const bool inPsalms = osis.startsWith(u"Ps."_s);
+    require((inPsalms && kjv.isEmpty()) || reference.match(kjv).hasMatch(),
+            "a result has an English reference, but for a psalm's title", kjv);
 }
 
 } // namespace
@@ -57,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
         const QString difference = DifferenceFromWindow(line, reading);
         require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
-        requireOsis(line, reading);
+        requireReferences(line, reading);
     };
     const qsizetype parts = (choice & 15) + 1;
     BatchInput batch;

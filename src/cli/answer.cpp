@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "cli/osis.h"
 #include "cli/utf8_texts.h"
+#include "conversion/bible_references.h"
 
 #include <array>
 
@@ -85,17 +85,44 @@ void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, 
     text(out, texts.openings[press.opening], json);
 }
 
-// From chapters, the verse found rather than the one typed: Genesis 32:33 and
-// Nehemiah 7:73 of other editions are verses that the tables number
-// otherwise.
-void osis(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+// One verse as OSIS writes it: "Gen.27.1".
+void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts &texts)
 {
-    const Position verse = OsisVerse(press.chapters());
-    out.append(texts.osisBooks[verse.book]);
+    out.append(texts.osisBooks[book]);
     out.append('.');
-    out.appendNumber(verse.unit);
+    out.appendNumber(verse.chapter);
     out.append('.');
     out.appendNumber(verse.verse);
+}
+
+// The chapter-and-verse side of the press in `numbering`, written as
+// OsisText writes it: a verse, a range of verses, nothing for a psalm's
+// title. From chapters, the verse found rather than the one typed: Genesis
+// 32:33 and Nehemiah 7:73 of other editions are verses that the tables
+// number otherwise.
+void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
+{
+    const Position &chapters = press.chapters();
+    const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
+    if (found.isTitle())
+        return;
+    osisVerse(out, found.book, found.first, texts);
+    if (found.isRange()) {
+        out.append('-');
+        osisVerse(out, found.book, found.last, texts);
+    }
+}
+
+// In the Leningrad numbering, as Bible programs number the Hebrew Bible.
+void osis(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+{
+    reference(out, press, Numbering::Leningrad, texts);
+}
+
+// In the numbering of English Bibles.
+void kjv(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+{
+    reference(out, press, Numbering::English, texts);
 }
 
 struct AnswerField
@@ -110,6 +137,7 @@ constexpr AnswerField ResultFields[] = {
     {"book", true, book},        {"book_name", false, bookName}, {"unit", true, unit},
     {"verse", true, verse},      {"unit_text", false, unitText}, {"verse_text", false, verseText},
     {"message", false, message}, {"opening", false, opening},    {"osis", false, osis},
+    {"kjv", false, kjv},
 };
 
 // What stands between the values of a JSON answer: the closing quotation

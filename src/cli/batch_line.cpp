@@ -3,6 +3,7 @@
 
 #include "cli/arguments.h"
 #include "cli/book_names.h"
+#include "cli/numbering_input.h"
 #include "data/verse_counts.h"
 #include "forms/press_decision.h"
 
@@ -90,7 +91,10 @@ bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, Answ
 
 } // namespace
 
-BatchReading::BatchReading(const QLocale &locale) : locale(locale), asciiDigits(HasAsciiDigits(locale)) { }
+BatchReading::BatchReading(const QLocale &locale, Numbering numbering)
+    : locale(locale), asciiDigits(HasAsciiDigits(locale)), numbering(numbering)
+{
+}
 
 bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
 {
@@ -109,6 +113,14 @@ bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         if (found.book == 0)
             return lineError(out, line, found.error, form);
         book = found.book;
+    }
+    if (*mode == ModePrkToSdr && reading.numbering != Numbering::Tables) {
+        const auto decided = DecideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
+        if (const QString *refusal = std::get_if<QString>(&decided))
+            AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
+        else
+            AppendPressAnswer(out, std::get<PressDecision>(decided), form);
+        return true;
     }
     // Digits and numerals, nearly every field, are read from the bytes; any
     // other text as the window reads its fields.

@@ -4,17 +4,20 @@
 #include "cli/answer.h"
 #include "cli/batch_input.h"
 #include "cli/byte_buffer.h"
+#include "data/versification.h"
 
 #include <QLocale>
 
-// How a batch reads the numbers of UNIT and VERSE: in `locale`, whose digits
-// are the ASCII ones or not.
+// How a batch reads UNIT and VERSE: their numbers in `locale`, whose digits
+// are the ASCII ones or not, and the chapter and verse of a to-sedarim line
+// in `numbering`.
 struct BatchReading
 {
-    explicit BatchReading(const QLocale &locale);
+    explicit BatchReading(const QLocale &locale, Numbering numbering = Numbering::Tables);
 
     QLocale locale;
     bool asciiDigits;
+    Numbering numbering;
 };
 
 // Appends the answer to one line of a batch, DIRECTION<TAB>BOOK<TAB>UNIT<TAB>
@@ -22,6 +25,8 @@ struct BatchReading
 // press of the Do button on a freshly opened verse window for that book, with
 // UNIT and VERSE typed as they stand, blanks included, their numbers read as
 // `reading` says. A line that cannot be read is answered with an error that
-// names its number, and gives false. Any bytes give an answer. A byte-order
-// mark within a field stays in it.
+// names its number, and gives false. A chapter and verse that the numbering
+// does not have is refused with an error that names the line, an answer like
+// any refusal. Any bytes give an answer. A byte-order mark within a field
+// stays in it.
 bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);

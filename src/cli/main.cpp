@@ -4,6 +4,7 @@
 #include "cli/batch_line.h"
 #include "cli/book_names.h"
 #include "cli/command_line.h"
+#include "cli/numbering_input.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
 
@@ -29,11 +30,20 @@ int closed(StandardOutput &out, int status)
 int convert(const Invocation &invocation)
 {
     StandardOutput out;
-    const PressDecision decision =
-        DecidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
-    AppendPressAnswer(out.buffer(), decision, invocation.json ? AnswerForm::Json : AnswerForm::FieldLines);
+    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
+    const auto decided = invocation.mode == ModePrkToSdr
+        ? DecideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
+        : DecidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
+    bool refused = true;
+    if (const QString *refusal = std::get_if<QString>(&decided)) {
+        AppendErrorAnswer(out.buffer(), *refusal, form);
+    } else {
+        const PressDecision &decision = std::get<PressDecision>(decided);
+        AppendPressAnswer(out.buffer(), decision, form);
+        refused = std::holds_alternative<Refusal>(decision);
+    }
     out.endAnswer();
-    return closed(out, std::holds_alternative<Refusal>(decision) ? Refused : Answered);
+    return closed(out, refused ? Refused : Answered);
 }
 
 // Lines are answered as their bytes arrive, each into the block of output
@@ -42,7 +52,7 @@ int convert(const Invocation &invocation)
 int batch(const Invocation &invocation)
 {
     StandardOutput out(invocation.lineBuffered);
-    const BatchReading reading(invocation.locale);
+    const BatchReading reading(invocation.locale, invocation.numbering);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
     int status = Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {

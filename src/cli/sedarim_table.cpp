@@ -1,33 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
-#include "cli/osis.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 #include "forms/press_decision.h"
 
 namespace {
 
-// What the verse window answers for `verse` of the seder.
-PressResult pressed(qint16 book, qint16 seder, qint16 verse)
+// What the verse window answers for `verse` of the seder: a verse of the
+// chapter division.
+Position pressed(qint16 book, qint16 seder, qint16 verse)
 {
-    return std::get<PressResult>(DecideTyped(ModeSdrToPrk, book, {seder, verse}));
+    return std::get<PressResult>(DecideTyped(ModeSdrToPrk, book, {seder, verse})).result;
+}
+
+// A seder of Psalms that opens with a psalm's title opens, in English
+// Bibles, with the psalm's first numbered verse.
+QString firstVerseIn(Numbering numbering, const Position &first)
+{
+    qint16 verse = first.verse;
+    BibleReference reference = ReferenceIn(numbering, first.book, first.unit, verse);
+    while (reference.isTitle())
+        reference = ReferenceIn(numbering, first.book, first.unit, ++verse);
+    return OsisVerse(reference.book, reference.first);
+}
+
+// No seder ends with a psalm's title.
+QString lastVerseIn(Numbering numbering, const Position &last)
+{
+    const BibleReference reference = ReferenceIn(numbering, last.book, last.unit, last.verse);
+    Q_ASSERT(!reference.isTitle());
+    return OsisVerse(reference.book, reference.last);
 }
 
 void appendSedarim(QList<SederRow> &rows, qint16 book)
 {
     for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
         SederRow row{book, seder, PskInSdr(book, seder)};
-        const Position first = pressed(book, seder, 1).result;
-        const Position last = pressed(book, seder, row.size).result;
+        const Position first = pressed(book, seder, 1);
+        const Position last = pressed(book, seder, row.size);
         row.firstBook = first.book;
         row.firstChapter = first.unit;
         row.firstVerse = first.verse;
         row.lastBook = last.book;
         row.lastChapter = last.unit;
         row.lastVerse = last.verse;
-        row.firstOsis = OsisRef(first);
-        row.lastOsis = OsisRef(last);
+        row.firstOsis = firstVerseIn(Numbering::Leningrad, first);
+        row.lastOsis = lastVerseIn(Numbering::Leningrad, last);
+        row.firstKjv = firstVerseIn(Numbering::English, first);
+        row.lastKjv = lastVerseIn(Numbering::English, last);
         rows += row;
     }
 }
@@ -43,7 +65,6 @@ QList<SederRow> SederRows(qint16 sederBook)
     }
     return rows;
 }
-
 Fields SederFields(const SederRow &row)
 {
     return {
@@ -58,5 +79,7 @@ Fields SederFields(const SederRow &row)
         {"last_verse", row.lastVerse},
         {"first_osis", row.firstOsis},
         {"last_osis", row.lastOsis},
+        {"first_kjv", row.firstKjv},
+        {"last_kjv", row.lastKjv},
     };
 }

@@ -2,8 +2,8 @@
 #include "cli/utf8_texts.h"
 
 #include "annotations/psalms_locator.h"
-#include "cli/book_names.h"
 #include "data/book_catalogue.h"
+#include "data/versification.h"
 
 #include <cstdio>
 
@@ -88,7 +88,7 @@ const Utf8Texts &TableTexts()
         all.psalmIn = ToUtf8Text(PsalmInText);
         all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
         for (qint16 book = 1; book <= PrkBookCount; ++book)
-            all.osisBooks[book] = NamesOf(ModePrkToSdr, book).osis.toUtf8();
+            all.osisBooks[book] = OsisBook(book).toUtf8();
         return all;
     }();
     return texts;

@@ -6,6 +6,7 @@
 #include "annotations/seder_openings.h"
 #include "cli/answer.h"
 #include "cli/utf8_texts.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
@@ -26,6 +27,7 @@ private slots:
     void jsonString();
     void tableTextsAsTheirUtf8();
     void tablesReadiedAgainWriteEveryTextRight();
+    void referencesOfEveryVerse();
 };
 
 namespace {
@@ -118,6 +120,27 @@ void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
             const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
             QVERIFY2(answer[QLatin1StringView(shown.field)].toString() == shown.text,
                      qPrintable(u"round %1: %2 %3"_s.arg(round).arg(QLatin1StringView(shown.field), shown.text)));
+        }
+    }
+}
+
+// The references of an answer, written from integers, read as OsisText
+// writes them, for every verse in both numberings.
+void Utf8TextsTest::referencesOfEveryVerse()
+{
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                ByteBuffer out;
+                AppendPressAnswer(out, DecideTyped(ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
+                const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
+                const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
+                QVERIFY2(answer[u"osis"_s].toString()
+                             == OsisText(ReferenceIn(Numbering::Leningrad, book, chapter, verse)),
+                         qPrintable(where));
+                QVERIFY2(answer[u"kjv"_s].toString() == OsisText(ReferenceIn(Numbering::English, book, chapter, verse)),
+                         qPrintable(where));
+            }
         }
     }
 }

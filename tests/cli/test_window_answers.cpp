@@ -78,7 +78,8 @@ QByteArray awkwardLines()
     lines += "\nto-chapters\nto-chapters\t1\t1\nto-chapters\t1\t1\t1\t1\n\t\t\t\nto-Chapters\t1\t1\t1\n"
              " to-chapters\t1\t1\t1\n\xEF\xBB\xBFto-chapters\t1\t1\t1\nto-sedarim\t\xFF\t1\t1\n"
              "to-sedarim\t1\t\xFF\t1\nto-chapters\t1\t\xD7\t1\nto-chapters\t1\t\xED\xA0\x80\t1\n";
-    lines += QByteArray("to-sedarim\t1\0abc\t1\t1\nto-chapters\t1\t1\0\t1\n", 42);
+    static const char nuls[] = "to-sedarim\t1\0abc\t1\t1\nto-chapters\t1\t1\0\t1\n";
+    lines += QByteArray(nuls, sizeof nuls - 1);
     return lines;
 }
 
