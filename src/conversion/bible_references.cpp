@@ -14,18 +14,26 @@
 
 namespace {
 
-// The runs of `book` in `numbering`.
+// The runs of `book` in `numbering`. The runs are ordered by numbering and
+// book, so each book's lie together; where, is found once for all.
 std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
 {
-    const std::span<const RenumberedRun> runs = RenumberedRuns();
-    const auto before = [](const RenumberedRun &run, std::pair<Numbering, qint16> key) {
-        return std::pair(run.numbering, run.book) < key;
-    };
-    const auto after = [](std::pair<Numbering, qint16> key, const RenumberedRun &run) {
-        return key < std::pair(run.numbering, run.book);
-    };
-    const auto from = std::lower_bound(runs.begin(), runs.end(), std::pair(numbering, book), before);
-    return {from, std::upper_bound(from, runs.end(), std::pair(numbering, book), after)};
+    using Ranges = std::array<std::array<std::pair<std::size_t, std::size_t>, PrkBookCount + 1>, 3>;
+    static const Ranges ranges = [] {
+        Ranges all{};
+        const std::span<const RenumberedRun> runs = RenumberedRuns();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            auto &range = all[std::size_t(runs[i].numbering)][std::size_t(runs[i].book)];
+            if (range.first == range.second)
+                range.first = i;
+            range.second = i + 1;
+        }
+        return all;
+    }();
+    if (book < 1 || book > PrkBookCount)
+        return {};
+    const auto [from, to] = ranges[std::size_t(numbering)][std::size_t(book)];
+    return RenumberedRuns().subspan(from, to - from);
 }
 
 // The run that holds verse `verse` of chapter `chapter` of the tables.
