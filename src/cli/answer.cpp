@@ -5,6 +5,8 @@
 #include "conversion/bible_references.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -161,31 +163,48 @@ struct JsonKeys
     }
 };
 
+// Field `I` of a result in `form`; a constant field, so that its writer is
+// called directly.
+template<AnswerForm form, std::size_t I>
+void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, const JsonKeys &keys)
+{
+    constexpr AnswerField field = ResultFields[I];
+    if constexpr (form == AnswerForm::Json) {
+        out.append(keys.before[I]);
+    } else if constexpr (form == AnswerForm::FieldLines) {
+        out.append(field.key, qsizetype(std::char_traits<char>::length(field.key)));
+        out.append('\t');
+    } else if constexpr (I > 0) {
+        out.append('\t');
+    }
+    field.write(out, press, texts, form == AnswerForm::Json);
+    if constexpr (form == AnswerForm::FieldLines)
+        out.append('\n');
+}
+
+template<AnswerForm form, std::size_t... I>
+void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
+{
+    static const JsonKeys keys;
+    const Utf8Texts &texts = TableTexts();
+    (appendField<form, I>(out, press, texts, keys), ...);
+    if constexpr (form == AnswerForm::Json)
+        out.append(keys.end);
+    else if constexpr (form == AnswerForm::TableRow)
+        out.append('\n');
+}
+
 void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
 {
-    const Utf8Texts &texts = TableTexts();
-    if (form == AnswerForm::Json) {
-        static const JsonKeys keys;
-        for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
-            out.append(keys.before[i]);
-            ResultFields[i].write(out, press, texts, true);
-        }
-        out.append(keys.end);
-        return;
+    constexpr auto fields = std::make_index_sequence<std::size(ResultFields)>();
+    switch (form) {
+    case AnswerForm::Json:
+        return appendFields<AnswerForm::Json>(out, press, fields);
+    case AnswerForm::TableRow:
+        return appendFields<AnswerForm::TableRow>(out, press, fields);
+    case AnswerForm::FieldLines:
+        return appendFields<AnswerForm::FieldLines>(out, press, fields);
     }
-    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
-        if (form == AnswerForm::FieldLines) {
-            out.append(ResultFields[i].key);
-            out.append('\t');
-        } else if (i > 0) {
-            out.append('\t');
-        }
-        ResultFields[i].write(out, press, texts, false);
-        if (form == AnswerForm::FieldLines)
-            out.append('\n');
-    }
-    if (form == AnswerForm::TableRow)
-        out.append('\n');
 }
 
 } // namespace
