@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard input of `kavmelo-cli batch`: arbitrary bytes, cut into lines
-// as the program cuts them (in two parts, so that a line end may fall between
-// reads), each line answered and written in both output forms.
-#include "cli/arguments.h"
+// as the program cuts them, in as many parts as byte 0 says (its low four
+// bits and one), so that a line end, a byte-order mark or a line past the
+// limit may fall between reads. The high four bits of byte 0 choose the
+// locale of --locale (C above the last). Each line's answer, in both output
+// forms, must be what the verse window shows for the same press.
+#include "cli/batch_input.h"
 #include "cli/batch_line.h"
-#include "cli/book_names.h"
-#include "data/book_catalogue.h"
 #include "fuzz_check.h"
-#include "press_invariants.h"
+#include "window_answers.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,69 +22,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The typed press of a line that was answered with a result: such a line
-// holds a direction, a book and the two fields.
-TypedPress typedPress(const BatchLine &line)
+const BatchReading &readingFor(uint8_t byte)
 {
-    const BatchFields split = SplitBatchLine(line);
-    require(split.error.isEmpty(), "an answered line has four fields");
-    const auto &fields = split.fields;
-    const std::optional<Direction> mode = ReadDirection(fields[0]);
-    require(mode.has_value(), "an answered line names a direction", fields[0]);
-    const FoundBook book = FindBook(*mode, fields[1]);
-    require(book.book != 0, "an answered line names a book", fields[1]);
-    return {*mode, book.book, fields[2], fields[3], QLocale::c()};
+    static const std::array<BatchReading, 5> all{BatchReading(QLocale::c()), BatchReading(QLocale(u"en_US"_s)),
+                                                 BatchReading(QLocale(u"de_DE"_s)), BatchReading(QLocale(u"he_IL"_s)),
+                                                 BatchReading(QLocale(u"ar_EG"_s))};
+    const std::size_t chosen = byte >> 4;
+    return all[chosen < all.size() ? chosen : 0];
 }
 
 // "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
-// of a result as an OSIS reference. In the English numbering a psalm's title
-// has none.
-void requireOsis(const QString &osis, const char *what, bool mayBeEmpty = false)
+// of a result as an OSIS reference, in both numberings. In the English
+// numbering a psalm's title has none.
+void requireReferences(const BatchLine &line, const BatchReading &reading)
 {
+    ByteBuffer json;
+    AppendBatchAnswer(json, line, reading, AnswerForm::Json);
+    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
+    if (answer.contains(u"error"_s))
+        return;
     static const QRegularExpression reference(
         u"^([1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)(-[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)?$"_s);
-    require((mayBeEmpty && osis.isEmpty()) || reference.match(osis).hasMatch(), what, osis);
-}
-
-// A reader of the JSON lines gets back every field as it was answered.
-void requireJsonLine(const Fields &fields)
-{
-    const QByteArray line = ToJsonLine(fields);
-    require(line.endsWith('\n') && line.count('\n') == 1, "a JSON answer is one line", QString::fromUtf8(line));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    require(error.error == QJsonParseError::NoError && document.isObject(), "a JSON answer is a JSON object",
-            error.errorString() + u": "_s + QString::fromUtf8(line));
-    const QJsonObject object = document.object();
-    require(object.size() == fields.size(), "a JSON answer has each field once", QString::fromUtf8(line));
-    for (const Field &field : fields) {
-        const QJsonValue value = object.value(QLatin1StringView(field.key));
-        const bool same = field.isNumber ? value.isDouble() && QString::number(value.toInteger()) == field.text
-                                         : value.isString() && value.toString() == field.text;
-        require(same, "a JSON answer keeps the text of each field", QString::fromUtf8(line));
-    }
-}
-
-void requireAnswer(const BatchLine &line, const Answer &answer)
-{
-    const Fields fields = AnswerFields(answer);
-    requireJsonLine(fields);
-    if (answer.refused()) {
-        require(!answer.error->isEmpty(), "a refusal says why");
-        require(ToFieldLines(fields.first(1)).count('\n') == 1, "a refusal is one line of the output");
-        require(answer.line == 0 || answer.line == line.number, "a malformed line's error carries its number");
-        require(answer.line == 0 || answer.error->startsWith(u"line %1: "_s.arg(line.number)),
-                "a malformed line's error names its number", *answer.error);
-        return;
-    }
-    require(!line.tooLong && line.text.size() <= MaxBatchLineBytes, "an answered line is at most 64 KiB");
-    require(ToTableRow(fields).count('\n') == 1, "a result is one row of the output");
-    const TypedPress typed = typedPress(line);
-    const bool inPsalms = answer.book == (typed.mode == ModeSdrToPrk ? PrkPsalms : SdrPsalms);
-    requireOsis(answer.osis, "a result has an OSIS reference");
-    requireOsis(answer.kjv, "a result has an English reference, but for a psalm's title", inPsalms);
-    requireAcceptedPress(
-        typed, {{answer.book, answer.unit, answer.verse}, answer.bookName, answer.unitText, answer.verseText});
+    const QString osis = answer[u"osis"_s].toString();
+    require(reference.match(osis).hasMatch(), "a result has an OSIS reference", osis);
+    const QString kjv = answer[u"kjv"_s].toString();
+    const bool inPsalms = osis.startsWith(u"Ps."_s);
+    require((inPsalms && kjv.isEmpty()) || reference.match(kjv).hasMatch(),
+            "a result has an English reference, but for a psalm's title", kjv);
 }
 
 } // namespace
@@ -91,16 +56,22 @@ void requireAnswer(const BatchLine &line, const Answer &answer)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
+    const uint8_t choice = size > 0 ? data[0] : 0;
+    const BatchReading &reading = readingFor(choice);
     qint64 lines = 0;
     const BatchInput::Take answer = [&](const BatchLine &line) {
         require(line.number == ++lines, "lines are numbered in order from 1");
-        requireAnswer(line, AnswerBatchLine(line, QLocale::c()));
+        require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
+        const QString difference = DifferenceFromWindow(line, reading);
+        require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
+        requireReferences(line, reading);
     };
-    // The first byte chooses where the input is cut in two.
-    const qsizetype cut = input.isEmpty() ? 0 : qsizetype(data[0]) % (input.size() + 1);
+    const qsizetype parts = (choice & 15) + 1;
     BatchInput batch;
-    batch.feed(input.first(cut), answer);
-    batch.feed(input.sliced(cut), answer);
+    for (qsizetype part = 0; part < parts; ++part) {
+        const qsizetype from = input.size() * part / parts;
+        batch.feed(input.sliced(from, input.size() * (part + 1) / parts - from), answer);
+    }
     batch.finish(answer);
     return 0;
 }

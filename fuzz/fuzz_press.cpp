@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One press of the Do button on arbitrary input. The input is
+// The verse window living through a sequence of steps on arbitrary input, in
+// one program state. The input is
 //   byte 0: bit 0 the direction (1: from sedarim), bits 1-2 the locale,
 //           bit 3 UTF-16 instead of UTF-8;
 //   byte 1: the book, modulo the length of the direction's list;
-//   then the text of the unit field, a line feed, the text of the verse field.
+//   then text whose lines are: the unit field, the verse field (the first
+//   press), then one step a line:
+//     UNIT<TAB>VERSE   the two fields typed and Do pressed
+//     (empty)          another search in this book (ReDo)
+//     one character c  c odd: back from the about box (the window activated
+//                      again); c even: back to the book choice window, the
+//                      direction (bit 1) and the book (c / 4) chosen there,
+//                      and on to the verse window
+//     any other line   typed into both fields and Do pressed
+// After each step the window must show what the tests check after one.
+#include "annotations/notes.h"
+#include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 #include "forms/book_choice_form.h"
 #include "forms/verse_form.h"
@@ -13,6 +25,7 @@
 #include "press_invariants.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -29,32 +42,125 @@ const std::array<QLocale, 4> &locales()
     return all;
 }
 
-TypedPress decode(const uint8_t *data, size_t size)
+qint16 bookOf(Direction mode, int byte)
 {
-    TypedPress press;
-    const uint8_t flags = size > 0 ? data[0] : 0;
-    press.mode = flags & 1 ? ModeSdrToPrk : ModePrkToSdr;
-    press.locale = locales()[(flags >> 1) & 3];
-    const int count = press.mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount;
-    press.book = qint16((size > 1 ? data[1] : 0) % count + 1);
-    const size_t header = size < 2 ? size : 2;
-    const QString text = decodeText(QByteArrayView(data + header, qsizetype(size - header)),
-                                    flags & 8 ? Encoding::Utf16 : Encoding::Utf8);
-    const qsizetype lineEnd = text.indexOf(u'\n');
-    press.unitText = text.left(lineEnd);
-    press.verseText = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
-    return press;
+    return qint16(byte % (mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount) + 1);
 }
 
-void checkRefusal(const VerseForm &form, const MessageRecorder &messages)
+// The verse window and the book choice window, in one program state.
+struct Program
 {
-    require(messages.shown.size() == 1 && messages.shown.first().kind != MessageRecorder::Question,
-            "a refusal shows exactly one message box");
-    require(form.lblBookName.text.isEmpty() && form.lblPrkRes.text.isEmpty() && form.lblPskRes.text.isEmpty()
-                && form.lblOpeningPskInSeder.text.isEmpty(),
-            "a refusal leaves no result on the window");
-    require(form.txtPsk.text.isEmpty() && (form.txtSdr.text.isEmpty() || !form.txtSdr.visible),
-            "a refusal empties the fields the user types into");
+    ProgramState state;
+    BookChoiceForm choice;
+    VerseForm form;
+    MessageRecorder messages;
+    QLocale locale;
+
+    void choose(Direction mode, qint16 book)
+    {
+        ChooseDirection(choice, state, mode);
+        SelectBook(choice, mode, book);
+        ContinueToVerses(choice, state);
+        require(state.ConvMode == mode && state.book() == book, "the chosen book reaches the verse window");
+        Activate(form, state);
+    }
+};
+
+bool resultsEmpty(const VerseForm &form)
+{
+    return form.lblBookName.text.isEmpty() && form.lblPrkRes.text.isEmpty() && form.lblPskRes.text.isEmpty()
+        && form.lblOpeningPskInSeder.text.isEmpty() && form.lblMsg.text == MsgNotes(NoteGeneral);
+}
+
+bool isScrollFromSedarim(const ProgramState &state)
+{
+    return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
+}
+
+// Emptied for the next try: the hidden unit field of a scroll holds the
+// digit one.
+void requireCleared(const Program &p)
+{
+    require(resultsEmpty(p.form), "a cleared window shows no result and the general note");
+    require(p.form.txtPsk.text.isEmpty() && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"1"_s : QString()),
+            "a cleared window has empty fields", p.form.txtSdr.text);
+}
+
+// A press shows what the same fields show on a freshly opened window of the
+// same book: nothing of an earlier step carries over.
+void requireAsOnFreshWindow(const Program &p, const TypedPress &press)
+{
+    VerseForm fresh;
+    Activate(fresh, p.state);
+    fresh.txtSdr.text = press.unitText;
+    fresh.txtPsk.text = press.verseText;
+    MessageRecorder messages;
+    PressDo(fresh, p.state, messages, press.locale);
+    const auto texts = [](const VerseForm &f) {
+        return QStringList{f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text,
+                           f.lblOpeningPskInSeder.text};
+    };
+    require(texts(fresh) == texts(p.form), "a press shows what it shows on a fresh window", texts(p.form).join(u'|'));
+    require(messages.shown.size() == p.messages.shown.size()
+                && (messages.shown.isEmpty() || messages.shown.first().text == p.messages.shown.first().text),
+            "a press refuses as on a fresh window");
+}
+
+void pressDo(Program &p, const QString &unit, const QString &verse)
+{
+    TypedPress press{p.state.ConvMode, p.state.book(), unit, verse, p.locale};
+    // A hidden unit field keeps what the window put there: the user cannot
+    // type into it.
+    if (p.form.txtSdr.visible && p.form.txtSdr.enabled)
+        p.form.txtSdr.text = press.unitText;
+    else
+        press.unitText = p.form.txtSdr.text;
+    p.form.txtPsk.text = press.verseText;
+
+    p.messages.shown.clear();
+    const std::optional<Position> result = PressDo(p.form, p.state, p.messages, press.locale);
+    if (result) {
+        require(p.messages.shown.isEmpty(), "an accepted press shows no message box");
+        requireAcceptedPress(press, {*result, p.form.lblBookName.text, p.form.lblPrkRes.text, p.form.lblPskRes.text});
+    } else {
+        require(p.messages.shown.size() == 1 && p.messages.shown.first().kind != MessageRecorder::Question,
+                "a refusal shows exactly one message box");
+        requireCleared(p);
+    }
+    requireAsOnFreshWindow(p, press);
+}
+
+void step(Program &p, const QString &line)
+{
+    if (const qsizetype tab = line.indexOf(u'\t'); tab >= 0)
+        return pressDo(p, line.left(tab), line.mid(tab + 1));
+    if (line.isEmpty()) {
+        ReDo(p.form, p.state);
+        return requireCleared(p);
+    }
+    if (line.size() > 1)
+        return pressDo(p, line, line);
+    const int c = line.front().unicode();
+    if (c & 1) {
+        // Typed texts and the shown result stay; the message line shows the
+        // general note again.
+        const VerseForm before = p.form;
+        Activate(p.form, p.state);
+        require(p.form.txtPsk.text == before.txtPsk.text && p.form.lblBookName.text == before.lblBookName.text
+                    && p.form.lblPskRes.text == before.lblPskRes.text && p.form.lblMsg.text == MsgNotes(NoteGeneral),
+                "activation keeps the typed texts and the result");
+        return;
+    }
+    Back(p.form);
+    require(p.form.lblSefer.text.isEmpty(), "back empties the book line");
+    const Direction mode = c & 2 ? ModeSdrToPrk : ModePrkToSdr;
+    const qint16 book = bookOf(mode, c / 4);
+    p.choose(mode, book);
+    const QString &name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
+    require(p.form.lblSefer.text == u"   "_s + name + u"   "_s, "the verse window shows the new book");
+    require(resultsEmpty(p.form) && p.form.txtPsk.text.isEmpty()
+                && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"א"_s : QString()),
+            "another book opens an empty window");
 }
 
 } // namespace
@@ -62,42 +168,25 @@ void checkRefusal(const VerseForm &form, const MessageRecorder &messages)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     BookChoiceForm form;
-    LoadBookChoice(form, programState());
+    ProgramState state;
+    LoadBookChoice(form, state);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TypedPress press = decode(data, size);
+    const uint8_t flags = size > 0 ? data[0] : 0;
+    const Direction mode = flags & 1 ? ModeSdrToPrk : ModePrkToSdr;
+    Program p;
+    p.locale = locales()[(flags >> 1) & 3];
+    p.choose(mode, bookOf(mode, size > 1 ? data[1] : 0));
 
-    ProgramState state;
-    BookChoiceForm choice;
-    ChooseDirection(choice, state, press.mode);
-    SelectBook(choice, press.mode, press.book);
-    ContinueToVerses(choice, state);
-    require(state.ConvMode == press.mode && state.book() == press.book, "the chosen book reaches the verse window");
-
-    VerseForm form;
-    Activate(form, state);
-    // A hidden unit field keeps what the window put there: the user cannot
-    // type into it.
-    if (form.txtSdr.visible && form.txtSdr.enabled)
-        form.txtSdr.text = press.unitText;
-    else
-        press.unitText = form.txtSdr.text;
-    form.txtPsk.text = press.verseText;
-
-    MessageRecorder messages;
-    const std::optional<Position> result = PressDo(form, state, messages, press.locale);
-    require(!state.Gen32Shifted && !state.Neh7Has73, "no edition flag survives a press");
-    if (result) {
-        require(messages.shown.isEmpty(), "an accepted press shows no message box");
-        require(state.UnitInLetters == (form.lblPrkRes.text != QString::number(result->unit))
-                    && state.PskInLetters == (form.lblPskRes.text != QString::number(result->verse)),
-                "the letter flags follow what is shown");
-        requireAcceptedPress(press, {*result, form.lblBookName.text, form.lblPrkRes.text, form.lblPskRes.text});
-    } else {
-        checkRefusal(form, messages);
-    }
+    const size_t header = size < 2 ? size : 2;
+    const QString text = decodeText(QByteArrayView(data + header, qsizetype(size - header)),
+                                    flags & 8 ? Encoding::Utf16 : Encoding::Utf8);
+    const QStringList lines = text.split(u'\n');
+    pressDo(p, lines.value(0), lines.value(1));
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        step(p, lines[i]);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The batch mode of the command-line program over the whole Bible, every
-# verse in both directions, plain and --json, against a trivial program that
-# reads each line and writes an answer of the same mean size, and cat:
+# verse in both directions, plain and --json, against the least a line filter
+# does (64 KiB blocks read, each line end found with memchr, an answer of the
+# same mean size copied for each line, 64 KiB blocks written), and against cat
+# writing a file of the same size as the answers:
 #   tools/bench-batch.sh TIMER KAVMELO_CLI BATCH_INPUT_GENERATOR LINE_FLOOR [ROUNDS]
 # TIMER spawns the three, each once a round in rotating order, ROUNDS rounds
 # (61 unless given), and prints the medians of the runs and of the
@@ -31,5 +33,6 @@ for format in plain --json; do
     bytes=$(($(wc -c <"$work/output") / lines))
     echo
     echo "Batch of the whole Bible, $lines lines, $format, $bytes bytes an answer"
-    "$timer" --rounds "$rounds" --input "$work/input" "$cli" batch "${options[@]}" -- "$floor" "$bytes" -- cat
+    "$timer" --rounds "$rounds" --input "$work/input" "$cli" batch "${options[@]}" -- "$floor" "$bytes" \
+        -- cat "$work/output"
 done

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the bench preset (Release) and runs the three benchmarks: the logic,
 # the start-up against the same window without logic and a bare Qt window,
-# and the whole-Bible batch against a trivial line program and cat. Prints
+# and the whole-Bible batch against a minimal line filter and cat. Prints
 # each table, then the figures beside their targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 bin=build/bench
@@ -55,4 +55,4 @@ printf '  %-48s %s\n' \
     "start-up / bare window" "$startup" \
     "verse window's first opening (difference)" "$verses" \
     "batch / line floor, plain (<= 5 x)" "$plain" \
-    "batch / line floor, --json (<= 7 x)" "$json"
+    "batch / line floor, --json (<= 5.5 x)" "$json"

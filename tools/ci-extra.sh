@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The checks after the ordinary test run: the format of every C++ file, a
 # build with every warning an error and its tests, every test under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then about two minutes of
-# fuzzing in all.
+# AddressSanitizer and UndefinedBehaviorSanitizer, about two minutes of
+# fuzzing in all, then the README's commands on a fresh minimal Debian 12
+# system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 tools/check-format.sh
 cmake --preset ci
 cmake --build --preset ci
@@ -17,3 +18,5 @@ ctest --preset sanitize
 
 targets=$(find fuzz/corpus -mindepth 1 -maxdepth 1 -type d | wc -l)
 tools/fuzz.sh $((120 / targets))
+
+tools/check-fresh-machine.sh

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the batch input of the whole Bible to standard output: every verse
 // typed in sedarim, then every verse typed in chapters, one line each.
-#include "annotations/init_tables.h"
 #include "every_verse.h"
 
 #include <cstdio>
 
 int main()
 {
-    InitTables();
     for (const Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
         const char *direction = mode == ModeSdrToPrk ? "to-chapters" : "to-sedarim";
         for (const Position &p : EveryVerse(mode))

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "conversion/conversion_core.h"
 #include "per_verse.h"
 #include "sample_positions.h"
@@ -12,7 +11,6 @@ namespace {
 // The conversion alone, without reading, checking or any text.
 void convert(benchmark::State &run, Direction mode, Position from)
 {
-    FillTablesOnce();
     for (auto _ : run) {
         benchmark::DoNotOptimize(from);
         Position result = Convert(mode, from);

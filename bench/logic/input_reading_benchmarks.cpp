@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "conversion/input_reading.h"
 #include "per_verse.h"
 
@@ -13,7 +12,6 @@ namespace {
 // looked up among the 176 texts, and 176 is the last of them.
 void readInput(benchmark::State &run, const QString &unitText, const QString &verseText)
 {
-    FillTablesOnce();
     const QLocale locale = QLocale::c();
     // A refused input would be measured on a shorter path; the loop is then
     // not entered.

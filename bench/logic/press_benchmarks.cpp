@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "data/hebrew_numerals.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
@@ -35,7 +34,6 @@ TypedWindow typedWindow(Direction mode, const Position &position, bool inLetters
 // message line and seder opening.
 void pressDo(benchmark::State &run, Direction mode, Position position, bool inLetters)
 {
-    FillTablesOnce();
     TypedWindow w = typedWindow(mode, position, inLetters);
     MessageRecorder messages;
     const QLocale locale = QLocale::c();

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "every_verse.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
@@ -13,7 +12,6 @@ namespace {
 // The conversion alone for every verse typed in direction `mode`.
 void sweepConversion(benchmark::State &run, Direction mode)
 {
-    FillTablesOnce();
     const std::vector<Position> verses = EveryVerse(mode);
     for (auto _ : run) {
         for (const Position &from : verses) {
@@ -36,7 +34,6 @@ struct TypedTexts
 // book choice window.
 void sweepPresses(benchmark::State &run, Direction mode)
 {
-    FillTablesOnce();
     std::vector<TypedTexts> typed;
     for (const Position &p : EveryVerse(mode))
         typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Fills every table and text of the program, once, when the book choice
-// window loads: the notes and seder openings first, then the book lists,
-// verse counts and numerals. Clears the edition flags of the program state.
+// The step of the book choice window's load that readies the tables. The
+// counts are constant data of the program; the texts (names, notes, seder
+// openings, numerals) are built on first use, once, and never written again.
+// InitTables builds them before the first window shows, so that no press
+// waits for them; calling it again changes nothing.
 void InitTables();
-
-// InitTables on first use, for what has no book choice window whose load
-// would fill the tables: the command line and the benchmarks.
-void FillTablesOnce();

@@ -29,9 +29,37 @@ enum MsgNote {
 // Note `slot`; empty where a slot holds no text, and outside the slots.
 const QString &MsgNotes(int slot);
 
-void InitNotes();
+// The labels that follow a note on edition differences, before or between
+// its numbers.
+enum class NoteLabel : quint8 { None, Prk, Sdr, Psk, PskOne, PskFiftyFive };
+QStringView NoteLabelText(NoteLabel label);
+
+// The message line of a result as decided: a note, and after a note on
+// edition differences its numbers, each with the label before it. The line
+// reads: the note, firstLabel, first, secondLabel, second; a number 0 and
+// the label None stand for nothing.
+struct NoteLine
+{
+    MsgNote note = NoteGeneral;
+    NoteLabel firstLabel = NoteLabel::None;
+    qint16 first = 0;
+    NoteLabel secondLabel = NoteLabel::None;
+    qint16 second = 0;
+
+    friend bool operator==(const NoteLine &, const NoteLine &) = default;
+};
 
 // The message line for a converted position: a chapter-book position in the
-// seder-to-chapter direction, a seder-book position in the other. Consumes
-// the edition flags of `state` that belong to this result.
-QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, ProgramState &state);
+// seder-to-chapter direction, a seder-book position in the other.
+// `gen32Shifted` and `neh7Has73`: the typed verse was Genesis 32:33 or
+// Nehemiah 7:73 of other editions, converted as the last verse of its
+// chapter.
+NoteLine NoteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
+                 bool neh7Has73 = false);
+
+// The text of a message line.
+QString NoteText(const NoteLine &line);
+
+// NoteText of NoteFor.
+QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
+                  bool neh7Has73 = false);

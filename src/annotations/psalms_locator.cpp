@@ -8,7 +8,7 @@
 
 #include <QStringBuilder>
 
-using namespace Qt::StringLiterals;
+#include <iterator>
 
 namespace {
 
@@ -48,19 +48,31 @@ Place placeIn147(int c, int v)
 
 } // namespace
 
-QString ShowPsalmPlace(qint16 chapter, qint16 verse)
+std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse)
 {
     if (chapter < 1 || chapter > 150)
-        return {};
-    QStringView ordinal;
-    for (const PsalmsBook &book : FiveBooks) {
-        if (chapter <= book.lastChapter) {
-            ordinal = book.ordinal;
-            break;
-        }
-    }
+        return std::nullopt;
+    qint16 fiveBook = 1;
+    while (chapter > FiveBooks[fiveBook - 1].lastChapter)
+        ++fiveBook;
     const Place place = placeIn147(chapter, verse);
+    return PsalmPlace{fiveBook, qint16(place.psalm), qint16(place.verse)};
+}
+
+QStringView PsalmsBookOrdinal(int fiveBook)
+{
+    return fiveBook >= 1 && fiveBook <= int(std::size(FiveBooks)) ? FiveBooks[fiveBook - 1].ordinal : QStringView();
+}
+
+QString PsalmPlaceText(const PsalmPlace &place)
+{
     // Joined in one allocation.
-    return MsgNotes(NotePsalmsPlace) % ordinal % u" במזמור "_s % HebNumerals(place.psalm).Text % u"  שלנו "_s
-        % u"  בפסוק  "_s % HebNumerals(place.verse).Text;
+    return MsgNotes(NotePsalmsPlace) % PsalmsBookOrdinal(place.fiveBook) % PsalmInText % HebNumerals(place.psalm).Text
+        % PsalmVerseInText % HebNumerals(place.verse).Text;
+}
+
+QString ShowPsalmPlace(qint16 chapter, qint16 verse)
+{
+    const std::optional<PsalmPlace> place = LocatePsalm(chapter, verse);
+    return place ? PsalmPlaceText(*place) : QString();
 }

@@ -3,8 +3,30 @@
 
 #include <QString>
 
+#include <optional>
+
 // Where a verse of Psalms stands: which of the five books of Psalms holds it,
 // and its psalm and verse in a count of 147 psalms, which joins chapters 10,
-// 115 and 117 to the chapter before them. Numbers in Hebrew letters. Empty
-// for a chapter outside 1 to 150.
+// 115 and 117 to the chapter before them.
+struct PsalmPlace
+{
+    qint16 fiveBook = 0; // 1 to 5
+    qint16 psalm = 0;
+    qint16 verse = 0;
+
+    friend bool operator==(const PsalmPlace &, const PsalmPlace &) = default;
+};
+
+// Nothing for a chapter outside 1 to 150.
+std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse);
+
+// The text of the place reads: the lead-in note NotePsalmsPlace, the ordinal
+// of its book, PsalmInText, the psalm, PsalmVerseInText and the verse,
+// numbers in Hebrew letters.
+QStringView PsalmsBookOrdinal(int fiveBook);
+inline constexpr QStringView PsalmInText = u" במזמור ";
+inline constexpr QStringView PsalmVerseInText = u"  שלנו   בפסוק  ";
+QString PsalmPlaceText(const PsalmPlace &place);
+
+// The text of LocatePsalm; empty for a chapter outside 1 to 150.
 QString ShowPsalmPlace(qint16 chapter, qint16 verse);

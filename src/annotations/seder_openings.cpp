@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/seder_openings.h"
 
+#include "data/verse_counts.h"
+
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +23,7 @@ struct Opening
 // be joined by CR LF. Each line is stored in the order the verse window's
 // left-to-right box needs: a full stop, colon or the apostrophe of a divine
 // name stands at the start of its line.
-const Opening Openings[SdrOpeningSlots] = {
+constexpr Opening Openings[SdrOpeningSlots] = {
     {1,
      24, // first verse 27:1
      {u"סדר כד בבראשית פותח", u"ויהי", u"כי-זקן יצחק"}},
@@ -95,40 +98,46 @@ const Opening Openings[SdrOpeningSlots] = {
      {u"סדר ו  במשלי פותח", u"להודיעך קשט", u".אמרי אמת"}},
 };
 
-QString Slots[SdrOpeningSlots + 1];
-const QString NoOpening;
-
-// Reading the openings before InitTables is a programmer's error, not a
-// seder without opening words.
-bool filled()
+// The slot of each seder's opening, 0 for none, read by book and seder.
+struct SlotOfSeder
 {
-    return !Slots[1].isEmpty();
-}
+    quint8 slot[SdrBookCount + 1][MaxSdrInBook + 1] = {};
+
+    constexpr SlotOfSeder()
+    {
+        for (int s = 1; s <= SdrOpeningSlots; ++s)
+            slot[Openings[s - 1].sdrBook][Openings[s - 1].seder] = quint8(s);
+    }
+};
+constexpr SlotOfSeder SlotsOfSedarim;
+
+const QString NoOpening;
 
 } // namespace
 
 const QString &SdrOpenings(int slot)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the seder openings are read before InitTables filled them");
-    return slot >= 1 && slot <= SdrOpeningSlots ? Slots[slot] : NoOpening;
+    static const std::array<QString, SdrOpeningSlots + 1> openings = [] {
+        std::array<QString, SdrOpeningSlots + 1> texts;
+        for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
+            QStringList lines;
+            for (QStringView line : Openings[slot - 1].lines)
+                lines += line.toString();
+            texts[slot] = lines.join(u"\r\n"_s);
+        }
+        return texts;
+    }();
+    return slot >= 1 && slot <= SdrOpeningSlots ? openings[slot] : NoOpening;
 }
 
-void InitSdrOpenings()
+int SdrOpeningSlot(qint16 sdrBook, qint16 seder)
 {
-    for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
-        QStringList lines;
-        for (QStringView line : Openings[slot - 1].lines)
-            lines += line.toString();
-        Slots[slot] = lines.join(u"\r\n"_s);
-    }
+    if (sdrBook < 1 || sdrBook > SdrBookCount || seder < 1 || seder > MaxSdrInBook)
+        return 0;
+    return SlotsOfSedarim.slot[sdrBook][seder];
 }
 
 QString ShowSdrOpening(qint16 sdrBook, qint16 seder)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the seder openings are read before InitTables filled them");
-    for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
-        if (Openings[slot - 1].sdrBook == sdrBook && Openings[slot - 1].seder == seder)
-            return Slots[slot];
-    }
-    return {};
+    return SdrOpenings(SdrOpeningSlot(sdrBook, seder));
 }

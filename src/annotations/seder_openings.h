@@ -6,10 +6,13 @@
 // The opening words of 24 sedarim, shown beside a result in that seder.
 inline constexpr int SdrOpeningSlots = 24;
 
-// Text `slot`, 1 to 24: a heading and the opening words, lines joined by CR LF.
+// Text `slot`, 1 to 24: a heading and the opening words, lines joined by CR
+// LF; empty outside the slots.
 const QString &SdrOpenings(int slot);
 
-void InitSdrOpenings();
+// The slot of the opening text of seder `seder` of seder-book `sdrBook`; 0
+// for a seder without one.
+int SdrOpeningSlot(qint16 sdrBook, qint16 seder);
 
 // The opening text of seder `seder` of seder-book `sdrBook`; empty for a
 // seder without one.

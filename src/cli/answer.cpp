@@ -1,147 +1,240 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
 
-#include "annotations/init_tables.h"
-#include "cli/book_names.h"
+#include "cli/utf8_texts.h"
 #include "conversion/bible_references.h"
-#include "conversion/conversion_core.h"
-#include "conversion/input_reading.h"
-#include "data/book_catalogue.h"
-#include "data/digit_texts.h"
-#include "data/hebrew_numerals.h"
-#include "forms/verse_form.h"
 
-using namespace Qt::StringLiterals;
+#include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
-// A refusal is one message box with OK; its text is the answer.
-class RefusalRecorder : public MessageBoxes
-{
-public:
-    QString text;
+// One value of an answer, written plain (on one line) or as the inside of a
+// JSON string.
+using WriteValue = void (*)(ByteBuffer &, const PressResult &, const Utf8Texts &, bool json);
 
-    void showPlain(const QString &message) override { text = message; }
-    void showError(const QString &message) override { text = message; }
-    bool askYesNo(const QString &, const QString &) override { return false; }
+void text(ByteBuffer &out, const Utf8Text &text, bool json)
+{
+    const QByteArray &bytes = json ? text.json : text.oneLine;
+    if (!bytes.isEmpty())
+        out.append(bytes);
+}
+
+void asTyped(ByteBuffer &out, qint16 number, bool inLetters, const Utf8Texts &texts, bool json)
+{
+    if (inLetters)
+        text(out, texts.numerals[number], json);
+    else
+        out.appendNumber(number);
+}
+
+void book(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.book);
+}
+
+void bookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    const qint16 result = press.result.book;
+    text(out, press.mode == ModeSdrToPrk ? texts.prkBookNames[result] : texts.sdrBookNames[result], json);
+}
+
+void unit(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.unit);
+}
+
+void verse(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
+{
+    out.appendNumber(press.result.verse);
+}
+
+void unitText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    asTyped(out, press.result.unit, press.unitInLetters, texts, json);
+}
+
+void verseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    asTyped(out, press.result.verse, press.verseInLetters, texts, json);
+}
+
+// The message line, piece by piece as NoteText and PsalmPlaceText join it.
+void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    if (const std::optional<PsalmPlace> &place = press.psalmPlace) {
+        text(out, texts.notes[NotePsalmsPlace], json);
+        text(out, texts.psalmsBooks[place->fiveBook], json);
+        text(out, texts.psalmIn, json);
+        text(out, texts.numerals[place->psalm], json);
+        text(out, texts.psalmVerseIn, json);
+        text(out, texts.numerals[place->verse], json);
+        return;
+    }
+    const NoteLine &note = press.note;
+    text(out, texts.notes[note.note], json);
+    text(out, texts.noteLabels[int(note.firstLabel)], json);
+    if (note.first)
+        out.appendNumber(note.first);
+    text(out, texts.noteLabels[int(note.secondLabel)], json);
+    if (note.second)
+        out.appendNumber(note.second);
+}
+
+void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+{
+    text(out, texts.openings[press.opening], json);
+}
+
+// One verse as OSIS writes it: "Gen.27.1".
+void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts &texts)
+{
+    out.append(texts.osisBooks[book]);
+    out.append('.');
+    out.appendNumber(verse.chapter);
+    out.append('.');
+    out.appendNumber(verse.verse);
+}
+
+// The chapter-and-verse side of the press in `numbering`, written as
+// OsisText writes it: a verse, a range of verses, nothing for a psalm's
+// title. From chapters, the verse found rather than the one typed: Genesis
+// 32:33 and Nehemiah 7:73 of other editions are verses that the tables
+// number otherwise.
+void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
+{
+    const Position &chapters = press.chapters();
+    const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
+    if (found.isTitle())
+        return;
+    osisVerse(out, found.book, found.first, texts);
+    if (found.isRange()) {
+        out.append('-');
+        osisVerse(out, found.book, found.last, texts);
+    }
+}
+
+// In the Leningrad numbering, as Bible programs number the Hebrew Bible.
+void osis(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+{
+    reference(out, press, Numbering::Leningrad, texts);
+}
+
+// In the numbering of English Bibles.
+void kjv(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool)
+{
+    reference(out, press, Numbering::English, texts);
+}
+
+struct AnswerField
+{
+    const char *key;
+    bool isNumber;
+    WriteValue write;
 };
 
-} // namespace
+// The fields of a result in the order in which they are written.
+constexpr AnswerField ResultFields[] = {
+    {"book", true, book},        {"book_name", false, bookName}, {"unit", true, unit},
+    {"verse", true, verse},      {"unit_text", false, unitText}, {"verse_text", false, verseText},
+    {"message", false, message}, {"opening", false, opening},    {"osis", false, osis},
+    {"kjv", false, kjv},
+};
 
-Answer AnswerPress(Direction mode, qint16 book, const QString &unit, const QString &verse, const QLocale &locale)
+// What stands between the values of a JSON answer: the closing quotation
+// mark of a string, the brace or the comma, the key and the opening quotation
+// mark of a string; and what ends the answer.
+struct JsonKeys
 {
-    FillTablesOnce();
-    ProgramState state;
-    state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
+    std::array<QByteArray, std::size(ResultFields)> before;
+    QByteArray end;
 
-    VerseForm form;
-    Activate(form, state);
-    form.txtSdr.text = unit;
-    form.txtPsk.text = verse;
-    RefusalRecorder refusal;
-    const std::optional<Position> result = PressDo(form, state, refusal, locale);
-    if (!result)
-        return ErrorAnswer(refusal.text);
-
-    Answer answer;
-    answer.book = result->book;
-    answer.unit = result->unit;
-    answer.verse = result->verse;
-    answer.bookName = mode == ModeSdrToPrk ? PrkBookNames(result->book) : SdrBookNames(result->book);
-    answer.unitText = form.lblPrkRes.text;
-    answer.verseText = form.lblPskRes.text;
-    answer.message = form.lblMsg.text;
-    answer.opening = form.lblOpeningPskInSeder.text;
-    // From chapters, the verse found rather than the one typed: Genesis 32:33
-    // and Nehemiah 7:73 of other editions are verses that the tables number
-    // otherwise.
-    const Position chapters = mode == ModeSdrToPrk ? *result : Convert(ModeSdrToPrk, *result);
-    answer.osis = OsisText(ReferenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse));
-    answer.kjv = OsisText(ReferenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse));
-    return answer;
-}
-
-Answer ErrorAnswer(const QString &error, qint64 line)
-{
-    Answer answer;
-    answer.error = error;
-    answer.line = line;
-    answer.lineUnread = line > 0;
-    return answer;
-}
-
-Answer LineRefusal(const QString &error, qint64 line)
-{
-    Answer answer = ErrorAnswer(u"line %1: %2"_s.arg(line).arg(error), line);
-    answer.lineUnread = false;
-    return answer;
-}
-
-namespace {
-
-QString numberingName(Numbering numbering)
-{
-    return numbering == Numbering::Leningrad ? u"wlc"_s : numbering == Numbering::English ? u"kjv"_s : u"tables"_s;
-}
-
-QString refusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse, const NumberingRefusal &refusal)
-{
-    const QString english = NamesOf(ModePrkToSdr, book).english;
-    // One psalm of the book of Psalms.
-    const QString chapterOf = book == PrkPsalms ? u"Psalm"_s : english;
-    const QString name = numberingName(numbering);
-    switch (refusal.reason) {
-    case NumberingRefusal::Reason::NoSuchChapter:
-        return u"%1 has %2 %3 in the %4 numbering"_s.arg(english)
-            .arg(refusal.count)
-            .arg(refusal.count == 1 ? u"chapter"_s : u"chapters"_s, name);
-    case NumberingRefusal::Reason::NoSuchVerse:
-        return u"%1 %2 has %3 %4 in the %5 numbering"_s.arg(chapterOf)
-            .arg(chapter)
-            .arg(refusal.count)
-            .arg(refusal.count == 1 ? u"verse"_s : u"verses"_s, name);
-    case NumberingRefusal::Reason::NotInTables:
-        break;
+    JsonKeys()
+    {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (i > 0 && !ResultFields[i - 1].isNumber)
+                before[i] += '"';
+            before[i] += QByteArray(i == 0 ? "{\"" : ", \"") + ResultFields[i].key + "\": ";
+            if (!ResultFields[i].isNumber)
+                before[i] += '"';
+        }
+        end = ResultFields[before.size() - 1].isNumber ? "}\n" : "\"}\n";
     }
-    return u"%1 %2:%3 in the %4 numbering is not counted in the tables"_s.arg(chapterOf).arg(chapter).arg(verse).arg(
-        name);
+};
+
+// Field `I` of a result in `form`; a constant field, so that its writer is
+// called directly.
+template<AnswerForm form, std::size_t I>
+void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, const JsonKeys &keys)
+{
+    constexpr AnswerField field = ResultFields[I];
+    if constexpr (form == AnswerForm::Json) {
+        out.append(keys.before[I]);
+    } else if constexpr (form == AnswerForm::FieldLines) {
+        out.append(field.key, qsizetype(std::char_traits<char>::length(field.key)));
+        out.append('\t');
+    } else if constexpr (I > 0) {
+        out.append('\t');
+    }
+    field.write(out, press, texts, form == AnswerForm::Json);
+    if constexpr (form == AnswerForm::FieldLines)
+        out.append('\n');
 }
 
-QString retyped(qint16 number, bool inLetters)
+template<AnswerForm form, std::size_t... I>
+void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
 {
-    return inLetters ? HebNumerals(number).Text : DigitText(number);
+    static const JsonKeys keys;
+    const Utf8Texts &texts = TableTexts();
+    (appendField<form, I>(out, press, texts, keys), ...);
+    if constexpr (form == AnswerForm::Json)
+        out.append(keys.end);
+    else if constexpr (form == AnswerForm::TableRow)
+        out.append('\n');
+}
+
+void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
+{
+    constexpr auto fields = std::make_index_sequence<std::size(ResultFields)>();
+    switch (form) {
+    case AnswerForm::Json:
+        return appendFields<AnswerForm::Json>(out, press, fields);
+    case AnswerForm::TableRow:
+        return appendFields<AnswerForm::TableRow>(out, press, fields);
+    case AnswerForm::FieldLines:
+        return appendFields<AnswerForm::FieldLines>(out, press, fields);
+    }
 }
 
 } // namespace
 
-TablesTyping TypedInTables(Numbering numbering, qint16 book, const QString &unit, const QString &verse,
-                           const QLocale &locale)
+void AppendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form)
 {
-    if (numbering == Numbering::Tables)
-        return {unit, verse, {}};
-    FillTablesOnce();
-    const std::variant<TypedInput, Refusal> read = ReadInput(unit, verse, locale);
-    const TypedInput *typed = std::get_if<TypedInput>(&read);
-    if (!typed)
-        return {unit, verse, {}};
-    const auto found = TablesVerse(numbering, book, typed->unit, typed->verse);
-    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
-        return {{}, {}, refusalText(numbering, book, typed->unit, typed->verse, *refusal)};
-    const Position &tables = std::get<Position>(found);
-    return {retyped(tables.unit, typed->unitInLetters), retyped(tables.verse, typed->verseInLetters), {}};
+    if (const Refusal *refusal = std::get_if<Refusal>(&decision))
+        AppendErrorAnswer(out, RefusalText(*refusal), form);
+    else
+        appendResult(out, std::get<PressResult>(decision), form);
 }
 
-Fields AnswerFields(const Answer &answer)
+void AppendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)
 {
-    if (answer.refused() && answer.line > 0)
-        return {{"error", *answer.error}, {"line", answer.line}};
-    if (answer.refused())
-        return {{"error", *answer.error}};
-    return {
-        {"book", answer.book},       {"book_name", answer.bookName}, {"unit", answer.unit},
-        {"verse", answer.verse},     {"unit_text", answer.unitText}, {"verse_text", answer.verseText},
-        {"message", answer.message}, {"opening", answer.opening},    {"osis", answer.osis},
-        {"kjv", answer.kjv},
-    };
+    const Utf8Text text = ToUtf8Text(error);
+    if (form != AnswerForm::Json) {
+        // An error row carries the name of its one field, so that it cannot
+        // be taken for a conversion row; a batch line's number stands in the
+        // error's own text.
+        out.append("error\t");
+        out.append(text.oneLine);
+        out.append('\n');
+        return;
+    }
+    out.append("{\"error\": \"");
+    out.append(text.json);
+    out.append('"');
+    if (line > 0) {
+        out.append(", \"line\": ");
+        out.appendNumber(line);
+    }
+    out.append("}\n");
 }

@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
-std::optional<Direction> ReadDirection(QStringView word)
+#include <cstring>
+
+namespace {
+
+template<qsizetype N> bool is(QByteArrayView word, const char (&name)[N])
 {
-    if (word == u"to-chapters")
+    return word.size() == N - 1 && std::memcmp(word.data(), name, N - 1) == 0;
+}
+
+} // namespace
+
+std::optional<Direction> ReadDirection(QByteArrayView word)
+{
+    if (is(word, "to-chapters"))
         return ModeSdrToPrk;
-    if (word == u"to-sedarim")
+    if (is(word, "to-sedarim"))
         return ModePrkToSdr;
     return std::nullopt;
 }

@@ -3,9 +3,9 @@
 
 #include "conversion/program_state.h"
 
-#include <QStringView>
+#include <QByteArrayView>
 
 #include <optional>
 
 // "to-chapters" converts from sedarim, "to-sedarim" from chapters.
-std::optional<Direction> ReadDirection(QStringView word);
+std::optional<Direction> ReadDirection(QByteArrayView word);

@@ -1,60 +1,90 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_input.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
-bool isLineEnd(char c)
+// The first LF or CR in [from, to), or `to`. Most inputs end their lines in
+// LF alone; a part without a CR is searched for LF only.
+const char *lineEnd(const char *from, const char *to, bool withCr)
 {
-    return c == '\n' || c == '\r';
+    if (!withCr) {
+        const auto *lf = static_cast<const char *>(std::memchr(from, '\n', std::size_t(to - from)));
+        return lf ? lf : to;
+    }
+    while (from < to && *from != '\n' && *from != '\r')
+        ++from;
+    return from;
 }
 
 } // namespace
 
 void BatchInput::feed(QByteArrayView bytes, const Take &take)
 {
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        if (std::exchange(afterCr, false) && bytes[i] == '\n') {
-            ++i;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    // The mark may arrive a byte at a time; what turns out not to be one is
+    // the start of the first line.
+    while (atStart && at < end) {
+        if (*at != ByteOrderMark[markSeen]) {
+            atStart = false;
+            pending = ByteOrderMark.first(markSeen).toByteArray();
+            break;
+        }
+        ++at;
+        atStart = ++markSeen < ByteOrderMark.size();
+    }
+    const bool withCr = std::memchr(at, '\r', std::size_t(end - at)) != nullptr;
+    while (at < end) {
+        if (std::exchange(afterCr, false) && *at == '\n') {
+            ++at;
             continue;
         }
-        qsizetype end = i;
-        while (end < bytes.size() && !isLineEnd(bytes[end]))
-            ++end;
-        const QByteArrayView part = bytes.sliced(i, end - i);
-        if (tooLong || pending.size() + part.size() > MaxBatchLineBytes) {
-            tooLong = true;
-            pending.clear();
-        } else {
-            pending += part;
-        }
-        if (end == bytes.size())
+        const char *const stop = lineEnd(at, end, withCr);
+        const QByteArrayView part(at, stop - at);
+        if (stop == end) {
+            keep(part);
             return;
-        afterCr = bytes[end] == '\r';
-        endLine(take);
-        i = end + 1;
+        }
+        afterCr = *stop == '\r';
+        if (pending.isEmpty() && !tooLong) {
+            tooLong = part.size() > MaxBatchLineBytes;
+            endLine(part, take);
+        } else {
+            keep(part);
+            endLine(pending, take);
+        }
+        at = stop + 1;
     }
 }
 
 void BatchInput::finish(const Take &take)
 {
-    // An input of nothing but the mark has no lines.
-    if (lineNumber == 0 && pending == ByteOrderMark)
-        pending.clear();
+    if (atStart)
+        pending = ByteOrderMark.first(markSeen).toByteArray();
+    atStart = false;
     if (!pending.isEmpty() || tooLong)
-        endLine(take);
+        endLine(pending, take);
 }
 
-void BatchInput::endLine(const Take &take)
+void BatchInput::keep(QByteArrayView part)
 {
-    QByteArrayView text = pending;
-    if (++lineNumber == 1 && text.startsWith(ByteOrderMark))
-        text = text.sliced(ByteOrderMark.size());
-    take({tooLong ? QByteArrayView() : text, lineNumber, tooLong});
-    pending.resize(0); // keeps its capacity for the next line
+    if (tooLong || pending.size() + part.size() > MaxBatchLineBytes) {
+        tooLong = true;
+        pending.clear();
+    } else {
+        pending += part;
+    }
+}
+
+void BatchInput::endLine(QByteArrayView text, const Take &take)
+{
+    take({tooLong ? QByteArrayView() : text, ++lineNumber, tooLong});
+    if (!pending.isEmpty())
+        pending.resize(0); // keeps its capacity for the next line
     tooLong = false;
 }

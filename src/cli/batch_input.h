@@ -21,8 +21,10 @@ struct BatchLine
 // Cuts the standard input of a batch into lines as its parts arrive. A line
 // ends at LF, CR LF or a lone CR (old Mac files); a line that ends at a CR is
 // handed on at once, and an LF right after it belongs to the same line end.
-// A byte-order mark at the start of the input is dropped; anywhere else it is
-// text.
+// A byte-order mark at the start of the input is dropped before the lines
+// are cut, so that it counts against no line's length; anywhere else it is
+// text. A line that lies whole in one part is handed on where it lies; only
+// a line that runs on into the next part is kept until it ends.
 class BatchInput
 {
 public:
@@ -34,10 +36,13 @@ public:
     void finish(const Take &take);
 
 private:
-    void endLine(const Take &take);
+    void keep(QByteArrayView part);
+    void endLine(QByteArrayView text, const Take &take);
 
     QByteArray pending;
     qint64 lineNumber = 0;
+    qsizetype markSeen = 0; // bytes of a byte-order mark matched at the start
+    bool atStart = true;
     bool tooLong = false;
     bool afterCr = false;
 };

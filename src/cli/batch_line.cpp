@@ -3,92 +3,130 @@
 
 #include "cli/arguments.h"
 #include "cli/book_names.h"
-#include "data/digit_texts.h"
-#include "data/hebrew_numerals.h"
+#include "cli/numbering_input.h"
+#include "data/verse_counts.h"
+#include "forms/press_decision.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A number of one to three digits without a leading zero, up to the largest
-// chapter, verse or seder number.
-std::optional<int> smallNumber(QByteArrayView bytes)
-{
-    if (bytes.isEmpty() || bytes.size() > 3 || (bytes.size() > 1 && bytes[0] == '0'))
-        return std::nullopt;
-    int number = 0;
-    for (const char c : bytes) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number <= MaxHebNumeral ? std::optional(number) : std::nullopt;
-}
-
 QString decoded(QByteArrayView bytes)
 {
-    // Nearly every field is a direction or the number of a book, unit or
-    // verse: texts written once and shared, so that a line allocates none.
-    static const QString toChapters = u"to-chapters"_s;
-    static const QString toSedarim = u"to-sedarim"_s;
-    if (const std::optional<int> number = smallNumber(bytes))
-        return DigitText(*number);
-    if (bytes == QByteArrayView("to-chapters"))
-        return toChapters;
-    if (bytes == QByteArrayView("to-sedarim"))
-        return toSedarim;
-    // ASCII, as the direction and numbers nearly always are, is its own
-    // UTF-8: no mark, no sequence to check.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8(bytes);
 }
 
-} // namespace
-
-BatchFields SplitBatchLine(const BatchLine &line)
+// The line cut at its tabs, in place; the tabs are counted to the last, so
+// that a line of tabs costs no more than its bytes.
+struct SplitLine
 {
-    if (line.tooLong)
-        return {{}, u"line %1: longer than %2 bytes"_s.arg(line.number).arg(MaxBatchLineBytes)};
-    // Counted before the line is split, so that a line of tabs costs no more
-    // than its bytes.
-    const qsizetype tabs = line.text.count('\t');
-    if (tabs != 3)
-        return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
-    BatchFields split;
-    qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
-        qsizetype end = line.text.indexOf('\t', start);
-        if (end < 0)
-            end = line.text.size();
-        split.fields[i] = decoded(line.text.sliced(start, end - start));
-        start = end + 1;
+    std::array<QByteArrayView, 4> fields;
+    qsizetype tabs = 0;
+};
+
+SplitLine split(QByteArrayView text)
+{
+    SplitLine line;
+    const char *start = text.data();
+    const char *const end = start + text.size();
+    const auto tabAt = [&](const char *tab) {
+        if (line.tabs < 3)
+            line.fields[std::size_t(line.tabs)] = QByteArrayView(start, tab - start);
+        ++line.tabs;
+        start = tab + 1;
+    };
+    // Eight bytes at a time, the first in the lowest bits: a byte that holds
+    // a tab is zero in `word` XOR tabs, which the subtraction marks by its
+    // high bit; a mark that a borrow set falsely is checked away.
+    constexpr quint64 Tabs = 0x0909090909090909, Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    constexpr bool lowestFirst = std::endian::native == std::endian::little;
+    const char *at = start;
+    for (; lowestFirst && end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        const quint64 x = word ^ Tabs;
+        for (quint64 marks = (x - Ones) & ~x & Highs; marks != 0; marks &= marks - 1) {
+            const char *const byte = at + std::countr_zero(marks) / 8;
+            if (*byte == '\t')
+                tabAt(byte);
+        }
     }
-    return split;
+    for (; at < end; ++at) {
+        if (*at == '\t')
+            tabAt(at);
+    }
+    if (line.tabs == 3)
+        line.fields[3] = QByteArrayView(start, end - start);
+    return line;
 }
 
-Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale, Numbering numbering)
+// A book given by its number in ASCII digits, as FindBook reads one: held
+// above every book number once past it.
+qint16 numberedBook(Direction mode, QByteArrayView bytes)
 {
-    const BatchFields split = SplitBatchLine(line);
-    if (!split.error.isEmpty())
-        return ErrorAnswer(split.error, line.number);
-    const auto &fields = split.fields;
-    const std::optional<Direction> mode = ReadDirection(fields[0]);
+    if (bytes.isEmpty())
+        return 0;
+    int number = 0;
+    for (const char c : bytes) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = std::min(number * 10 + (c - '0'), 1000);
+    }
+    return number <= (mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
+}
+
+bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form)
+{
+    AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number);
+    return false;
+}
+
+} // namespace
+
+BatchReading::BatchReading(const QLocale &locale, Numbering numbering)
+    : locale(locale), asciiDigits(HasAsciiDigits(locale)), numbering(numbering)
+{
+}
+
+bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
+{
+    if (line.tooLong)
+        return lineError(out, line, u"longer than %1 bytes"_s.arg(MaxBatchLineBytes), form);
+    const SplitLine fields = split(line.text);
+    if (fields.tabs != 3)
+        return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.tabs + 1), form);
+    const auto &[direction, bookField, unit, verse] = fields.fields;
+    const std::optional<Direction> mode = ReadDirection(direction);
     if (!mode)
-        return ErrorAnswer(u"line %1: the direction is neither to-chapters nor to-sedarim"_s.arg(line.number),
-                           line.number);
-    const FoundBook book = FindBook(*mode, fields[1]);
-    if (book.book == 0)
-        return ErrorAnswer(u"line %1: %2"_s.arg(line.number).arg(book.error), line.number);
-    if (*mode == ModeSdrToPrk)
-        return AnswerPress(*mode, book.book, fields[2], fields[3], locale);
-    const TablesTyping typed = TypedInTables(numbering, book.book, fields[2], fields[3], locale);
-    if (!typed.error.isEmpty())
-        return LineRefusal(typed.error, line.number);
-    return AnswerPress(*mode, book.book, typed.unit, typed.verse, locale);
+        return lineError(out, line, u"the direction is neither to-chapters nor to-sedarim"_s, form);
+    qint16 book = numberedBook(*mode, bookField);
+    if (book == 0) {
+        const FoundBook found = FindBook(*mode, decoded(bookField));
+        if (found.book == 0)
+            return lineError(out, line, found.error, form);
+        book = found.book;
+    }
+    if (*mode == ModePrkToSdr && reading.numbering != Numbering::Tables) {
+        const auto decided = DecideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
+        if (const QString *refusal = std::get_if<QString>(&decided))
+            AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
+        else
+            AppendPressAnswer(out, std::get<PressDecision>(decided), form);
+        return true;
+    }
+    // Digits and numerals, nearly every field, are read from the bytes; any
+    // other text as the window reads its fields.
+    if (const std::optional<TypedInput> typed = ReadPlainInput(unit, verse, reading.asciiDigits))
+        AppendPressAnswer(out, DecideTyped(*mode, book, *typed), form);
+    else
+        AppendPressAnswer(out, DecidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
+    return true;
 }

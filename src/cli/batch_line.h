@@ -3,28 +3,30 @@
 
 #include "cli/answer.h"
 #include "cli/batch_input.h"
+#include "cli/byte_buffer.h"
+#include "data/versification.h"
 
 #include <QLocale>
-#include <QString>
 
-#include <array>
-#include <optional>
-
-// The fields of a batch line: DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE in UTF-8,
-// or why the line has other fields. A byte-order mark within the line stays
-// in its field.
-struct BatchFields
+// How a batch reads UNIT and VERSE: their numbers in `locale`, whose digits
+// are the ASCII ones or not, and the chapter and verse of a to-sedarim line
+// in `numbering`.
+struct BatchReading
 {
-    std::array<QString, 4> fields; // empty when `error` is not
-    QString error;
-};
-BatchFields SplitBatchLine(const BatchLine &line);
+    explicit BatchReading(const QLocale &locale, Numbering numbering = Numbering::Tables);
 
-// Answers one line of a batch, DIRECTION "to-chapters" or "to-sedarim".
-// Each line is a press of its own on a freshly activated verse window. UNIT
-// and VERSE are typed as they stand, blanks included, and their numbers read
-// in `locale`. A line that cannot be read is answered with an error that
-// names its number. The chapter and verse of a to-sedarim line are of
-// `numbering`; one that it does not have is refused with an error that names
-// the line, which is an answer like any refusal. Any bytes give an answer.
-Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale, Numbering numbering = Numbering::Tables);
+    QLocale locale;
+    bool asciiDigits;
+    Numbering numbering;
+};
+
+// Appends the answer to one line of a batch, DIRECTION<TAB>BOOK<TAB>UNIT<TAB>
+// VERSE in UTF-8, DIRECTION "to-chapters" or "to-sedarim": the answer of a
+// press of the Do button on a freshly opened verse window for that book, with
+// UNIT and VERSE typed as they stand, blanks included, their numbers read as
+// `reading` says. A line that cannot be read is answered with an error that
+// names its number, and gives false. A chapter and verse that the numbering
+// does not have is refused with an error that names the line, an answer like
+// any refusal. Any bytes give an answer. A byte-order mark within a field
+// stays in it.
+bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/book_names.h"
 
-#include "annotations/init_tables.h"
 #include "cli/books_tsv.h"
 #include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
@@ -136,7 +135,6 @@ QString noSuchBook(bool sederBooks)
 
 const QList<BookNames> &AllBookNames()
 {
-    FillTablesOnce();
     static const QList<BookNames> books = readTable();
     return books;
 }

@@ -3,76 +3,66 @@
 
 #include "cli/utf8_texts.h"
 
-void AppendJsonLine(QByteArray &out, const Fields &fields)
+namespace {
+
+void appendText(QByteArray &out, const QString &text, bool json)
 {
-    // Each key opens with what stands before it, in one append.
-    QByteArrayView before = "{\"";
-    if (fields.isEmpty())
-        out += '{';
-    for (const Field &field : fields) {
-        AppendBytes(out, before);
-        before = ", \"";
-        AppendBytes(out, field.key);
-        AppendBytes(out, "\": ");
-        if (field.isNumber) {
-            AppendUtf8(out, field.text, false);
-        } else if (field.isList) {
-            out += '[';
-            for (qsizetype i = 0; i < field.list.size(); ++i) {
-                if (i > 0)
-                    AppendBytes(out, ", ");
-                AppendJsonString(out, field.list[i]);
-            }
-            out += ']';
-        } else {
-            AppendJsonString(out, field.text);
-        }
-    }
-    AppendBytes(out, "}\n");
+    const Utf8Text converted = ToUtf8Text(text);
+    out += json ? converted.json : converted.oneLine;
 }
+
+void appendJsonString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    appendText(out, text, true);
+    out += '"';
+}
+
+} // namespace
 
 QByteArray ToJsonLine(const Fields &fields)
 {
     QByteArray out;
     out.reserve(1024);
-    AppendJsonLine(out, fields);
+    // Each key opens with what stands before it: a brace or a comma.
+    QByteArrayView before = "{\"";
+    if (fields.isEmpty())
+        out += '{';
+    for (const Field &field : fields) {
+        out += before;
+        before = ", \"";
+        out += field.key;
+        out += "\": ";
+        if (field.isNumber) {
+            out += field.text.toUtf8();
+        } else if (field.isList) {
+            out += '[';
+            for (qsizetype i = 0; i < field.list.size(); ++i) {
+                if (i > 0)
+                    out += ", ";
+                appendJsonString(out, field.list[i]);
+            }
+            out += ']';
+        } else {
+            appendJsonString(out, field.text);
+        }
+    }
+    out += "}\n";
     return out;
 }
 
 // The lines of a seder opening are joined by CR LF. Plain text keeps each
 // value on one line, so they stand there with a slash between them.
-void AppendFieldLines(QByteArray &out, const Fields &fields)
-{
-    for (const Field &field : fields) {
-        AppendBytes(out, field.key);
-        out += '\t';
-        AppendUtf8(out, field.text, true);
-        out += '\n';
-    }
-}
-
-QByteArray ToFieldLines(const Fields &fields)
-{
-    QByteArray out;
-    AppendFieldLines(out, fields);
-    return out;
-}
-
-void AppendTableRow(QByteArray &out, const Fields &fields)
-{
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += '\t';
-        AppendUtf8(out, fields[i].text, true);
-    }
-    out += '\n';
-}
-
 QByteArray ToTableRow(const Fields &fields)
 {
     QByteArray out;
     out.reserve(512);
-    AppendTableRow(out, fields);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        appendText(out, fields[i].text, false);
+    }
+    out += '\n';
     return out;
 }
 

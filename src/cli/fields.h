@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-// One named value of an answer or of a row of the sedarim table.
+// One named value of a row of the sedarim or books table.
 struct Field
 {
     Field(const char *key, const QString &text) : key(key), text(text) { }
@@ -25,18 +25,14 @@ struct Field
 // The fields in the order in which they are written.
 using Fields = QList<Field>;
 
+// Tables that kavmelo-cli prints, the rows of `sedarim` and `books`: the
+// fields of a row.
+
 // One JSON object on one line, keys in the order of `fields`, a list as an
 // array of strings, UTF-8.
 QByteArray ToJsonLine(const Fields &fields);
-// "key<TAB>value", one field a line.
-QByteArray ToFieldLines(const Fields &fields);
 // The values of one row of a table, separated by tabs, on one line; a list's
 // items joined by ";".
 QByteArray ToTableRow(const Fields &fields);
-// The same, appended to `out`: a batch writes each answer into the room of
-// the last one.
-void AppendJsonLine(QByteArray &out, const Fields &fields);
-void AppendFieldLines(QByteArray &out, const Fields &fields);
-void AppendTableRow(QByteArray &out, const Fields &fields);
 // The keys of a table's rows as its heading line.
 QByteArray ToTableHeading(const Fields &fields);

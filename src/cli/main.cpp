@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/answer.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "cli/book_names.h"
 #include "cli/command_line.h"
+#include "cli/numbering_input.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
 
@@ -14,19 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum Status { Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3 };
-
-// Plain text gives an error its one field: a batch line's number stands in
-// the error's own text.
-void appendFormatted(QByteArray &out, const Answer &answer, bool json, void (*plain)(QByteArray &, const Fields &))
-{
-    const Fields fields = AnswerFields(answer);
-    if (json)
-        AppendJsonLine(out, fields);
-    else if (answer.refused())
-        AppendFieldLines(out, fields.first(1));
-    else
-        plain(out, fields);
-}
 
 // Standard output closed, with the status reached so far; a failed write
 // wins over everything else.
@@ -41,39 +30,40 @@ int closed(StandardOutput &out, int status)
 int convert(const Invocation &invocation)
 {
     StandardOutput out;
-    const TablesTyping typed = invocation.mode == ModePrkToSdr
-        ? TypedInTables(invocation.numbering, invocation.book, invocation.unit, invocation.verse)
-        : TablesTyping{invocation.unit, invocation.verse, {}};
-    const Answer answer = typed.error.isEmpty() ? AnswerPress(invocation.mode, invocation.book, typed.unit, typed.verse)
-                                                : ErrorAnswer(typed.error);
-    QByteArray text;
-    appendFormatted(text, answer, invocation.json, AppendFieldLines);
-    out.write(text);
-    return closed(out, answer.refused() ? Refused : Answered);
+    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
+    const auto decided = invocation.mode == ModePrkToSdr
+        ? DecideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
+        : DecidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
+    bool refused = true;
+    if (const QString *refusal = std::get_if<QString>(&decided)) {
+        AppendErrorAnswer(out.buffer(), *refusal, form);
+    } else {
+        const PressDecision &decision = std::get<PressDecision>(decided);
+        AppendPressAnswer(out.buffer(), decision, form);
+        refused = std::holds_alternative<Refusal>(decision);
+    }
+    out.endAnswer();
+    return closed(out, refused ? Refused : Answered);
 }
 
-// Lines are answered as their bytes arrive; a write that fails ends the batch
-// at once, a read that fails after the answers already made.
+// Lines are answered as their bytes arrive, each into the block of output
+// after the last; a write that fails ends the batch at once, a read that
+// fails after the answers already made.
 int batch(const Invocation &invocation)
 {
     StandardOutput out(invocation.lineBuffered);
+    const BatchReading reading(invocation.locale, invocation.numbering);
+    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
     int status = Answered;
-    QByteArray row;
-    row.reserve(1024);
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
-        const Answer answer = AnswerBatchLine(line, invocation.locale, invocation.numbering);
-        if (answer.lineUnread)
+        if (!AppendBatchAnswer(out.buffer(), line, reading, form))
             status = Refused;
-        // An error row carries the name of its one field, so that it cannot
-        // be taken for a conversion row.
-        row.resize(0);
-        appendFormatted(row, answer, invocation.json, AppendTableRow);
-        out.write(row);
+        out.endAnswer();
     };
     BatchInput input;
-    char buffer[64 * 1024];
+    static char buffer[64 * 1024];
     qsizetype count = 0;
     while (!out.error() && (count = ReadStandardInput(buffer)) > 0)
         input.feed(QByteArrayView(buffer, count), answerLine);

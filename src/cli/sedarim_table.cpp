@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sedarim_table.h"
 
-#include "annotations/init_tables.h"
-#include "cli/answer.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
-
-using namespace Qt::StringLiterals;
+#include "forms/press_decision.h"
 
 namespace {
 
+// What the verse window answers for `verse` of the seder: a verse of the
+// chapter division.
+Position pressed(qint16 book, qint16 seder, qint16 verse)
+{
+    return std::get<PressResult>(DecideTyped(ModeSdrToPrk, book, {seder, verse})).result;
+}
+
 // A seder of Psalms that opens with a psalm's title opens, in English
 // Bibles, with the psalm's first numbered verse.
-QString firstVerseIn(Numbering numbering, const Answer &first)
+QString firstVerseIn(Numbering numbering, const Position &first)
 {
     qint16 verse = first.verse;
     BibleReference reference = ReferenceIn(numbering, first.book, first.unit, verse);
@@ -23,7 +27,7 @@ QString firstVerseIn(Numbering numbering, const Answer &first)
 }
 
 // No seder ends with a psalm's title.
-QString lastVerseIn(Numbering numbering, const Answer &last)
+QString lastVerseIn(Numbering numbering, const Position &last)
 {
     const BibleReference reference = ReferenceIn(numbering, last.book, last.unit, last.verse);
     Q_ASSERT(!reference.isTitle());
@@ -32,12 +36,10 @@ QString lastVerseIn(Numbering numbering, const Answer &last)
 
 void appendSedarim(QList<SederRow> &rows, qint16 book)
 {
-    const QLocale digits = QLocale::c();
     for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
         SederRow row{book, seder, PskInSdr(book, seder)};
-        const QString unit = QString::number(seder);
-        const Answer first = AnswerPress(ModeSdrToPrk, book, unit, u"1"_s, digits);
-        const Answer last = AnswerPress(ModeSdrToPrk, book, unit, QString::number(row.size), digits);
+        const Position first = pressed(book, seder, 1);
+        const Position last = pressed(book, seder, row.size);
         row.firstBook = first.book;
         row.firstChapter = first.unit;
         row.firstVerse = first.verse;
@@ -56,7 +58,6 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
 
 QList<SederRow> SederRows(qint16 sederBook)
 {
-    FillTablesOnce();
     QList<SederRow> rows;
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         if (sederBook == 0 || sederBook == book)
@@ -64,7 +65,6 @@ QList<SederRow> SederRows(qint16 sederBook)
     }
     return rows;
 }
-
 Fields SederFields(const SederRow &row)
 {
     return {

@@ -24,21 +24,41 @@ void GuardStandardStreams()
     }
 }
 
-bool StandardOutput::write(QByteArrayView bytes)
+bool StandardOutput::endAnswer()
 {
-    if (failure)
-        return false;
-    if (std::fwrite(bytes.data(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
-        || (lineBuffered && std::fflush(stdout) != 0)) {
-        failure = errno;
+    if (failure) {
+        pending.clear();
         return false;
     }
-    return true;
+    return lineBuffered || pending.size() >= Block ? flush() : true;
+}
+
+bool StandardOutput::write(QByteArrayView bytes)
+{
+    pending.append(bytes);
+    return endAnswer();
+}
+
+bool StandardOutput::flush()
+{
+    const QByteArrayView bytes = pending.view();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(STDOUT_FILENO, bytes.data() + done, std::size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            failure = errno;
+            break;
+        }
+        done += count;
+    }
+    pending.clear();
+    return !failure;
 }
 
 bool StandardOutput::close()
 {
-    if (!failure && std::fclose(stdout) != 0)
+    if (!failure && flush() && ::close(STDOUT_FILENO) != 0)
         failure = errno;
     return !failure;
 }

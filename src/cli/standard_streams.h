@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/byte_buffer.h"
+
 #include <QByteArrayView>
 
 #include <cerrno>
@@ -13,22 +15,32 @@
 // error it should and no file the program opens later takes its number.
 void GuardStandardStreams();
 
-// Standard output, fully buffered when it goes to a file or a pipe. The first
-// failed write or flush is kept; nothing is written after it.
+// Standard output, written in blocks of at least 64 KiB with write(2). The
+// first failed write is kept; nothing is written after it.
 class StandardOutput
 {
 public:
-    // Each answer is flushed as soon as it is written.
+    // Each answer is written out as soon as it is complete.
     explicit StandardOutput(bool lineBuffered = false) : lineBuffered(lineBuffered) { }
 
-    // One whole answer. False once anything failed.
+    // Where the next answer is appended.
+    ByteBuffer &buffer() { return pending; }
+    // The answer appended to buffer() is complete: written out once a block
+    // is full, or at once when line-buffered. False once anything failed.
+    bool endAnswer();
+    // One whole answer: appended and ended.
     bool write(QByteArrayView bytes);
-    // Flushes and closes standard output. False once anything failed.
+    // Writes what is left and closes standard output. False once anything
+    // failed.
     bool close();
     // Why writing failed, for standard error.
     const std::optional<int> &error() const { return failure; }
 
 private:
+    bool flush();
+
+    static constexpr qsizetype Block = 64 * 1024;
+    ByteBuffer pending{Block + 16 * 1024};
     bool lineBuffered;
     std::optional<int> failure; // errno
 };

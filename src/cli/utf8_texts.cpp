@@ -1,52 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/utf8_texts.h"
 
-#include "annotations/init_tables.h"
-#include "annotations/notes.h"
-#include "annotations/seder_openings.h"
+#include "annotations/psalms_locator.h"
 #include "data/book_catalogue.h"
-#include "data/hebrew_numerals.h"
-#include "data/verse_counts.h"
-
-#include <QHash>
+#include "data/versification.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-struct Converted
-{
-    qsizetype size = 0; // in UTF-16 code units, as a second check of identity
-    QByteArray utf8;
-    QByteArray oneLine;
-    QByteArray json;
-};
-
-QByteArray onOneLine(QByteArray utf8)
-{
-    return utf8.replace("\r\n", " / ");
-}
-
 // The characters that JSON escapes are ASCII, and no byte of a longer UTF-8
 // sequence is, so the UTF-8 of a text is escaped byte by byte.
-QByteArray jsonEscape(char c)
+void appendEscape(QByteArray &out, char c)
 {
     switch (c) {
     case '"':
-        return "\\\"";
+        out += "\\\"";
+        return;
     case '\\':
-        return "\\\\";
+        out += "\\\\";
+        return;
     case '\n':
-        return "\\n";
+        out += "\\n";
+        return;
     case '\r':
-        return "\\r";
+        out += "\\r";
+        return;
     case '\t':
-        return "\\t";
+        out += "\\t";
+        return;
     }
     char escaped[8];
     std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-    return escaped;
+    out += escaped;
 }
 
 bool needsEscape(char c)
@@ -54,104 +40,56 @@ bool needsEscape(char c)
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
-// Runs of plain bytes are copied whole: the texts are long Hebrew notes with
-// few characters to escape.
-QByteArray jsonString(QByteArrayView utf8)
+template<std::size_t N, typename Text> void fill(std::array<Utf8Text, N> &texts, Text (*text)(int))
 {
+    for (std::size_t i = 1; i < N; ++i)
+        texts[i] = ToUtf8Text(text(int(i)));
+}
+
+} // namespace
+
+QByteArray JsonEscaped(QByteArrayView utf8)
+{
+    // Runs of plain bytes are copied whole: the texts are long Hebrew notes
+    // with few characters to escape.
     QByteArray out;
-    out.reserve(utf8.size() + 2);
-    out += '"';
+    out.reserve(utf8.size());
     qsizetype plainFrom = 0;
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         if (!needsEscape(utf8[i]))
             continue;
         out += utf8.sliced(plainFrom, i - plainFrom);
-        out += jsonEscape(utf8[i]);
+        appendEscape(out, utf8[i]);
         plainFrom = i + 1;
     }
     out += utf8.sliced(plainFrom);
-    out += '"';
     return out;
 }
 
-// Keyed by the characters of the table's own text. The tables are never
-// written after they are filled, so a text that shares those characters is
-// that text: any change to a shared text would have copied it first.
-const Converted *tableText(const QString &text)
+Utf8Text ToUtf8Text(QStringView text)
 {
-    static const QHash<const QChar *, Converted> texts = [] {
-        FillTablesOnce();
-        QHash<const QChar *, Converted> all;
-        const auto add = [&all](const QString &text) {
-            if (!text.isEmpty())
-                all.insert(text.constData(),
-                           {text.size(), text.toUtf8(), onOneLine(text.toUtf8()), jsonString(text.toUtf8())});
-        };
-        for (int book = 1; book <= SdrBookCount; ++book)
-            add(SdrBookNames(book));
-        for (int book = 1; book <= PrkBookCount; ++book)
-            add(PrkBookNames(book));
-        for (const MsgNote note :
-             {NoteGeneral, NoteRuth, NoteSongOfSongs, NoteLamentations, NoteNeh7Of72, NoteNeh7Of73})
-            add(MsgNotes(note));
-        for (int slot = 1; slot <= SdrOpeningSlots; ++slot)
-            add(SdrOpenings(slot));
+    const QByteArray utf8 = text.toUtf8();
+    return {utf8, QByteArray(utf8).replace("\r\n", " / "), JsonEscaped(utf8)};
+}
+
+const Utf8Texts &TableTexts()
+{
+    static const Utf8Texts texts = [] {
+        Utf8Texts all;
+        fill(all.sdrBookNames, SdrBookNames);
+        fill(all.prkBookNames, PrkBookNames);
+        fill(all.notes, MsgNotes);
+        fill(all.openings, SdrOpenings);
+        for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
+            all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
         for (int n = 1; n <= MaxHebNumeral; ++n)
-            add(HebNumerals(n).Text);
+            all.numerals[n] = ToUtf8Text(HebNumerals(n).Text);
+        fill(all.psalmsBooks, PsalmsBookOrdinal);
+        all.psalmIn = ToUtf8Text(PsalmInText);
+        all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
+        for (qint16 book = 1; book <= PrkBookCount; ++book)
+            all.osisBooks[book] = OsisBook(book).toUtf8();
         return all;
     }();
-    const auto found = texts.constFind(text.constData());
-    return found != texts.cend() && found->size == text.size() ? &*found : nullptr;
-}
-
-// Printable ASCII, the numbers and OSIS references of every answer, is
-// copied as it stands, unless JSON escapes one of its characters. Such a text
-// is its own UTF-8 and JSON string, on one line, whether or not it is also a
-// table's text, so it is tried first.
-bool appendPrintableAscii(QByteArray &out, const QString &text, bool json)
-{
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u >= 0x80 || (json && (u == u'"' || u == u'\\')))
-            return false;
-    }
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char *to = out.data() + at;
-    for (const QChar c : text)
-        *to++ = char(c.unicode());
-    return true;
-}
-
-} // namespace
-
-void AppendBytes(QByteArray &out, QByteArrayView bytes)
-{
-    const qsizetype at = out.size();
-    out.resize(at + bytes.size());
-    std::memcpy(out.data() + at, bytes.data(), std::size_t(bytes.size()));
-}
-
-void AppendUtf8(QByteArray &out, const QString &text, bool oneLine)
-{
-    if (appendPrintableAscii(out, text, false))
-        return;
-    if (const Converted *found = tableText(text))
-        AppendBytes(out, oneLine ? found->oneLine : found->utf8);
-    else
-        AppendBytes(out, oneLine ? onOneLine(text.toUtf8()) : text.toUtf8());
-}
-
-void AppendJsonString(QByteArray &out, const QString &text)
-{
-    out += '"';
-    if (appendPrintableAscii(out, text, true)) {
-        out += '"';
-        return;
-    }
-    out.chop(1);
-    if (const Converted *found = tableText(text))
-        AppendBytes(out, found->json);
-    else
-        AppendBytes(out, jsonString(text.toUtf8()));
+    return texts;
 }

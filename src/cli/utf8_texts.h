@@ -1,22 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "annotations/notes.h"
+#include "annotations/seder_openings.h"
+#include "data/hebrew_numerals.h"
+#include "data/verse_counts.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
-// An answer is mostly texts of the tables: book names, notes, seder openings
-// and numerals. Their UTF-8, plain and as JSON strings, is made once; a text
-// that the press handed on from a table shares that table's characters and
-// is found by them.
+#include <array>
 
-// Appends `bytes`: a row is built from many short pieces, and this costs less
-// a piece than QByteArray's own append.
-void AppendBytes(QByteArray &out, QByteArrayView bytes);
+// A text as an answer writes it: its UTF-8, the same on one line (the CR LF
+// between the lines of a seder opening standing as " / ", so that a value
+// keeps to its line), and the inside of its JSON string, escaped, without
+// the quotes.
+struct Utf8Text
+{
+    QByteArray utf8;
+    QByteArray oneLine;
+    QByteArray json;
+};
 
-// Appends `text` in UTF-8. With `oneLine`, the CR LF between the lines of a
-// seder opening stand as " / ", so that a value keeps to its line.
-void AppendUtf8(QByteArray &out, const QString &text, bool oneLine);
+Utf8Text ToUtf8Text(QStringView text);
 
-// Appends `text` as a JSON string, quoted and escaped.
-void AppendJsonString(QByteArray &out, const QString &text);
+// Every text that an answer takes from the tables, made once and indexed by
+// what it is: the book names, notes and their labels, seder openings,
+// numerals, the pieces of the Psalms place and the OSIS names of the
+// chapter-books. Entries outside a table are empty.
+struct Utf8Texts
+{
+    std::array<Utf8Text, SdrBookCount + 1> sdrBookNames;
+    std::array<Utf8Text, PrkBookCount + 1> prkBookNames;
+    std::array<Utf8Text, NoteNeh7Of73 + 1> notes;
+    std::array<Utf8Text, int(NoteLabel::PskFiftyFive) + 1> noteLabels;
+    std::array<Utf8Text, SdrOpeningSlots + 1> openings;
+    std::array<Utf8Text, MaxHebNumeral + 1> numerals;
+    std::array<Utf8Text, 6> psalmsBooks;
+    Utf8Text psalmIn;
+    Utf8Text psalmVerseIn;
+    std::array<QByteArray, PrkBookCount + 1> osisBooks;
+};
+
+const Utf8Texts &TableTexts();
+
+// The inside of a JSON string for `utf8`: quotation mark, backslash and the
+// control characters escaped.
+QByteArray JsonEscaped(QByteArrayView utf8);

@@ -17,23 +17,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Where each book's runs of each numbering lie in the one ordered list (they
+// lie together, the list being ordered by numbering and book), and which
+// chapters of the tables hold any: found once for all. Most verses are in
+// no run, which their chapter tells at once.
+struct RunIndex
+{
+    std::array<std::array<std::pair<std::size_t, std::size_t>, PrkBookCount + 1>, 3> ranges{};
+    std::array<std::array<std::array<bool, MaxPrkInBook + 1>, PrkBookCount + 1>, 3> renumbered{};
+};
+
+const RunIndex &runIndex()
+{
+    static const RunIndex index = [] {
+        RunIndex all;
+        const std::span<const RenumberedRun> runs = RenumberedRuns();
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const auto numbering = std::size_t(runs[i].numbering);
+            const auto book = std::size_t(runs[i].book);
+            auto &range = all.ranges[numbering][book];
+            if (range.first == range.second)
+                range.first = i;
+            range.second = i + 1;
+            all.renumbered[numbering][book][std::size_t(runs[i].chapter)] = true;
+        }
+        return all;
+    }();
+    return index;
+}
+
 // The runs of `book` in `numbering`.
 std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
 {
-    const std::span<const RenumberedRun> runs = RenumberedRuns();
-    const auto before = [](const RenumberedRun &run, std::pair<Numbering, qint16> key) {
-        return std::pair(run.numbering, run.book) < key;
-    };
-    const auto after = [](std::pair<Numbering, qint16> key, const RenumberedRun &run) {
-        return key < std::pair(run.numbering, run.book);
-    };
-    const auto from = std::lower_bound(runs.begin(), runs.end(), std::pair(numbering, book), before);
-    return {from, std::upper_bound(from, runs.end(), std::pair(numbering, book), after)};
+    if (book < 1 || book > PrkBookCount)
+        return {};
+    const auto [from, to] = runIndex().ranges[std::size_t(numbering)][std::size_t(book)];
+    return RenumberedRuns().subspan(from, to - from);
 }
 
 // The run that holds verse `verse` of chapter `chapter` of the tables.
 const RenumberedRun *runHolding(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
 {
+    if (book < 1 || book > PrkBookCount || chapter < 1 || chapter > MaxPrkInBook
+        || !runIndex().renumbered[std::size_t(numbering)][std::size_t(book)][std::size_t(chapter)])
+        return nullptr;
     const std::span<const RenumberedRun> runs = runsOf(numbering, book);
     const auto next = std::upper_bound(runs.begin(), runs.end(), std::pair(chapter, verse),
                                        [](std::pair<qint16, qint16> key, const RenumberedRun &run) {

@@ -4,6 +4,8 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
+#include <algorithm>
+
 namespace {
 
 struct PrkBookRange
@@ -42,11 +44,6 @@ qint16 versesBefore(Division division, qint16 book, qint16 unit)
     return division == Division::Sedarim ? PskBeforeSdr(book, unit) : PskBeforePrk(book, unit);
 }
 
-qint16 unitCount(Division division, qint16 book)
-{
-    return division == Division::Sedarim ? SdrCount(book) : PrkCount(book);
-}
-
 // The division in which a position is typed in direction `mode`.
 Division typedIn(Direction mode)
 {
@@ -65,54 +62,74 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
 {
     // The result is in the other division: chapters when converting from
     // sedarim, sedarim when converting from chapters.
-    const Division target = typedIn(mode) == Division::Sedarim ? Division::Chapters : Division::Sedarim;
+    const bool chapters = typedIn(mode) == Division::Sedarim;
+    const qint16 *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
+    const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
+    if (!before) {
+        resultUnit = 1;
+        resultVerse = a;
+        return;
+    }
     // The first unit whose verses reach `a`: a verse equal to a unit's last
     // is in that unit. The units fill the book without gaps, so the running
     // totals only grow and halving finds it. The range check keeps `a` inside
     // the book; beyond it the search stops one past the last unit.
-    qint16 low = 1;
-    qint16 high = qint16(unitCount(target, resultBook) + 1);
-    while (low < high) {
-        const qint16 middle = qint16((low + high) / 2);
-        if (a <= versesBefore(target, resultBook, qint16(middle + 1)))
-            high = middle;
-        else
-            low = qint16(middle + 1);
-    }
-    resultUnit = low;
-    resultVerse = qint16(a - versesBefore(target, resultBook, low));
+    const qint16 *reached = std::lower_bound(before + 2, before + units + 2, a);
+    resultUnit = qint16(reached - before - 1);
+    resultVerse = qint16(a - before[resultUnit]);
+}
+
+} // namespace
+
+namespace {
+
+// For each chapter-book its seder-book and the verses of the chapter-books
+// of that seder-book before it: where its verses start in the seder-book,
+// less one.
+struct PlaceInSdrBook
+{
+    qint16 sdrBook[PrkBookCount + 1] = {};
+    qint16 versesBefore[PrkBookCount + 1] = {};
+};
+
+const PlaceInSdrBook &placesInSdrBooks()
+{
+    static const PlaceInSdrBook places = [] {
+        PlaceInSdrBook all;
+        for (qint16 s = 1; s <= SdrBookCount; ++s) {
+            qint16 before = 0;
+            for (qint16 c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
+                all.sdrBook[c] = s;
+                all.versesBefore[c] = before;
+                before = qint16(before + PskInPrkBook(c));
+            }
+        }
+        return all;
+    }();
+    return places;
 }
 
 } // namespace
 
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
 {
+    const PlaceInSdrBook &places = placesInSdrBooks();
     if (mode == ModeSdrToPrk) {
         if (book < 1 || book > SdrBookCount)
             return;
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
         qint16 c = range.first;
-        while (c < range.last && a > PskInPrkBook(c)) {
-            a = qint16(a - PskInPrkBook(c));
+        while (c < range.last && a > places.versesBefore[c + 1])
             ++c;
-        }
         resultBook = c;
-        resultA = a;
+        resultA = qint16(a - places.versesBefore[c]);
         return;
     }
     if (book < 1 || book > PrkBookCount)
         return;
-    for (qint16 s = 1; s <= SdrBookCount; ++s) {
-        const PrkBookRange range = PrkBooksOfSdrBook[s];
-        if (book < range.first || book > range.last)
-            continue;
-        for (qint16 c = range.first; c < book; ++c)
-            a = qint16(a + PskInPrkBook(c));
-        resultBook = s;
-        resultA = a;
-        return;
-    }
+    resultBook = places.sdrBook[book];
+    resultA = qint16(a + places.versesBefore[book]);
 }
 
 Position Convert(Direction mode, Position from)

@@ -14,7 +14,7 @@ namespace {
 
 // Whether the locale writes its digits as the ASCII ones; asked once for each
 // locale in turn, as the same one comes with every press.
-bool hasAsciiDigits(const QLocale &locale)
+bool asciiDigitsOf(const QLocale &locale)
 {
     thread_local QLocale asked = QLocale::c();
     thread_local bool ascii = true;
@@ -25,20 +25,32 @@ bool hasAsciiDigits(const QLocale &locale)
     return ascii;
 }
 
+int codeOf(QChar c)
+{
+    return c.unicode();
+}
+
+int codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
 // One to nine ASCII digits and nothing else, as the locale reads them where
 // its digits are the ASCII ones: what nearly every field holds, read without
-// the locale's machinery.
-std::optional<double> plainDigits(const QString &text)
+// the locale's machinery. Over the characters of a text or the bytes of its
+// UTF-8, which agree on ASCII.
+template<typename Text> std::optional<int> plainDigits(const Text &text)
 {
     if (text.isEmpty() || text.size() > 9)
         return std::nullopt;
     int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
+    for (const auto c : text) {
+        const int code = codeOf(c);
+        if (code < '0' || code > '9')
             return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
+        value = value * 10 + (code - '0');
     }
-    return double(value);
+    return value;
 }
 
 // A finite number has a digit, of the ASCII ones or of the locale's own
@@ -53,8 +65,8 @@ bool mayHoldDigits(const QString &text)
 // Qt reads "inf" and "nan" as numbers; no position is infinite.
 std::optional<double> numberIn(const QString &text, const QLocale &locale)
 {
-    if (const std::optional<double> digits = plainDigits(text); digits && hasAsciiDigits(locale))
-        return digits;
+    if (const std::optional<int> digits = plainDigits(text); digits && asciiDigitsOf(locale))
+        return double(*digits);
     if (!mayHoldDigits(text))
         return std::nullopt;
     bool ok = false;
@@ -80,9 +92,38 @@ Reading readNumber(double value, qint16 &result)
     return Reading::Accepted;
 }
 
-Refusal inputError(const QString &text)
+// A field of plain digits or a numeral in UTF-8, or nothing. The digits are
+// a number of the locale, read as readNumber reads them; zero is left to
+// ReadInput, which refuses it.
+bool readPlainField(QByteArrayView bytes, bool asciiDigits, qint16 &result, bool &inLetters)
 {
-    return {text, Refusal::Icon::Error};
+    if (const std::optional<int> digits = plainDigits(bytes)) {
+        if (!asciiDigits || *digits == 0)
+            return false;
+        // A whole number is its own nearest integer.
+        result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
+        return true;
+    }
+    // A numeral is two to three letters of two bytes each.
+    char16_t letters[3];
+    if (bytes.size() < 2 || bytes.size() > 6 || bytes.size() % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if ((lead & 0xE0) != 0xC0 || (trail & 0xC0) != 0x80)
+            return false;
+        letters[i / 2] = char16_t(((lead & 0x1F) << 6) | (trail & 0x3F));
+    }
+    if (!ParseHebNumeral(QStringView(letters, bytes.size() / 2), result))
+        return false;
+    inLetters = true;
+    return true;
+}
+
+Refusal inputError(Refusal::Reason reason)
+{
+    return {reason};
 }
 
 // A field that is a number of the locale is read here, or refused: zero (or a
@@ -94,9 +135,9 @@ std::optional<Refusal> readNumericField(const std::optional<double> &number, qin
         return std::nullopt;
     switch (readNumber(*number, result)) {
     case Reading::Zero:
-        return inputError(InputMessages::Zero);
+        return inputError(Refusal::Reason::Zero);
     case Reading::Negative:
-        return inputError(InputMessages::Unreadable);
+        return inputError(Refusal::Reason::Unreadable);
     case Reading::Accepted:
         break;
     }
@@ -111,7 +152,7 @@ std::optional<Refusal> readNumeralField(const QString &text, const std::optional
     if (number)
         return std::nullopt;
     if (!ParseHebNumeral(text, result))
-        return inputError(InputMessages::Unreadable);
+        return inputError(Refusal::Reason::Unreadable);
     inLetters = true;
     return std::nullopt;
 }
@@ -121,9 +162,9 @@ std::optional<Refusal> readNumeralField(const QString &text, const std::optional
 std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk, const QLocale &locale)
 {
     if (txtSdr.isEmpty())
-        return inputError(InputMessages::EmptyUnit);
+        return inputError(Refusal::Reason::EmptyUnit);
     if (txtPsk.isEmpty())
-        return inputError(InputMessages::EmptyVerse);
+        return inputError(Refusal::Reason::EmptyVerse);
     // Both numeric tests come before both numeral look-ups, so a zero verse is
     // reported before an unreadable unit.
     const std::optional<double> unitNumber = numberIn(txtSdr, locale);
@@ -137,5 +178,19 @@ std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString
         return *refusal;
     if (std::optional<Refusal> refusal = readNumeralField(txtPsk, verseNumber, input.verse, input.verseInLetters))
         return *refusal;
+    return input;
+}
+
+bool HasAsciiDigits(const QLocale &locale)
+{
+    return asciiDigitsOf(locale);
+}
+
+std::optional<TypedInput> ReadPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits)
+{
+    TypedInput input;
+    if (!readPlainField(unit, asciiDigits, input.unit, input.unitInLetters)
+        || !readPlainField(verse, asciiDigits, input.verse, input.verseInLetters))
+        return std::nullopt;
     return input;
 }

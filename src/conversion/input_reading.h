@@ -3,8 +3,10 @@
 
 #include "conversion/refusal.h"
 
+#include <QByteArrayView>
 #include <QLocale>
 
+#include <optional>
 #include <variant>
 
 // The four refusals of the input fields, shown with the error icon.
@@ -33,3 +35,13 @@ struct TypedInput
 // unit, unreadable verse.
 std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk,
                                             const QLocale &locale = QLocale());
+
+// Whether `locale` writes its digits as the ASCII ones.
+bool HasAsciiDigits(const QLocale &locale);
+
+// The two fields as UTF-8 bytes, where both hold what nearly every field of a
+// batch holds: one to nine ASCII digits other than zero, in a locale whose
+// digits are the ASCII ones (`asciiDigits`), or a Hebrew-letter numeral.
+// Read as ReadInput reads their texts; for anything else nothing, and the
+// texts go to ReadInput.
+std::optional<TypedInput> ReadPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits);

@@ -4,33 +4,17 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-const QString InBook = u" בספר "_s;
-const QString InSdr = u" בסדר "_s;
-const QString InPrk = u" בפרק "_s;
-const QString ThereAre = u"  יש  "_s;
-const QString Sedarim = u"  סדרים  "_s;
-const QString Perakim = u"  פרקים  "_s;
-const QString Psukim = u"  פסוקים  "_s;
-
-// The texts of the refusals, built from their pieces.
-QString UnitMessage(Direction mode, qint16 book)
+Refusal tooManyUnits(Direction mode, qint16 book)
 {
-    if (mode == ModeSdrToPrk)
-        return InBook + SdrBookNames(book) + ThereAre + QString::number(SdrCount(book)) + Sedarim;
-    return InBook + PrkBookNames(book) + ThereAre + QString::number(PrkCount(book)) + Perakim;
+    return {Refusal::Reason::UnitBeyondBook, mode, book, 0, mode == ModeSdrToPrk ? SdrCount(book) : PrkCount(book)};
 }
 
-QString VerseMessage(Direction mode, qint16 book, qint16 unit)
+Refusal tooManyVerses(Direction mode, qint16 book, qint16 unit)
 {
-    if (mode == ModeSdrToPrk)
-        return InBook + SdrBookNames(book) + InSdr + QString::number(unit) + ThereAre
-            + QString::number(PskInSdr(book, unit)) + Psukim;
-    return InBook + PrkBookNames(book) + InPrk + QString::number(unit) + ThereAre
-        + QString::number(PskInPrk(book, unit)) + Psukim;
+    return {Refusal::Reason::VerseBeyondUnit, mode, book, unit,
+            mode == ModeSdrToPrk ? PskInSdr(book, unit) : PskInPrk(book, unit)};
 }
 
 } // namespace
@@ -39,14 +23,14 @@ std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 un
 {
     if (mode == ModeSdrToPrk) {
         if (SdrCount(book) < unit)
-            return Refusal{UnitMessage(mode, book)};
+            return tooManyUnits(mode, book);
         if (PskInSdr(book, unit) >= verse)
             return InRange{verse};
-        return Refusal{VerseMessage(mode, book, unit)};
+        return tooManyVerses(mode, book, unit);
     }
 
     if (PrkCount(book) < unit)
-        return Refusal{UnitMessage(mode, book)};
+        return tooManyUnits(mode, book);
     if (PskInPrk(book, unit) >= verse)
         return InRange{verse};
     // Editions whose Genesis 32 opens a verse earlier count 33 verses there;
@@ -55,5 +39,5 @@ std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 un
         return InRange{.verse = 32, .gen32Shifted = true};
     if (book == PrkNehemiah && unit == 7 && verse == 73)
         return InRange{.verse = 72, .neh7Has73 = true};
-    return Refusal{VerseMessage(mode, book, unit)};
+    return tooManyVerses(mode, book, unit);
 }

@@ -1,17 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversion/program_state.h"
+
 #include <QString>
 
-// Why a press of the Do button was refused, as its one message box shows it:
-// the text, and whether the box carries the error icon. Unreadable input has
-// the icon; a position beyond the book has none.
+// Why a press of the Do button was refused: which message its one message
+// box shows, with the numbers the message tells. Unreadable input has the
+// error icon; a position beyond the book has none.
 struct Refusal
 {
+    enum class Reason {
+        EmptyUnit,
+        EmptyVerse,
+        Zero,
+        Unreadable,
+        // The book has fewer units: `count` of them.
+        UnitBeyondBook,
+        // Unit `unit` of the book has fewer verses: `count` of them.
+        VerseBeyondUnit,
+    };
     enum class Icon { None, Error };
 
-    QString text;
-    Icon icon = Icon::None;
+    Reason reason = Reason::Unreadable;
+    Direction mode = ModePrkToSdr; // the list of `book`
+    qint16 book = 0;
+    qint16 unit = 0;
+    qint16 count = 0;
+
+    Icon icon() const
+    {
+        return reason == Reason::UnitBeyondBook || reason == Reason::VerseBeyondUnit ? Icon::None : Icon::Error;
+    }
 
     friend bool operator==(const Refusal &, const Refusal &) = default;
 };
+
+// The text of the refusal's message box.
+QString RefusalText(const Refusal &refusal);

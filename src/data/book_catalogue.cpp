@@ -3,11 +3,13 @@
 
 #include "data/verse_counts.h"
 
+#include <array>
+
 namespace {
 
 // The blanks are part of each name and are shown as they stand. Jeremiah and
 // Ezekiel carry their own blanks as seder-books.
-const QStringView SdrNames[SdrBookCount] = {
+constexpr QStringView SdrNames[SdrBookCount] = {
     u" בראשית  ", // 1
     u" שמות  ", // 2
     u" ויקרא  ", // 3
@@ -34,7 +36,7 @@ const QStringView SdrNames[SdrBookCount] = {
     u" דברי הימים  ", // 24
 };
 
-const QStringView PrkNames[PrkBookCount] = {
+constexpr QStringView PrkNames[PrkBookCount] = {
     u" בראשית  ", // 1
     u" שמות  ", // 2
     u" ויקרא  ", // 3
@@ -76,86 +78,32 @@ const QStringView PrkNames[PrkBookCount] = {
     u" דברי הימים ב'  ", // 39
 };
 
-QString SdrBookNamesTable[SdrBookCount + 1];
-QString PrkBookNamesTable[PrkBookCount + 1];
-qint16 SdrCountTable[SdrBookCount + 1];
-qint16 PrkCountTable[PrkBookCount + 1];
-qint16 PskInPrkBookTable[PrkBookCount + 1];
+// The names as texts that share the characters of the literals above.
+template<std::size_t N> std::array<QString, N + 1> namesFrom(const QStringView (&names)[N])
+{
+    std::array<QString, N + 1> texts;
+    for (std::size_t b = 1; b <= N; ++b)
+        texts[b] = QString::fromRawData(names[b - 1].data(), names[b - 1].size());
+    return texts;
+}
 
 const QString NoName;
-
-// A book's units fill its entries from unit 1 without gaps, so its unit
-// count is the number of filled entries.
-qint16 filledUnits(qint16 (*size)(int, int), int book)
-{
-    qint16 count = 0;
-    while (size(book, count + 1) > 0)
-        ++count;
-    return count;
-}
-
-// The verse totals are the last of these tables to be filled. Reading a table
-// before InitTables is a programmer's error, not a book without units.
-bool filled()
-{
-    return PskInPrkBookTable[1] != 0;
-}
 
 } // namespace
 
 const QString &SdrBookNames(int book)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
-    return book >= 1 && book <= SdrBookCount ? SdrBookNamesTable[book] : NoName;
+    static const std::array<QString, SdrBookCount + 1> names = namesFrom(SdrNames);
+    return book >= 1 && book <= SdrBookCount ? names[book] : NoName;
 }
 
 const QString &PrkBookNames(int book)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
-    return book >= 1 && book <= PrkBookCount ? PrkBookNamesTable[book] : NoName;
+    static const std::array<QString, PrkBookCount + 1> names = namesFrom(PrkNames);
+    return book >= 1 && book <= PrkBookCount ? names[book] : NoName;
 }
 
 QStringView StoredSdrBookName(int book)
 {
     return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
-}
-
-qint16 SdrCount(int book)
-{
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
-    return book >= 1 && book <= SdrBookCount ? SdrCountTable[book] : 0;
-}
-
-qint16 PrkCount(int book)
-{
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
-    return book >= 1 && book <= PrkBookCount ? PrkCountTable[book] : 0;
-}
-
-qint16 PskInPrkBook(int book)
-{
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the book tables are read before InitTables filled them");
-    return book >= 1 && book <= PrkBookCount ? PskInPrkBookTable[book] : 0;
-}
-
-void FillBookTables()
-{
-    for (int b = 1; b <= SdrBookCount; ++b)
-        SdrBookNamesTable[b] = StoredSdrBookName(b).toString();
-    for (int b = 1; b <= PrkBookCount; ++b)
-        PrkBookNamesTable[b] = PrkNames[b - 1].toString();
-
-    FillPskInSdr();
-    for (int b = 1; b <= SdrBookCount; ++b)
-        SdrCountTable[b] = filledUnits(PskInSdr, b);
-    FillPskInPrk();
-    for (int b = 1; b <= PrkBookCount; ++b)
-        PrkCountTable[b] = filledUnits(PskInPrk, b);
-
-    for (int b = 1; b <= PrkBookCount; ++b) {
-        qint16 total = 0;
-        for (int c = 1; c <= PrkCountTable[b]; ++c)
-            total = qint16(total + PskInPrk(b, c));
-        PskInPrkBookTable[b] = total;
-    }
 }

@@ -5,7 +5,8 @@
 
 // The two book lists: the 24 seder-books of the Jewish division and the 39
 // chapter-books of printed editions, numbered from 1. Outside the lists a
-// name is empty and a count 0.
+// name is empty and a count 0. The counts are worked out from the verse-count
+// tables when the program is compiled.
 
 // The books that the notes, the range check and the windows treat apart.
 inline constexpr qint16 SdrGenesis = 1, SdrRuth = 14, SdrPsalms = 15, SdrSongOfSongs = 19, SdrLamentations = 20;
@@ -16,8 +17,8 @@ inline constexpr qint16 PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, Prk
 
 const QString &SdrBookNames(int book);
 const QString &PrkBookNames(int book);
-// A seder-book's name as the program stores it, before the tables are
-// filled.
+// A seder-book's name as the program stores it, for what shows the names
+// without the rest of the tables.
 QStringView StoredSdrBookName(int book);
 
 // Sedarim of a seder-book (the five laments for Lamentations, one unit for
@@ -25,9 +26,5 @@ QStringView StoredSdrBookName(int book);
 qint16 SdrCount(int book);
 // Chapters of a chapter-book.
 qint16 PrkCount(int book);
-// Verses of a chapter-book, summed from its chapters at start-up.
+// Verses of a chapter-book, summed from its chapters.
 qint16 PskInPrkBook(int book);
-
-// The part of InitTables after the texts and the edition flags: names,
-// verse-count tables, unit counts and the verse totals of the chapter-books.
-void FillBookTables();

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/hebrew_numerals.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-HebNumeral Table[MaxHebNumeral + 1];
-const HebNumeral NoNumeral;
+// The value of each letter from alef (U+05D0) to tav; 0 for the final forms,
+// which no numeral uses.
+constexpr qint16 LetterValues[] = {
+    1,   2,   3,   4,   5, 6,  7, 8,  9, // alef to tet
+    10,  0,   20,  30,  0, 40, 0, 50, 60, 70, 0, 80, 0, 90, // yod to tsadi, with the final forms between
+    100, 200, 300, 400, // qof to tav
+};
+constexpr char16_t Alef = u'א';
 
 QString numeralText(int n)
 {
@@ -31,42 +39,41 @@ QString numeralText(int n)
     return text;
 }
 
-// Reading the numerals before InitTables is a programmer's error, not text
-// that is no numeral.
-bool filled()
+const std::array<HebNumeral, MaxHebNumeral + 1> &table()
 {
-    return !Table[1].Text.isEmpty();
+    static const std::array<HebNumeral, MaxHebNumeral + 1> numerals = [] {
+        std::array<HebNumeral, MaxHebNumeral + 1> all;
+        for (int n = 1; n <= MaxHebNumeral; ++n)
+            all[n] = {numeralText(n), qint16(n)};
+        return all;
+    }();
+    return numerals;
 }
+
+const HebNumeral NoNumeral;
 
 } // namespace
 
 const HebNumeral &HebNumerals(int n)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the numerals are read before InitTables filled them");
-    return n >= 1 && n <= MaxHebNumeral ? Table[n] : NoNumeral;
+    return n >= 1 && n <= MaxHebNumeral ? table()[n] : NoNumeral;
 }
 
-bool ParseHebNumeral(const QString &text, qint16 &value)
+bool ParseHebNumeral(QStringView text, qint16 &value)
 {
-    Q_ASSERT_X(filled(), Q_FUNC_INFO, "the numerals are read before InitTables filled them");
-    if (text.isEmpty())
+    // The letters' values add up to the numeral's: only the numeral of that
+    // sum can be the text, whose letters are then compared.
+    if (text.isEmpty() || text.size() > 3)
         return false;
-    // The last letter rules out most numerals before a whole comparison.
-    const QChar last = text.back();
-    for (int n = 1; n <= MaxHebNumeral; ++n) {
-        const QString &numeral = Table[n].Text;
-        if (numeral.size() == text.size() && numeral.back() == last && text == numeral) {
-            value = Table[n].Value;
-            return true;
-        }
+    int sum = 0;
+    for (const QChar c : text) {
+        const int letter = c.unicode() - Alef;
+        if (letter < 0 || letter >= int(std::size(LetterValues)) || LetterValues[letter] == 0)
+            return false;
+        sum += LetterValues[letter];
     }
-    return false;
-}
-
-void FillHebNumerals()
-{
-    for (int n = 1; n <= MaxHebNumeral; ++n)
-        Table[n].Value = qint16(n);
-    for (int n = 1; n <= MaxHebNumeral; ++n)
-        Table[n].Text = numeralText(n);
+    if (sum > MaxHebNumeral || text != table()[sum].Text)
+        return false;
+    value = qint16(sum);
+    return true;
 }

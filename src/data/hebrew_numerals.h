@@ -21,7 +21,4 @@ const HebNumeral &HebNumerals(int n);
 // Reads `text` as a numeral by exact comparison with the 176 texts: no
 // trimming, folding or normalisation. On a match writes `value` and returns
 // true; otherwise leaves `value` as it was.
-bool ParseHebNumeral(const QString &text, qint16 &value);
-
-// Fills the 176 numerals; the last fill of InitTables.
-void FillHebNumerals();
+bool ParseHebNumeral(QStringView text, qint16 &value);

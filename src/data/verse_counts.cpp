@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/verse_counts.h"
 
+#include "data/book_catalogue.h"
+
 #include <initializer_list>
 
 namespace {
 
 // Seder-books in the order of the Talmud; Samuel, Kings, Ezra with Nehemiah,
 // Chronicles and The Twelve are one seder-book each.
-const std::initializer_list<qint16> SdrSizes[SdrBookCount] = {
+constexpr std::initializer_list<qint16> SdrSizes[SdrBookCount] = {
     /*  1 Genesis */
     {34, 43, 29, 40, 38, 14, 25, 44, 32, 38, 24, 21, 16, 27, 33, 38, 18, 34, 44, 41, 26, 18,
      51, 27, 28, 43, 26, 24, 55, 47, 42, 64, 36, 30, 46, 37, 37, 34, 38, 72, 38, 22, 59},
@@ -68,7 +70,7 @@ const std::initializer_list<qint16> SdrSizes[SdrBookCount] = {
 // Chapter-books in the order of printed editions. Genesis 31 has 55 verses
 // and 32 has 32, Nehemiah 7 has 72: editions that count 54 and 33, or 73,
 // are met by the range check and the notes, not here.
-const std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
+constexpr std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
     /*  1 Genesis */
     {31, 25, 24, 26, 32, 22, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 38, 18, 34, 24, 20, 67, 34,
      35, 46, 22, 35, 43, 55, 32, 20, 31, 29, 43, 36, 30, 23, 23, 57, 38, 34, 34, 28, 34, 31, 22, 33, 26},
@@ -166,80 +168,98 @@ const std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
      11, 37, 20, 12, 21, 27, 28, 23, 9,  27, 36, 27, 21, 33, 25, 33, 27, 23},
 };
 
-qint16 PskInSdrTable[SdrBookCount + 1][MaxSdrInBook + 1];
-qint16 PskInPrkTable[PrkBookCount + 1][MaxPrkInBook + 1];
-// Entry u: the verses of units 1 to u - 1, up to one past the largest unit.
-qint16 PskBeforeSdrTable[SdrBookCount + 1][MaxSdrInBook + 2];
-qint16 PskBeforePrkTable[PrkBookCount + 1][MaxPrkInBook + 2];
-
-template<int Books, int Units>
-void fillFrom(const std::initializer_list<qint16> (&sizes)[Books], qint16 (&table)[Books + 1][Units + 1],
-              qint16 (&before)[Books + 1][Units + 2])
+// The verses of each unit of a division, the running totals before each unit
+// (up to one past the largest unit, the book's total) and the number of
+// units of each book, indexed from 1.
+template<int Books, int Units> struct Division
 {
-    for (int b = 1; b <= Books; ++b) {
-        int u = 0;
-        for (qint16 size : sizes[b - 1])
-            table[b][++u] = size;
-        for (u = 1; u <= Units; ++u)
-            before[b][u + 1] = qint16(before[b][u] + table[b][u]);
+    qint16 size[Books + 1][Units + 1] = {};
+    qint16 before[Books + 1][Units + 2] = {};
+    qint16 units[Books + 1] = {};
+
+    constexpr explicit Division(const std::initializer_list<qint16> (&sizes)[Books])
+    {
+        for (int b = 1; b <= Books; ++b) {
+            int u = 0;
+            for (qint16 verses : sizes[b - 1])
+                size[b][++u] = verses;
+            units[b] = qint16(u);
+            for (u = 1; u <= Units; ++u)
+                before[b][u + 1] = qint16(before[b][u] + size[b][u]);
+        }
     }
-}
 
-template<int Books, int Units> qint16 before(const qint16 (&table)[Books + 1][Units + 2], int book, int unit)
-{
-    if (book < 1 || book > Books || unit < 1)
-        return 0;
-    return table[book][unit > Units + 1 ? Units + 1 : unit];
-}
+    constexpr qint16 verses(int book, int unit) const
+    {
+        if (book < 1 || book > Books || unit < 1 || unit > Units)
+            return 0;
+        return size[book][unit];
+    }
 
-// Reading a table before InitTables is a programmer's error, not a unit
-// without verses.
-bool sedarimFilled()
-{
-    return PskInSdrTable[1][1] != 0;
-}
+    constexpr qint16 versesBefore(int book, int unit) const
+    {
+        if (book < 1 || book > Books || unit < 1)
+            return 0;
+        return before[book][unit > Units + 1 ? Units + 1 : unit];
+    }
 
-bool chaptersFilled()
-{
-    return PskInPrkTable[1][1] != 0;
-}
+    constexpr qint16 unitCount(int book) const { return book >= 1 && book <= Books ? units[book] : 0; }
+
+    constexpr const qint16 *row(int book) const { return book >= 1 && book <= Books ? before[book] : nullptr; }
+};
+
+constexpr Division<SdrBookCount, MaxSdrInBook> Sedarim(SdrSizes);
+constexpr Division<PrkBookCount, MaxPrkInBook> Chapters(PrkSizes);
+
+// Every unit has verses, and a seder-book has exactly the verses of its
+// chapter-books: the conversion relies on both.
+static_assert(Sedarim.verses(1, 43) == 59 && Sedarim.verses(1, 44) == 0 && Sedarim.unitCount(15) == 19);
+static_assert(Chapters.unitCount(27) == 150 && Chapters.versesBefore(27, 151) == 2527);
 
 } // namespace
 
 qint16 PskInSdr(int book, int unit)
 {
-    Q_ASSERT_X(sedarimFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
-    if (book < 1 || book > SdrBookCount || unit < 1 || unit > MaxSdrInBook)
-        return 0;
-    return PskInSdrTable[book][unit];
+    return Sedarim.verses(book, unit);
 }
 
 qint16 PskInPrk(int book, int unit)
 {
-    Q_ASSERT_X(chaptersFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
-    if (book < 1 || book > PrkBookCount || unit < 1 || unit > MaxPrkInBook)
-        return 0;
-    return PskInPrkTable[book][unit];
+    return Chapters.verses(book, unit);
 }
 
 qint16 PskBeforeSdr(int book, int unit)
 {
-    Q_ASSERT_X(sedarimFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
-    return before<SdrBookCount, MaxSdrInBook>(PskBeforeSdrTable, book, unit);
+    return Sedarim.versesBefore(book, unit);
 }
 
 qint16 PskBeforePrk(int book, int unit)
 {
-    Q_ASSERT_X(chaptersFilled(), Q_FUNC_INFO, "the verse counts are read before InitTables filled them");
-    return before<PrkBookCount, MaxPrkInBook>(PskBeforePrkTable, book, unit);
+    return Chapters.versesBefore(book, unit);
 }
 
-void FillPskInSdr()
+const qint16 *PskBeforeSdrRow(int book)
 {
-    fillFrom<SdrBookCount, MaxSdrInBook>(SdrSizes, PskInSdrTable, PskBeforeSdrTable);
+    return Sedarim.row(book);
 }
 
-void FillPskInPrk()
+const qint16 *PskBeforePrkRow(int book)
 {
-    fillFrom<PrkBookCount, MaxPrkInBook>(PrkSizes, PskInPrkTable, PskBeforePrkTable);
+    return Chapters.row(book);
+}
+
+// Declared with the book lists, whose counts they are.
+qint16 SdrCount(int book)
+{
+    return Sedarim.unitCount(book);
+}
+
+qint16 PrkCount(int book)
+{
+    return Chapters.unitCount(book);
+}
+
+qint16 PskInPrkBook(int book)
+{
+    return Chapters.versesBefore(book, MaxPrkInBook + 1);
 }

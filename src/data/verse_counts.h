@@ -3,9 +3,10 @@
 
 #include <QtGlobal>
 
-// The verses of every unit of every book, in both divisions. Books and units
-// are numbered from 1, as a student reads them; entries past a book's last
-// unit, and positions outside the declared bounds, are 0.
+// The verses of every unit of every book, in both divisions, constant data
+// worked out when the program is compiled. Books and units are numbered from
+// 1, as a student reads them; entries past a book's last unit, and positions
+// outside the declared bounds, are 0.
 
 inline constexpr int SdrBookCount = 24;
 inline constexpr int PrkBookCount = 39;
@@ -23,7 +24,9 @@ qint16 PskInPrk(int book, int unit);
 qint16 PskBeforeSdr(int book, int unit);
 qint16 PskBeforePrk(int book, int unit);
 
-// The verse counts of every seder and of every chapter, each with its running
-// totals; called by FillBookTables.
-void FillPskInSdr();
-void FillPskInPrk();
+// The same for every unit of `book` at once: entry u of the row is
+// PskBefore(book, u), for u from 0 to one past the largest unit of any book
+// of the list, so that a search runs on the row itself. Null outside the
+// lists.
+const qint16 *PskBeforeSdrRow(int book);
+const qint16 *PskBeforePrkRow(int book);

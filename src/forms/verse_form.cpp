@@ -4,8 +4,6 @@
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
-#include "conversion/input_reading.h"
-#include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
@@ -32,23 +30,24 @@ QString asTyped(qint16 number, bool inLetters)
 // One refusal, one message box; then the window is reset for the next try.
 void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, MessageBoxes &messages)
 {
-    if (refusal.icon == Refusal::Icon::Error)
-        messages.showError(refusal.text);
+    if (refusal.icon() == Refusal::Icon::Error)
+        messages.showError(RefusalText(refusal));
     else
-        messages.showPlain(refusal.text);
+        messages.showPlain(RefusalText(refusal));
     ReDo(form, state);
 }
 
 // Shows the converted position: a chapter-book position from sedarim, a
 // seder-book position from chapters, its unit and verse each in letters where
 // its field was typed in letters.
-void ShowResult(VerseForm &form, const ProgramState &state, const Position &result)
+void ShowResult(VerseForm &form, const PressResult &press)
 {
-    const QString &name = state.ConvMode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    const Position &result = press.result;
+    const QString &name = press.mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s % name % u"  "_s;
-    form.lblPrkRes.text = asTyped(result.unit, state.UnitInLetters);
-    form.lblPskRes.text = asTyped(result.verse, state.PskInLetters);
-    form.references = ReferencesOf(state.ConvMode, result, state.UnitInLetters, state.PskInLetters);
+    form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
+    form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
+    form.references = ReferencesOf(press.mode, result, press.unitInLetters, press.verseInLetters);
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -132,53 +131,30 @@ void Back(VerseForm &form)
     form.lblSefer.text.clear();
 }
 
-// Where the typed input goes: txtSdr and txtPsk, ReadInput (digits or
-// numerals), CheckRange (inside the book, the two edition verses lowered),
-// Convert, then ShowResult, ShowNotes, the Psalms locator in place of the note
-// and the seder opening. ReadInput and CheckRange only decide; a refusal of
-// either is shown here, as the one message box of the press.
-std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages, const QLocale &locale)
+void ShowDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages)
 {
     form.focus.reset();
-    state.UnitInLetters = false;
-    state.PskInLetters = false;
-    const std::variant<TypedInput, Refusal> read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
-    if (const Refusal *refusal = std::get_if<Refusal>(&read)) {
+    if (const Refusal *refusal = std::get_if<Refusal>(&decision)) {
         refuse(form, state, *refusal, messages);
-        return std::nullopt;
+        return;
     }
-    const TypedInput &input = std::get<TypedInput>(read);
-    const Direction mode = state.ConvMode;
-    const qint16 book = state.book();
-    const std::variant<InRange, Refusal> checked = CheckRange(mode, book, input.unit, input.verse);
-    if (const Refusal *refusal = std::get_if<Refusal>(&checked)) {
-        refuse(form, state, *refusal, messages);
-        return std::nullopt;
-    }
-    const InRange &inRange = std::get<InRange>(checked);
-    const Position typed{book, input.unit, inRange.verse};
+    const PressResult &press = std::get<PressResult>(decision);
+    ShowResult(form, press);
+    form.lblMsg.text = press.psalmPlace ? PsalmPlaceText(*press.psalmPlace) : NoteText(press.note);
+    form.lblOpeningPskInSeder.text = SdrOpenings(press.opening);
+}
 
-    // Only an accepted position writes the program state: the way its fields
-    // were typed, and the edition verse that the notes consume.
-    state.UnitInLetters = input.unitInLetters;
-    state.PskInLetters = input.verseInLetters;
-    state.Gen32Shifted = inRange.gen32Shifted;
-    state.Neh7Has73 = inRange.neh7Has73;
-
-    const Position result = Convert(mode, typed);
-    ShowResult(form, state, result);
-    form.lblMsg.text = ShowNotes(mode, result.book, result.unit, result.verse, state);
-    // The locator takes a psalm and verse of the chapter division, the
-    // opening a seder: typed or computed, as the direction has them.
-    const bool fromSedarim = mode == ModeSdrToPrk;
-    const Position &chapters = fromSedarim ? result : typed;
-    const Position &sedarim = fromSedarim ? typed : result;
-    if (book == (fromSedarim ? SdrPsalms : PrkPsalms)) {
-        if (const QString place = ShowPsalmPlace(chapters.unit, chapters.verse); !place.isEmpty())
-            form.lblMsg.text = place;
-    }
-    form.lblOpeningPskInSeder.text = ShowSdrOpening(sedarim.book, sedarim.unit);
-    return result;
+// A refusal of the reading or of the range check is shown here, as the one
+// message box of the press.
+std::optional<Position> PressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
+                                const QLocale &locale)
+{
+    const PressDecision decision =
+        DecidePress(state.ConvMode, state.book(), form.txtSdr.text, form.txtPsk.text, locale);
+    ShowDecision(form, state, decision, messages);
+    if (const PressResult *press = std::get_if<PressResult>(&decision))
+        return press->result;
+    return std::nullopt;
 }
 
 QString ResultName(const VerseForm &form, FormControl VerseForm::*result)

@@ -5,6 +5,7 @@
 #include "conversion/program_state.h"
 #include "forms/form_control.h"
 #include "forms/message_boxes.h"
+#include "forms/press_decision.h"
 #include "forms/result_references.h"
 
 #include <QLocale>
@@ -52,10 +53,15 @@ void ReDo(VerseForm &form, const ProgramState &state);
 // Leaving for the book choice window.
 void Back(VerseForm &form);
 
-// One press of the Do button: reads, checks and converts the typed position
-// and shows it with its notes. A refusal shows one message box and resets the
-// window; then there is no result.
-std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages,
+// Shows what a press decided: a refusal as its one message box, then the
+// window reset for the next try; a result in the result fields, the message
+// line and the opening box, each unit and verse in letters where its field
+// was typed in letters.
+void ShowDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages);
+
+// One press of the Do button: DecidePress on the two fields, then
+// ShowDecision. The converted position; nothing after a refusal.
+std::optional<Position> PressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
                                 const QLocale &locale = QLocale());
 
 // What a screen reader calls a result label (lblBookName, lblPrkRes or

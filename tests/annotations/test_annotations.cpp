@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
@@ -13,12 +12,10 @@ class AnnotationsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitTables(); }
-
     void noteTexts();
     void notes_data();
     void notes();
-    void nehemiahFlagIsConsumed();
+    void editionVerseNotes();
     void psalmPlace_data();
     void psalmPlace();
     void psalmPlaceOutsideThePsalms();
@@ -95,18 +92,17 @@ void AnnotationsTest::notes()
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, line);
-    ProgramState state;
-    QCOMPARE(ShowNotes(mode, qint16(book), qint16(unit), qint16(verse), state), line);
+    QCOMPARE(ShowNotes(mode, qint16(book), qint16(unit), qint16(verse)), line);
 }
 
-// Typed 7:73: the note of 73-verse editions, once.
-void AnnotationsTest::nehemiahFlagIsConsumed()
+// Typed 7:73: the note of 73-verse editions; typed 7:72, of 72-verse ones.
+// Typed 32:33: no note on the other numbering of Genesis 32.
+void AnnotationsTest::editionVerseNotes()
 {
-    ProgramState state;
-    state.Neh7Has73 = true;
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(NoteNeh7Of73));
-    QVERIFY(!state.Neh7Has73);
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, state), MsgNotes(NoteNeh7Of72));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, false, true), MsgNotes(NoteNeh7Of73));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77), MsgNotes(NoteNeh7Of72));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 1, 30, 30, true), MsgNotes(NoteGeneral));
+    QCOMPARE(ShowNotes(ModePrkToSdr, 1, 30, 30), MsgNotes(NoteGen32Edition) + u" סדר :  30  פסוק: 29"_s);
 }
 
 void AnnotationsTest::psalmPlace_data()

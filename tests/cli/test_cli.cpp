@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
-#include "annotations/init_tables.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/english_names.h"
@@ -123,6 +122,9 @@ QString lineErrorJson(int line, const QString &text)
 {
     return u"{\"error\": \"line %1: %2\", \"line\": %1}\n"_s.arg(line).arg(text);
 }
+
+// The longest line a batch answers, in bytes.
+constexpr qsizetype MaxLine = 64 * 1024;
 
 const QString NoChapterBook = u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
 const QString NoSederBook = u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s;
@@ -498,7 +500,6 @@ void CliTest::help()
 // answer carries its chapter verse in the Leningrad and English numberings.
 void CliTest::wholeBibleBothWays()
 {
-    InitTables();
     QByteArray input;
     QStringList typed;
     for (int book = 1; book <= PrkBookCount; ++book) {
@@ -705,6 +706,13 @@ void CliTest::lineEnds_data()
         << QByteArray("to-sedarim\t1\t1\t1\n\xEF\xBB\xBFto-sedarim\t1\t1\t2\n")
         << QStringList{u"Gen.1.1"_s, u"error"_s};
     QTest::newRow("nothing but the mark") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    // The mark counts against no line's length.
+    const QByteArray start = "to-sedarim\t1\t27\t";
+    const QByteArray longest = start + QByteArray(MaxLine - start.size() - 1, ' ') + '1';
+    QTest::newRow("mark before a first line of 64 KiB") << "\xEF\xBB\xBF" + longest + "\nto-sedarim\t1\t1\t1\n"
+                                                        << QStringList{u"Gen.27.1"_s, u"Gen.1.1"_s};
+    QTest::newRow("mark before a first line a byte longer") << "\xEF\xBB\xBF " + longest + "\nto-sedarim\t1\t1\t1\n"
+                                                            << QStringList{u"error"_s, u"Gen.1.1"_s};
 }
 
 void CliTest::lineEnds()
@@ -776,7 +784,6 @@ void CliTest::sameNumbersInEveryLocale()
 // exactly the chapter-books, and no spelling that two books of a list share.
 void CliTest::booksTable()
 {
-    InitTables();
     const Run result = run({u"books"_s});
     QCOMPARE(result.exitCode, 0);
     QStringList rows = result.out.split(u'\n');
@@ -1053,7 +1060,6 @@ void CliTest::numberingsRoundTrip()
     QFETCH(Numbering, numbering);
     QFETCH(QString, name);
 
-    InitTables();
     QByteArray asTables;
     QByteArray asNumbering;
     int typed = 0;
@@ -1116,7 +1122,6 @@ void CliTest::windowCopiesTheAnswersReferences()
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
-    InitTables();
     ProgramState state;
     state.ConvMode = mode;
     (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = qint16(book);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes of the command line's answers: texts of the tables, found by the
-// characters they share with the tables, are written exactly as any other
-// text with the same characters.
+// The bytes of the command line's answers: each text of the tables is written
+// as its own UTF-8, and stays so however often the tables are readied.
 #include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
+#include "cli/answer.h"
 #include "cli/utf8_texts.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "forms/press_decision.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,32 +23,47 @@ class Utf8TextsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { FillTablesOnce(); }
     void jsonString_data();
     void jsonString();
-    void tableTextsAsTheirCopies();
+    void tableTextsAsTheirUtf8();
+    void tablesReadiedAgainWriteEveryTextRight();
+    void referencesOfEveryVerse();
 };
 
 namespace {
 
-QByteArray json(const QString &text)
+// The answers that show each of the 263 texts of the tables that an answer
+// takes whole: a book name of either list, a seder opening, a numeral; with
+// the text each must show.
+struct Shown
 {
-    QByteArray out = "x";
-    AppendJsonString(out, text);
-    return out.sliced(1);
-}
+    PressDecision decision;
+    const char *field;
+    QString text;
+};
 
-QByteArray utf8(const QString &text, bool oneLine)
+QList<Shown> answersShowingEveryText()
 {
-    QByteArray out = "x";
-    AppendUtf8(out, text, oneLine);
-    return out.sliced(1);
-}
-
-// The same characters in storage of their own, shared with no table.
-QString copyOf(const QString &text)
-{
-    return QString(text.constData(), text.size());
+    QList<Shown> all;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        const PressResult sedarim = std::get<PressResult>(DecideTyped(ModePrkToSdr, book, {1, 1}));
+        all += {sedarim, "book_name", SdrBookNames(sedarim.result.book)};
+        all += {DecideTyped(ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
+                "book_name", PrkBookNames(book)};
+    }
+    for (qint16 book = 1; book <= SdrBookCount; ++book) {
+        for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
+            if (const int slot = SdrOpeningSlot(book, seder))
+                all += {DecideTyped(ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
+        }
+    }
+    // Psalms 119 has a verse for every numeral.
+    for (qint16 verse = 1; verse <= MaxHebNumeral; ++verse) {
+        const Position seder = Convert(ModePrkToSdr, {PrkPsalms, 119, verse});
+        all += {DecideTyped(ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
+                HebNumerals(verse).Text};
+    }
+    return all;
 }
 
 } // namespace
@@ -53,40 +72,76 @@ void Utf8TextsTest::jsonString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("number") << u"176"_s << QByteArray(R"("176")");
-    QTest::newRow("Hebrew") << u"סדר כד"_s << QByteArray("\"\xD7\xA1\xD7\x93\xD7\xA8 \xD7\x9B\xD7\x93\"");
-    QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"("a\"b\\c")");
-    QTest::newRow("line ends and tab") << u"a\r\nb\tc"_s << QByteArray(R"("a\r\nb\tc")");
-    QTest::newRow("other control characters") << u"\u0001\u001f\u007f"_s << QByteArray("\"\\u0001\\u001f\x7f\"");
-    QTest::newRow("empty") << QString() << QByteArray(R"("")");
+    QTest::newRow("number") << u"176"_s << QByteArray(R"(176)");
+    QTest::newRow("Hebrew") << u"סדר כד"_s << QByteArray("\xD7\xA1\xD7\x93\xD7\xA8 \xD7\x9B\xD7\x93");
+    QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"(a\"b\\c)");
+    QTest::newRow("line ends and tab") << u"a\r\nb\tc"_s << QByteArray(R"(a\r\nb\tc)");
+    QTest::newRow("other control characters") << u"\u0001\u001f\u007f"_s << QByteArray("\\u0001\\u001f\x7f");
+    QTest::newRow("empty") << QString() << QByteArray();
 }
 
 void Utf8TextsTest::jsonString()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
-    QCOMPARE(json(text), expected);
-    QCOMPARE(json(copyOf(text)), expected);
+    QCOMPARE(ToUtf8Text(text).json, expected);
 }
 
-void Utf8TextsTest::tableTextsAsTheirCopies()
+void Utf8TextsTest::tableTextsAsTheirUtf8()
 {
-    QStringList texts;
-    for (int book = 1; book <= SdrBookCount; ++book)
-        texts << SdrBookNames(book);
-    for (int book = 1; book <= PrkBookCount; ++book)
-        texts << PrkBookNames(book);
-    for (const MsgNote note : {NoteGeneral, NoteRuth, NoteSongOfSongs, NoteLamentations, NoteNeh7Of72, NoteNeh7Of73})
-        texts << MsgNotes(note);
-    for (int slot = 1; slot <= SdrOpeningSlots; ++slot)
-        texts << SdrOpenings(slot);
+    const Utf8Texts &texts = TableTexts();
+    const auto same = [](const Utf8Text &written, const QString &text) {
+        return written.utf8 == text.toUtf8() && written.oneLine == text.toUtf8().replace("\r\n", " / ")
+            && QJsonDocument::fromJson("[\"" + written.json + "\"]").toVariant().toStringList() == QStringList{text};
+    };
+    for (int book = 0; book <= SdrBookCount; ++book)
+        QVERIFY2(same(texts.sdrBookNames[book], SdrBookNames(book)), qPrintable(QString::number(book)));
+    for (int book = 0; book <= PrkBookCount; ++book)
+        QVERIFY2(same(texts.prkBookNames[book], PrkBookNames(book)), qPrintable(QString::number(book)));
+    for (int note = 0; note <= NoteNeh7Of73; ++note)
+        QVERIFY2(same(texts.notes[note], MsgNotes(note)), qPrintable(QString::number(note)));
+    for (int slot = 0; slot <= SdrOpeningSlots; ++slot)
+        QVERIFY2(same(texts.openings[slot], SdrOpenings(slot)), qPrintable(QString::number(slot)));
     for (int n = 1; n <= MaxHebNumeral; ++n)
-        texts << HebNumerals(n).Text;
-    for (const QString &text : texts) {
-        const QString copy = copyOf(text);
-        QCOMPARE(utf8(text, false), copy.toUtf8());
-        QCOMPARE(utf8(text, true), copy.toUtf8().replace("\r\n", " / "));
-        QCOMPARE(json(text), json(copy));
+        QVERIFY2(same(texts.numerals[n], HebNumerals(n).Text), qPrintable(QString::number(n)));
+}
+
+// A program that readies the tables, writes, readies them again and writes
+// again writes every text right both times.
+void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
+{
+    const QList<Shown> answers = answersShowingEveryText();
+    QCOMPARE(answers.size(), 2 * PrkBookCount + SdrOpeningSlots + MaxHebNumeral);
+    for (int round = 0; round < 3; ++round) {
+        InitTables();
+        for (const Shown &shown : answers) {
+            ByteBuffer out;
+            AppendPressAnswer(out, shown.decision, AnswerForm::Json);
+            const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
+            QVERIFY2(answer[QLatin1StringView(shown.field)].toString() == shown.text,
+                     qPrintable(u"round %1: %2 %3"_s.arg(round).arg(QLatin1StringView(shown.field), shown.text)));
+        }
+    }
+}
+
+// The references of an answer, written from integers, read as OsisText
+// writes them, for every verse in both numberings.
+void Utf8TextsTest::referencesOfEveryVerse()
+{
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                ByteBuffer out;
+                AppendPressAnswer(out, DecideTyped(ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
+                const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
+                const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
+                QVERIFY2(answer[u"osis"_s].toString()
+                             == OsisText(ReferenceIn(Numbering::Leningrad, book, chapter, verse)),
+                         qPrintable(where));
+                QVERIFY2(answer[u"kjv"_s].toString() == OsisText(ReferenceIn(Numbering::English, book, chapter, verse)),
+                         qPrintable(where));
+            }
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The references of the tables' verses in the Leningrad and English
 // numberings, and the way back.
-#include "annotations/init_tables.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
@@ -71,7 +70,6 @@ class BibleReferencesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitTables(); }
 
     void references_data();
     void references();

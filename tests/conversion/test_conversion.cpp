@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "conversion/conversion_core.h"
 #include "conversion/input_reading.h"
 #include "conversion/range_check.h"
@@ -24,8 +23,6 @@ class ConversionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitTables(); }
-
     void convert_data();
     void convert();
     void everyVerseThereAndBack();
@@ -170,8 +167,8 @@ void ConversionTest::checkRange()
     } else {
         const Refusal &refusal = std::get<Refusal>(checked);
         QCOMPARE(verseAfter, 0);
-        QCOMPARE(refusal.text, message);
-        QCOMPARE(refusal.icon, Refusal::Icon::None);
+        QCOMPARE(RefusalText(refusal), message);
+        QCOMPARE(refusal.icon(), Refusal::Icon::None);
     }
 }
 
@@ -234,8 +231,8 @@ void ConversionTest::readInput()
         QCOMPARE(input->verseInLetters, letters.contains(u'v'));
     } else {
         const Refusal &refusal = std::get<Refusal>(read);
-        QCOMPARE(refusal.text, message);
-        QCOMPARE(refusal.icon, Refusal::Icon::Error);
+        QCOMPARE(RefusalText(refusal), message);
+        QCOMPARE(refusal.icon(), Refusal::Icon::Error);
     }
 }
 

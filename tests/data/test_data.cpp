@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
@@ -14,8 +13,6 @@ class DataTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitTables(); }
-
     void names_data();
     void names();
     void counts_data();

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "annotations/init_tables.h"
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
@@ -58,8 +57,6 @@ class FormsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitTables(); }
-
     void activation_data();
     void activation();
     void conversion_data();
@@ -207,7 +204,7 @@ void FormsTest::genesisOtherEditionVerse()
     press(w, u"32"_s, u"33"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
-    QVERIFY(!w.state.Gen32Shifted);
+    QVERIFY(std::get<PressResult>(DecidePress(ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
     press(w, u"32"_s, u"32"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGen32Edition) + u" סדר :  30  פסוק: 29"_s);
@@ -222,7 +219,7 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     press(w, u"7"_s, u"73"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of73));
-    QVERIFY(!w.state.Neh7Has73);
+    QVERIFY(std::get<PressResult>(DecidePress(ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
     press(w, u"7"_s, u"72"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of72));

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+// The digits of 0 to 999, written once: every number of an answer but a
+// batch line's is one of them.
+struct SmallNumber
+{
+    char text[4];
+    qsizetype size;
+};
+
+constexpr std::array<SmallNumber, 1000> smallNumbers()
+{
+    std::array<SmallNumber, 1000> numbers{};
+    for (int n = 0; n < 1000; ++n) {
+        SmallNumber &number = numbers[std::size_t(n)];
+        if (n >= 100)
+            number.text[number.size++] = char('0' + n / 100);
+        if (n >= 10)
+            number.text[number.size++] = char('0' + n / 10 % 10);
+        number.text[number.size++] = char('0' + n % 10);
+    }
+    return numbers;
+}
+
+inline constexpr std::array<SmallNumber, 1000> SmallNumbers = smallNumbers();
+
+// Bytes appended piece by piece, as an answer is written: a piece costs a
+// check of the room left and a copy.
+class ByteBuffer
+{
+public:
+    explicit ByteBuffer(qsizetype capacity = 4096) : bytes(new char[std::size_t(capacity)]), room(capacity) { }
+
+    void append(const char *piece, qsizetype size)
+    {
+        // An empty piece may have no bytes to point at.
+        if (size == 0)
+            return;
+        if (size > room - used)
+            grow(size);
+        std::memcpy(bytes.get() + used, piece, std::size_t(size));
+        used += size;
+    }
+    void append(QByteArrayView piece) { append(piece.data(), piece.size()); }
+    void append(char c)
+    {
+        if (used == room)
+            grow(1);
+        bytes[std::size_t(used++)] = c;
+    }
+    // `number` in decimal digits, a minus sign before a negative one.
+    void appendNumber(qint64 number)
+    {
+        if (number >= 0 && number < 1000 && room - used >= 4) {
+            // The numbers of an answer, from a table of their digits.
+            const SmallNumber &digits = SmallNumbers[std::size_t(number)];
+            std::memcpy(bytes.get() + used, digits.text, 4);
+            used += digits.size;
+            return;
+        }
+        appendLargeNumber(number);
+    }
+
+    QByteArrayView view() const { return {bytes.get(), used}; }
+    qsizetype size() const { return used; }
+    void clear() { used = 0; }
+
+private:
+    void appendLargeNumber(qint64 number);
+    void grow(qsizetype needed);
+
+    std::unique_ptr<char[]> bytes;
+    qsizetype room;
+    qsizetype used = 0;
+};

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/numbering_input.h"
+
+#include "cli/book_names.h"
+#include "conversion/bible_references.h"
+#include "data/book_catalogue.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString numberingName(Numbering numbering)
+{
+    return numbering == Numbering::Leningrad ? u"wlc"_s : numbering == Numbering::English ? u"kjv"_s : u"tables"_s;
+}
+
+QString refusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse, const NumberingRefusal &refusal)
+{
+    const QString english = NamesOf(ModePrkToSdr, book).english;
+    // One psalm of the book of Psalms.
+    const QString chapterOf = book == PrkPsalms ? u"Psalm"_s : english;
+    const QString name = numberingName(numbering);
+    switch (refusal.reason) {
+    case NumberingRefusal::Reason::NoSuchChapter:
+        return u"%1 has %2 %3 in the %4 numbering"_s.arg(english)
+            .arg(refusal.count)
+            .arg(refusal.count == 1 ? u"chapter"_s : u"chapters"_s, name);
+    case NumberingRefusal::Reason::NoSuchVerse:
+        return u"%1 %2 has %3 %4 in the %5 numbering"_s.arg(chapterOf)
+            .arg(chapter)
+            .arg(refusal.count)
+            .arg(refusal.count == 1 ? u"verse"_s : u"verses"_s, name);
+    case NumberingRefusal::Reason::NotInTables:
+        break;
+    }
+    return u"%1 %2:%3 in the %4 numbering is not counted in the tables"_s.arg(chapterOf).arg(chapter).arg(verse).arg(
+        name);
+}
+
+} // namespace
+
+std::variant<PressDecision, QString> DecideInNumbering(Numbering numbering, qint16 book, const QString &unit,
+                                                       const QString &verse, const QLocale &locale)
+{
+    if (numbering == Numbering::Tables)
+        return DecidePress(ModePrkToSdr, book, unit, verse, locale);
+    const std::variant<TypedInput, Refusal> read = ReadInput(unit, verse, locale);
+    if (const Refusal *refusal = std::get_if<Refusal>(&read))
+        return PressDecision(*refusal);
+    const TypedInput &typed = std::get<TypedInput>(read);
+    const auto found = TablesVerse(numbering, book, typed.unit, typed.verse);
+    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
+        return refusalText(numbering, book, typed.unit, typed.verse, *refusal);
+    const Position &tables = std::get<Position>(found);
+    return DecideTyped(ModePrkToSdr, book, {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
+}

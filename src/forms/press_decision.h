@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "annotations/notes.h"
+#include "annotations/psalms_locator.h"
+#include "conversion/conversion_core.h"
+#include "conversion/input_reading.h"
+#include "conversion/refusal.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// What a press of the Do button decides, in plain values: the converted
+// position and how each part of it is shown. The verse window turns it into
+// the texts of its controls; kavmelo-cli into its answer.
+struct PressResult
+{
+    Direction mode = ModePrkToSdr;
+    // As converted: Genesis 32:33 and Nehemiah 7:73 of other editions are
+    // lowered to the last verse of their chapter.
+    Position typed;
+    Position result;
+    bool unitInLetters = false;
+    bool verseInLetters = false;
+    // The typed verse was one of those two of other editions.
+    bool gen32Shifted = false;
+    bool neh7Has73 = false;
+    NoteLine note;
+    // For Psalms the place of the verse, which the message line shows in
+    // place of the note.
+    std::optional<PsalmPlace> psalmPlace;
+    int opening = 0; // slot of SdrOpenings, 0 for none
+
+    // The chapter-and-verse side and the seder side of the press.
+    const Position &chapters() const { return mode == ModeSdrToPrk ? result : typed; }
+    const Position &sedarim() const { return mode == ModeSdrToPrk ? typed : result; }
+
+    friend bool operator==(const PressResult &, const PressResult &) = default;
+};
+
+using PressDecision = std::variant<PressResult, Refusal>;
+
+// Where the typed input goes: the two field texts, ReadInput (digits or
+// numerals), CheckRange (inside the book, the two edition verses lowered),
+// Convert, then the note, the Psalms place and the seder opening of the
+// result. `book` is of the list of `mode`.
+PressDecision DecidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
+                          const QLocale &locale);
+
+// The same from the fields as read.
+PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input);

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_answers.h"
+
+#include "cli/arguments.h"
+#include "cli/book_names.h"
+#include "forms/verse_form.h"
+#include "message_recorder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TypedLine
+{
+    Direction mode = ModePrkToSdr;
+    qint16 book = 0;
+    QString unit;
+    QString verse;
+};
+
+// The fields as a user would type them: the bytes in UTF-8, a byte-order
+// mark at a field's start kept as a character.
+QString typed(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
+std::optional<TypedLine> pressOf(const BatchLine &line)
+{
+    if (line.tooLong)
+        return std::nullopt;
+    const QList<QByteArrayView> fields = [&] {
+        QList<QByteArrayView> all;
+        qsizetype from = 0;
+        for (qsizetype tab; (tab = line.text.indexOf('\t', from)) >= 0; from = tab + 1)
+            all += line.text.sliced(from, tab - from);
+        all += line.text.sliced(from);
+        return all;
+    }();
+    if (fields.size() != 4)
+        return std::nullopt;
+    const std::optional<Direction> mode = ReadDirection(fields[0]);
+    if (!mode)
+        return std::nullopt;
+    const FoundBook book = FindBook(*mode, typed(fields[1]));
+    if (book.book == 0)
+        return std::nullopt;
+    return TypedLine{*mode, book.book, typed(fields[2]), typed(fields[3])};
+}
+
+QString differs(const char *what, const QString &cli, const QString &window)
+{
+    return cli == window ? QString() : u"%1: cli \"%2\", window \"%3\""_s.arg(QLatin1StringView(what), cli, window);
+}
+
+} // namespace
+
+QString DifferenceFromWindow(const BatchLine &line, const BatchReading &reading)
+{
+    ByteBuffer json;
+    ByteBuffer plain;
+    const bool read = AppendBatchAnswer(json, line, reading, AnswerForm::Json);
+    if (AppendBatchAnswer(plain, line, reading, AnswerForm::TableRow) != read)
+        return u"the two forms disagree on whether the line was read"_s;
+    const QString row = QString::fromUtf8(plain.view());
+    QJsonParseError error;
+    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray(), &error).object();
+    if (error.error != QJsonParseError::NoError || !json.view().endsWith('\n') || json.view().count('\n') != 1
+        || !row.endsWith(u'\n') || row.count(u'\n') != 1)
+        return u"not one line of JSON and one row: "_s + QString::fromUtf8(json.view()) + row;
+
+    const std::optional<TypedLine> press = pressOf(line);
+    if (!press || !read) {
+        if (press || read)
+            return u"a line that names no press is an error and only then: "_s + row;
+        const QString text = answer[u"error"_s].toString();
+        if (answer[u"line"_s].toInteger() != line.number || !text.startsWith(u"line %1: "_s.arg(line.number)))
+            return u"the error names no line: "_s + row;
+        return differs("error row", row, u"error\t"_s + text + u'\n');
+    }
+
+    ProgramState state;
+    state.ConvMode = press->mode;
+    (press->mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = press->book;
+    VerseForm form;
+    Activate(form, state);
+    form.txtSdr.text = press->unit;
+    form.txtPsk.text = press->verse;
+    MessageRecorder messages;
+    const std::optional<Position> result = PressDo(form, state, messages, reading.locale);
+    if (!result) {
+        if (messages.shown.size() != 1)
+            return u"a refusal shows one message box"_s;
+        const QString &box = messages.shown.first().text;
+        QString difference = differs("error", answer[u"error"_s].toString(), box);
+        if (difference.isEmpty())
+            difference = differs("error row", row, u"error\t"_s + box + u'\n');
+        if (difference.isEmpty() && answer.size() != 1)
+            difference = u"a refusal has its one field"_s;
+        return difference;
+    }
+
+    const QStringList shown{QString::number(result->book),
+                            form.lblBookName.text.sliced(2, form.lblBookName.text.size() - 4),
+                            QString::number(result->unit),
+                            QString::number(result->verse),
+                            form.lblPrkRes.text,
+                            form.lblPskRes.text,
+                            form.lblMsg.text,
+                            form.lblOpeningPskInSeder.text};
+    const QStringList keys{u"book"_s,      u"book_name"_s,  u"unit"_s,    u"verse"_s,
+                           u"unit_text"_s, u"verse_text"_s, u"message"_s, u"opening"_s};
+    if (!form.lblBookName.text.startsWith(u"  "_s) || !form.lblBookName.text.endsWith(u"  "_s))
+        return u"the window's book line has lost its blanks"_s;
+    const QStringList values = row.chopped(1).split(u'\t');
+    if (values.size() < keys.size())
+        return u"a short row: "_s + row;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QJsonValue value = answer[keys[i]];
+        const QString fromJson = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+        QString difference = differs(qPrintable(keys[i]), fromJson, shown[i]);
+        if (difference.isEmpty())
+            difference =
+                differs(qPrintable(u"row "_s + keys[i]), values[i], QString(shown[i]).replace(u"\r\n"_s, u" / "_s));
+        if (!difference.isEmpty())
+            return difference;
+    }
+    return {};
+}
