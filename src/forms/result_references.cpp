@@ -30,18 +30,18 @@ QString sederPosition(const Position &result, const QString &unit, const QString
 
 } // namespace
 
-ResultReferences ReferencesOf(Direction mode, const Position &result, bool unitInLetters, bool verseInLetters)
+ResultReferences ReferencesOf(const PressResult &press)
 {
-    const QString unit = shownAs(result.unit, unitInLetters);
-    const QString verse = shownAs(result.verse, verseInLetters);
-    const bool fromSedarim = mode == ModeSdrToPrk;
-    // From chapters, the verse found rather than the one typed: Genesis 32:33
-    // and Nehemiah 7:73 of other editions are verses that the tables number
-    // otherwise.
-    const Position chapters = fromSedarim ? result : Convert(ModeSdrToPrk, result);
+    const Position &result = press.result;
+    const QString unit = shownAs(result.unit, press.unitInLetters);
+    const QString verse = shownAs(result.verse, press.verseInLetters);
+    // From chapters, the verse as converted rather than as typed: Genesis
+    // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
+    // number otherwise.
+    const Position &chapters = press.chapters();
     return {
-        fromSedarim ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
-                    : sederPosition(result, unit, verse),
+        press.mode == ModeSdrToPrk ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
+                                   : sederPosition(result, unit, verse),
         OsisText(ReferenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
         EnglishText(ReferenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
     };

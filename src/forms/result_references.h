@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "conversion/conversion_core.h"
+#include "forms/press_decision.h"
 
 #include <QString>
 
@@ -27,9 +27,8 @@ struct ResultReferences
     friend bool operator==(const ResultReferences &, const ResultReferences &) = default;
 };
 
-// The references of `result`, found in direction `mode`, its unit and verse
-// shown in letters where `unitInLetters` and `verseInLetters` say.
-ResultReferences ReferencesOf(Direction mode, const Position &result, bool unitInLetters, bool verseInLetters);
+// The references of the position that `press` found.
+ResultReferences ReferencesOf(const PressResult &press);
 
 // A menu entry of the result labels: its caption, which is also its
 // accessible name, and the text it copies.

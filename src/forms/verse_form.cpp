@@ -47,7 +47,7 @@ void ShowResult(VerseForm &form, const PressResult &press)
     form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
     form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
-    form.references = ReferencesOf(press.mode, result, press.unitInLetters, press.verseInLetters);
+    form.references = ReferencesOf(press);
 }
 
 // Empties the fields, the result and the opening box and shows the general
