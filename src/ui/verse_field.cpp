@@ -2,7 +2,10 @@
 #include "ui/verse_field.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTimer>
+
+#include <utility>
 
 VerseField::VerseField(QWidget *parent) : QLineEdit(parent) { }
 
@@ -17,8 +20,28 @@ void VerseField::focusInEvent(QFocusEvent *event)
     // the focus is reported when the event returns.
     QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&unselected);
-    QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && !text().isEmpty())
-            selectAll();
-    });
+    m_selectPending = true;
+    QTimer::singleShot(0, this, [this] { selectPending(); });
+}
+
+void VerseField::focusOutEvent(QFocusEvent *event)
+{
+    m_selectPending = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+// Keys typed at once after Tab can come in the same turn of the event loop as
+// the focus, before the selection; by then the focus has been reported.
+void VerseField::keyPressEvent(QKeyEvent *event)
+{
+    selectPending();
+    QLineEdit::keyPressEvent(event);
+}
+
+void VerseField::selectPending()
+{
+    if (!std::exchange(m_selectPending, false))
+        return;
+    if (hasFocus() && !text().isEmpty())
+        selectAll();
 }

@@ -53,6 +53,8 @@ private slots:
     void enterOnABookContinues();
     void tabIntoAFilledFieldSelectsIt_data();
     void tabIntoAFilledFieldSelectsIt();
+    void typingAtOnceAfterTabReplacesTheField_data();
+    void typingAtOnceAfterTabReplacesTheField();
 };
 
 namespace {
@@ -668,6 +670,30 @@ void WindowsTest::tabIntoAFilledFieldSelectsIt()
     QCOMPARE(QApplication::focusWidget(), target);
     QCOMPARE(target->selectedText(), QString());
     QTRY_COMPARE(target->selectedText(), target->text());
+}
+
+void WindowsTest::typingAtOnceAfterTabReplacesTheField_data()
+{
+    tabIntoAFilledFieldSelectsIt_data();
+}
+
+// A fast typist, or a script, types before the next turn of the event loop.
+void WindowsTest::typingAtOnceAfterTabReplacesTheField()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, field);
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    activate(verses);
+    auto *target = control<QLineEdit>(verses, field);
+    type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
+    type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);
+    control<QLineEdit>(verses, from)->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClicks(target, u"99"_s);
+    QCOMPARE(target->text(), u"99"_s);
 }
 
 QTEST_MAIN(WindowsTest)
