@@ -5,8 +5,7 @@
 #include "data/book_catalogue.h"
 #include "data/english_names.h"
 #include "data/verse_counts.h"
-#include "forms/verse_form.h"
-#include "message_recorder.h"
+#include "forms/result_references.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -1113,8 +1112,8 @@ void CliTest::windowCopiesTheAnswersReferences_data()
     QTest::newRow("Nehemiah 7:73 of other editions") << ModePrkToSdr << 37 << u"7"_s << u"73"_s;
 }
 
-// What the verse window copies after a press is what kavmelo-cli answers for
-// it: the same OSIS reference, and the English numbering that its kjv field
+// What the verse window copies after a press, the references of its
+// decision, is what kavmelo-cli answers for it: the same OSIS reference, and the English numbering that its kjv field
 // gives, as English Bibles write it.
 void CliTest::windowCopiesTheAnswersReferences()
 {
@@ -1122,26 +1121,20 @@ void CliTest::windowCopiesTheAnswersReferences()
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
-    ProgramState state;
-    state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = qint16(book);
-    VerseForm form;
-    Activate(form, state);
-    form.txtSdr.text = unit;
-    form.txtPsk.text = verse;
-    MessageRecorder messages;
-    QVERIFY(PressDo(form, state, messages, QLocale::c()));
-    QVERIFY(form.references);
+    const PressDecision decision = DecidePress(mode, qint16(book), unit, verse, QLocale::c());
+    const PressResult *press = std::get_if<PressResult>(&decision);
+    QVERIFY(press);
+    const ResultReferences references = ReferencesOf(*press);
 
     const Run result = run({u"convert"_s, mode == ModeSdrToPrk ? u"--to-chapters"_s : u"--to-sedarim"_s,
                             QString::number(book), unit, verse, u"--json"_s});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
-    QCOMPARE(form.references->osis, answer[u"osis"_s].toString());
+    QCOMPARE(references.osis, answer[u"osis"_s].toString());
 
     // "Isa.63.19-Isa.64.1" is "Isaiah 63:19–64:1"; no kjv, a psalm's title.
     const QString kjv = answer[u"kjv"_s].toString();
-    const QString english = form.references->english;
+    const QString english = references.english;
     if (kjv.isEmpty()) {
         QVERIFY2(english.startsWith(u"Psalm "_s) && english.endsWith(u", title"_s), qPrintable(english));
         return;
