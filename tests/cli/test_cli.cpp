@@ -1113,8 +1113,8 @@ void CliTest::windowCopiesTheAnswersReferences_data()
 }
 
 // What the verse window copies after a press, the references of its
-// decision, is what kavmelo-cli answers for it: the same OSIS reference, and the English numbering that its kjv field
-// gives, as English Bibles write it.
+// decision, is what kavmelo-cli answers for it: the same OSIS reference, and
+// the English numbering that its kjv field gives, as English Bibles write it.
 void CliTest::windowCopiesTheAnswersReferences()
 {
     QFETCH(Direction, mode);
