@@ -62,11 +62,11 @@ BatchFields SplitBatchLine(const BatchLine &line)
         return {{}, u"line %1: expected 4 fields separated by tabs, found %2"_s.arg(line.number).arg(tabs + 1)};
     BatchFields split;
     qsizetype start = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (QString &field : split.fields) {
         qsizetype end = line.text.indexOf('\t', start);
         if (end < 0)
             end = line.text.size();
-        split.fields[i] = decoded(line.text.sliced(start, end - start));
+        field = decoded(line.text.sliced(start, end - start));
         start = end + 1;
     }
     return split;

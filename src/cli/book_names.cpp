@@ -25,7 +25,7 @@ QList<BookNames> readTable()
             continue;
         const QStringList columns = line.split(u'\t');
         Q_ASSERT(columns.size() == 5);
-        books += BookNames{columns[0] == u"seder-book", qint16(columns[1].toShort()), columns[2], columns[3],
+        books += BookNames{columns[0] == u"seder-book", columns[1].toShort(), columns[2], columns[3],
                            columns[4].split(u';')};
     }
     Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);

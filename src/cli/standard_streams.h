@@ -19,7 +19,7 @@ class StandardOutput
 {
 public:
     // Each answer is flushed as soon as it is written.
-    explicit StandardOutput(bool lineBuffered = false) : lineBuffered(lineBuffered) { }
+    explicit StandardOutput(bool flushEachAnswer = false) : lineBuffered(flushEachAnswer) { }
 
     // One whole answer. False once anything failed.
     bool write(QByteArrayView bytes);

@@ -82,10 +82,10 @@ const Converted *tableText(const QString &text)
     static const QHash<const QChar *, Converted> texts = [] {
         FillTablesOnce();
         QHash<const QChar *, Converted> all;
-        const auto add = [&all](const QString &text) {
-            if (!text.isEmpty())
-                all.insert(text.constData(),
-                           {text.size(), text.toUtf8(), onOneLine(text.toUtf8()), jsonString(text.toUtf8())});
+        const auto add = [&all](const QString &entry) {
+            if (!entry.isEmpty())
+                all.insert(entry.constData(),
+                           {entry.size(), entry.toUtf8(), onOneLine(entry.toUtf8()), jsonString(entry.toUtf8())});
         };
         for (int book = 1; book <= SdrBookCount; ++book)
             add(SdrBookNames(book));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/verse_counts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 namespace {
@@ -172,12 +174,12 @@ qint16 PskInPrkTable[PrkBookCount + 1][MaxPrkInBook + 1];
 qint16 PskBeforeSdrTable[SdrBookCount + 1][MaxSdrInBook + 2];
 qint16 PskBeforePrkTable[PrkBookCount + 1][MaxPrkInBook + 2];
 
-template<int Books, int Units>
+template<std::size_t Books, std::size_t Units>
 void fillFrom(const std::initializer_list<qint16> (&sizes)[Books], qint16 (&table)[Books + 1][Units + 1],
               qint16 (&before)[Books + 1][Units + 2])
 {
-    for (int b = 1; b <= Books; ++b) {
-        int u = 0;
+    for (std::size_t b = 1; b <= Books; ++b) {
+        std::size_t u = 0;
         for (qint16 size : sizes[b - 1])
             table[b][++u] = size;
         for (u = 1; u <= Units; ++u)
@@ -185,11 +187,12 @@ void fillFrom(const std::initializer_list<qint16> (&sizes)[Books], qint16 (&tabl
     }
 }
 
-template<int Books, int Units> qint16 before(const qint16 (&table)[Books + 1][Units + 2], int book, int unit)
+template<std::size_t Books, std::size_t Units>
+qint16 before(const qint16 (&table)[Books + 1][Units + 2], int book, int unit)
 {
-    if (book < 1 || book > Books || unit < 1)
+    if (book < 1 || book > int(Books) || unit < 1)
         return 0;
-    return table[book][unit > Units + 1 ? Units + 1 : unit];
+    return table[book][std::min(unit, int(Units) + 1)];
 }
 
 // Reading a table before InitTables is a programmer's error, not a unit

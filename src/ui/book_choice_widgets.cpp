@@ -69,7 +69,7 @@ void addOptions(QWidget &client, QButtonGroup &group, std::array<QRadioButton *,
         const QRect place = placeInGrid(grid, book);
         option->setGeometry(twipsRect(client, place.left(), place.top(), place.width(), place.height()));
         group.addButton(option, firstId + book - 1);
-        options[book] = option;
+        options[std::size_t(book)] = option;
     }
 }
 

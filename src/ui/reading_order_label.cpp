@@ -123,7 +123,7 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
                                    &ReadingOrderLabel::copySelection);
     copy->setEnabled(hasSelectedText());
     menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
-        setSelection(0, text().size());
+        setSelection(0, int(text().size()));
         offerSelection();
     });
     menu.exec(event->globalPos());

@@ -25,7 +25,7 @@ constexpr int AnswerWaitMs = 200;
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -79,8 +79,8 @@ xcb_connection_t *x11Connection()
 QMargins inWindowCoordinates(const QWidget &window, const QMargins &pixels)
 {
     const qreal scale = window.devicePixelRatioF();
-    return QMargins(qRound(pixels.left() / scale), qRound(pixels.top() / scale), qRound(pixels.right() / scale),
-                    qRound(pixels.bottom() / scale));
+    return {qRound(pixels.left() / scale), qRound(pixels.top() / scale), qRound(pixels.right() / scale),
+            qRound(pixels.bottom() / scale)};
 }
 
 class FrameWatcher : public QObject, public QAbstractNativeEventFilter

@@ -71,9 +71,9 @@ Run runShell(const QString &script, const QByteArray &input = {})
 }
 
 // The bytes of a literal, NUL bytes included.
-template<qsizetype N> QByteArray withNuls(const char (&bytes)[N])
+template<std::size_t N> QByteArray withNuls(const char (&bytes)[N])
 {
-    return QByteArray(bytes, N - 1);
+    return QByteArray(bytes, std::ssize(bytes) - 1);
 }
 
 // Enough lines that their answers fill several blocks of output.
