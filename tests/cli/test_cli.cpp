@@ -620,7 +620,7 @@ void CliTest::version()
     QFETCH(QStringList, arguments);
 
     const Run result = run(arguments);
-    QCOMPARE(result.out, u"kavmelo-cli 1.1.0.2\n"_s);
+    QCOMPARE(result.out, u"kavmelo-cli " KAVMELO_VERSION "\n"_s);
     QCOMPARE(result.exitCode, 0);
 }
 
