@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/batch_line.h"
 #include "cli/book_names.h"
+#include "data/book_catalogue.h"
 #include "fuzz_check.h"
 #include "press_invariants.h"
 
@@ -34,11 +35,14 @@ TypedPress typedPress(const BatchLine &line)
     return {*mode, book.book, fields[2], fields[3], QLocale::c()};
 }
 
-// "Gen.27.1": the chapter-and-verse side of a result as an OSIS reference.
-void requireOsis(const QString &osis)
+// "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
+// of a result as an OSIS reference. In the English numbering a psalm's title
+// has none.
+void requireOsis(const QString &osis, const char *what, bool mayBeEmpty = false)
 {
-    static const QRegularExpression reference(u"^[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*$"_s);
-    require(reference.match(osis).hasMatch(), "a result has an OSIS reference", osis);
+    static const QRegularExpression reference(
+        u"^([1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)(-[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)?$"_s);
+    require((mayBeEmpty && osis.isEmpty()) || reference.match(osis).hasMatch(), what, osis);
 }
 
 // A reader of the JSON lines gets back every field as it was answered.
@@ -74,10 +78,12 @@ void requireAnswer(const BatchLine &line, const Answer &answer)
     }
     require(!line.tooLong && line.text.size() <= MaxBatchLineBytes, "an answered line is at most 64 KiB");
     require(ToTableRow(fields).count('\n') == 1, "a result is one row of the output");
-    requireOsis(answer.osis);
+    const TypedPress typed = typedPress(line);
+    const bool inPsalms = answer.book == (typed.mode == ModeSdrToPrk ? PrkPsalms : SdrPsalms);
+    requireOsis(answer.osis, "a result has an OSIS reference");
+    requireOsis(answer.kjv, "a result has an English reference, but for a psalm's title", inPsalms);
     requireAcceptedPress(
-        typedPress(line),
-        {{answer.book, answer.unit, answer.verse}, answer.bookName, answer.unitText, answer.verseText});
+        typed, {{answer.book, answer.unit, answer.verse}, answer.bookName, answer.unitText, answer.verseText});
 }
 
 } // namespace

@@ -45,21 +45,25 @@ expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\n
     kavmelo-cli ''
 expect 'a command begun' 'books' kavmelo-cli bo
 expect 'convert asks for its direction first' $'--to-chapters\n--to-sedarim' kavmelo-cli convert ''
-expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json' kavmelo-cli convert --
-expect 'options of batch' $'--json\n--line-buffered\n--locale' kavmelo-cli batch --
+expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json\n--numbering' kavmelo-cli convert --
+expect 'options of batch' $'--json\n--line-buffered\n--locale\n--numbering' kavmelo-cli batch --
+expect 'numberings for --numbering' $'tables\nwlc\nkjv' kavmelo-cli batch --numbering ''
+expect 'the book after --numbering and its name' $'Tehilim\nTehillim\nTehillym' \
+    kavmelo-cli convert --to-sedarim --numbering kjv Teh
 expect 'locales for --locale' 'C.utf8' kavmelo-cli batch --locale C.u
 expect 'seder-books for --to-chapters, numbers and names' \
-    $'1\n8\n13\nבראשית\nGenesis\nשמואל\nSamuel\nשנים\\ עשר\nתרי\\ עשר\nThe\\ Twelve\nTwelve\\ Prophets\nMinor\\ Prophets' \
+    $'1\n8\n13\nבראשית\nGenesis\nBereshit\nBereishit\nBereishis\nBereshith\nשמואל\nSamuel\nShmuel\nShemuel\nSh\\\'muel\nשנים\\ עשר\nתרי\\ עשר\nThe\\ Twelve\nTwelve\\ Prophets\nMinor\\ Prophets\nTrei\\ Asar\nTrei\\ Assar\nTrey\\ Asar' \
     kavmelo-cli convert --to-chapters ''
 expect 'chapter-books for --to-sedarim, every spelling, blanks escaped' \
     $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
     kavmelo-cli convert --to-sedarim שמ
 expect 'a name typed with an escaped blank' $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
     kavmelo-cli convert --to-sedarim 'שמואל\ '
-expect 'a name begun with a quote is completed inside it' $'1\n1 Samuel\n1Sam' \
+expect 'a name begun with a quote is completed inside it' $'1\n1 Samuel\n1Sam\n1 Sam\n1SA\n1st Samuel' \
     kavmelo-cli convert --to-sedarim "'1"
-expect 'OSIS identifiers of chapter-books' $'Ps\nPsalms' kavmelo-cli convert --to-sedarim Ps
-expect 'the direction after another option' $'Ps\nPsalms' kavmelo-cli convert --json --to-sedarim P
+expect 'OSIS identifiers and other names of chapter-books' $'Ps\nPsalms\nPsalm\nPss' \
+    kavmelo-cli convert --to-sedarim Ps
+expect 'the direction after another option' $'Ps\nPsalms\nPsalm\nPSA\nPss' kavmelo-cli convert --json --to-sedarim P
 expect 'sedarim takes a seder-book' $'תרי\\ עשר' kavmelo-cli sedarim תר
 expect 'nothing for the unit after the book' '' kavmelo-cli convert --to-sedarim 1Sam ''
 expect 'nothing for the lines of batch' '' kavmelo-cli batch ''

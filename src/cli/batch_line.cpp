@@ -72,7 +72,7 @@ BatchFields SplitBatchLine(const BatchLine &line)
     return split;
 }
 
-Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale)
+Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale, Numbering numbering)
 {
     const BatchFields split = SplitBatchLine(line);
     if (!split.error.isEmpty())
@@ -85,5 +85,10 @@ Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale)
     const FoundBook book = FindBook(*mode, fields[1]);
     if (book.book == 0)
         return ErrorAnswer(u"line %1: %2"_s.arg(line.number).arg(book.error), line.number);
-    return AnswerPress(*mode, book.book, fields[2], fields[3], locale);
+    if (*mode == ModeSdrToPrk)
+        return AnswerPress(*mode, book.book, fields[2], fields[3], locale);
+    const TablesTyping typed = TypedInTables(numbering, book.book, fields[2], fields[3], locale);
+    if (!typed.error.isEmpty())
+        return LineRefusal(typed.error, line.number);
+    return AnswerPress(*mode, book.book, typed.unit, typed.verse, locale);
 }

@@ -24,5 +24,7 @@ BatchFields SplitBatchLine(const BatchLine &line);
 // Each line is a press of its own on a freshly activated verse window. UNIT
 // and VERSE are typed as they stand, blanks included, and their numbers read
 // in `locale`. A line that cannot be read is answered with an error that
-// names its number. Any bytes give an answer.
-Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale);
+// names its number. The chapter and verse of a to-sedarim line are of
+// `numbering`; one that it does not have is refused with an error that names
+// the line, which is an answer like any refusal. Any bytes give an answer.
+Answer AnswerBatchLine(const BatchLine &line, const QLocale &locale, Numbering numbering = Numbering::Tables);

@@ -6,8 +6,12 @@
 #include "conversion/conversion_core.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
+#include "data/versification.h"
+
+#include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -24,41 +28,63 @@ QList<BookNames> readTable()
         if (std::exchange(heading, false))
             continue;
         const QStringList columns = line.split(u'\t');
-        Q_ASSERT(columns.size() == 5);
-        books += BookNames{columns[0] == u"seder-book", columns[1].toShort(), columns[2], columns[3],
-                           columns[4].split(u';')};
+        Q_ASSERT(columns.size() == 4);
+        const bool sederBook = columns[0] == u"seder-book";
+        const qint16 number = columns[1].toShort();
+        books += BookNames{sederBook, number, columns[2], sederBook ? QString() : OsisBook(number).toString(),
+                           columns[3].split(u';')};
     }
     Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);
     return books;
 }
 
-// Hebrew has no case; Latin letters match in either.
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// What a name is compared by. Hebrew has no case; Latin letters match in
+// either. "Gen." and "Gen" are one name, as are "1 Sam", "1Sam" and
+// "1  Sam".
 QString folded(QStringView text)
 {
-    QString out = text.toString();
-    for (QChar &c : out) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size() && isDigit(text[i]))
+        out += text[i++];
+    if (i > 0) {
+        while (i < text.size() && text[i] == u' ')
+            ++i;
+    }
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out += c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
     }
     return out;
 }
 
 bool isDigits(QStringView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
 }
+
+// The book of each folded spelling, one table for each list.
+using BooksBySpelling = QHash<QString, const BookNames *>;
 
 const BookNames *spelledAs(bool sederBooks, const QString &wanted)
 {
-    for (const BookNames &book : AllBookNames()) {
-        if (book.isSederBook != sederBooks)
-            continue;
-        for (const QString &spelling : book.spellings) {
-            if (folded(spelling) == wanted)
-                return &book;
+    static const std::array<BooksBySpelling, 2> lists = [] {
+        std::array<BooksBySpelling, 2> byList;
+        for (const BookNames &book : AllBookNames()) {
+            for (const QString &spelling : book.spellings)
+                byList[book.isSederBook].insert(folded(spelling), &book);
         }
-    }
-    return nullptr;
+        return byList;
+    }();
+    return lists[sederBooks].value(wanted);
 }
 
 QString described(const BookNames &book)

@@ -16,6 +16,7 @@ struct Words
     QStringList positional;
     QStringList options;
     std::optional<QString> localeName; // --locale NAME or --locale=NAME
+    std::optional<QString> numberingName; // --numbering NAME or --numbering=NAME
 };
 
 std::variant<Words, UsageError> splitWords(const QStringList &arguments)
@@ -32,6 +33,12 @@ std::variant<Words, UsageError> splitWords(const QStringList &arguments)
             words.localeName = arguments[i];
         } else if (!optionsEnded && argument.startsWith(u"--locale=")) {
             words.localeName = argument.sliced(9);
+        } else if (!optionsEnded && argument == u"--numbering") {
+            if (++i == arguments.size())
+                return UsageError{u"--numbering needs a NAME: tables, wlc or kjv"_s};
+            words.numberingName = arguments[i];
+        } else if (!optionsEnded && argument.startsWith(u"--numbering=")) {
+            words.numberingName = argument.sliced(12);
         } else if (!optionsEnded && (argument.startsWith(u"--") || argument == u"-h" || argument == u"-V")) {
             words.options += argument;
         } else {
@@ -50,12 +57,25 @@ std::optional<QLocale> readLocale(const QString &name)
     return locale;
 }
 
+std::optional<Numbering> readNumbering(const QString &name)
+{
+    if (name == u"tables")
+        return Numbering::Tables;
+    if (name == u"wlc")
+        return Numbering::Leningrad;
+    if (name == u"kjv")
+        return Numbering::English;
+    return std::nullopt;
+}
+
 std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QStringList &positional,
                                                  const QStringList &directions)
 {
     if (directions.size() != 1)
         return UsageError{u"convert needs one of --to-chapters and --to-sedarim"_s};
     invocation.mode = directions.first() == u"--to-chapters" ? ModeSdrToPrk : ModePrkToSdr;
+    if (invocation.mode == ModeSdrToPrk && invocation.numbering != Numbering::Tables)
+        return UsageError{u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s};
     if (positional.size() != 4)
         return UsageError{u"convert needs BOOK, UNIT and VERSE"_s};
     const FoundBook book = FindBook(invocation.mode, positional[1]);
@@ -120,6 +140,14 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
             return UsageError{u"no locale named %1"_s.arg(*words.localeName)};
         invocation.locale = *locale;
     }
+    if (words.numberingName) {
+        if (command != u"convert" && command != u"batch")
+            return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
+        const std::optional<Numbering> numbering = readNumbering(*words.numberingName);
+        if (!numbering)
+            return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*words.numberingName)};
+        invocation.numbering = *numbering;
+    }
     if (command == u"convert") {
         invocation.command = Command::Convert;
         return readConvert(invocation, words.positional, directions);
@@ -145,8 +173,11 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
 
 QString UsageText()
 {
-    return u"Usage: kavmelo-cli convert --to-chapters|--to-sedarim BOOK UNIT VERSE [--json]\n"
-           u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME] < LINES\n"
+    return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
+           u"       kavmelo-cli convert --to-sedarim BOOK UNIT VERSE [--json]\n"
+           u"                           [--numbering NAME]\n"
+           u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME]\n"
+           u"                         [--numbering NAME] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli --help | --version\n"_s;
@@ -166,7 +197,8 @@ QString HelpText()
           u"    the window does after choosing the book (chapter in letters), 1 as it\n"
           u"    does after another search (chapter in digits).\n"
           u"convert --to-sedarim BOOK UNIT VERSE\n"
-          u"    From chapters: BOOK is a chapter-book, 1 to 39 or a name; UNIT a chapter.\n"
+          u"    From chapters: BOOK is a chapter-book, 1 to 39 or a name; UNIT a chapter,\n"
+          u"    and VERSE a verse, of the tables unless --numbering names another.\n"
           u"    UNIT and VERSE are read as the window's two fields: digits or Hebrew-letter\n"
           u"    numerals, numbers in the user's locale; a result is written in letters\n"
           u"    where its field was. A position the window refuses is answered with the\n"
@@ -179,11 +211,11 @@ QString HelpText()
           u"    end in LF, CR LF or a lone CR; a byte-order mark is dropped at the start\n"
           u"    of the input only. A line that cannot be read (wrong fields, an unknown\n"
           u"    BOOK, longer than 65536 bytes) is answered with an error naming its\n"
-          u"    number; the others go on.\n"
+          u"    number; the others go on. --numbering applies to every to-sedarim line.\n"
           u"sedarim [BOOK]\n"
           u"    Every seder of every seder-book, or of one: seder-book, seder, size, its\n"
-          u"    first and last verse as chapter-book, chapter and verse, and both as OSIS\n"
-          u"    references.\n"
+          u"    first and last verse as chapter-book, chapter and verse, then its first\n"
+          u"    and last verse as OSIS references in the wlc numbering, then in kjv.\n"
           u"books\n"
           u"    Both book lists, a heading line then one row a book, tab-separated:\n"
           u"    division (seder-book or chapter-book), number, stored name, English name,\n"
@@ -191,47 +223,68 @@ QString HelpText()
           u"    separated by \";\".\n"
           u"\n"
           u"BOOK is a book's number, or any spelling that books lists for it: the stored\n"
-          u"name, full and defective Hebrew spellings (תהלים or תהילים), the English name\n"
-          u"and, for a chapter-book, its OSIS identifier (Gen, 1Sam, Ps); Latin letters in\n"
-          u"either case. A name of the other list is an error that names the books it\n"
-          u"corresponds to (שמואל from chapters could mean 1 Samuel or 2 Samuel).\n"
+          u"name, full and defective Hebrew spellings (תהלים or תהילים), the English name,\n"
+          u"the Hebrew name transliterated (Bereshit, Tehillim, Shir HaShirim) and, for a\n"
+          u"chapter-book, its OSIS identifier (Gen, 1Sam, Ps), SBL abbreviation (1 Sam,\n"
+          u"Pss, Qoh), Paratext code (EXO, 1SA, SNG) and Roman or spelled-out numeral\n"
+          u"(II Kings, Second Kings); Latin letters in either case, a trailing full stop\n"
+          u"and blanks after a numeral ignored (Gen., 1  Sam). A name of the other list\n"
+          u"is an error that names the books it corresponds to (שמואל from chapters\n"
+          u"could mean 1 Samuel or 2 Samuel).\n"
           u"\n"
-          u"Each conversion answer ends with \"osis\": its chapter-and-verse side as an OSIS\n"
-          u"reference (Gen.27.1), the position typed from chapters or found from sedarim,\n"
-          u"in the Masoretic numbering of Bible programs: the chapter and verse of the\n"
-          u"tables, but for Genesis 31-32, which the tables split as other editions do:\n"
-          u"there 31:55 is Gen.32.1 and 32:1-32 are Gen.32.2-33. Genesis 32:33 and\n"
-          u"Nehemiah 7:73 of other editions give the OSIS reference of the verse found.\n"
-          u"Some versification tables of Bible programs also count Exodus 20, Numbers 25,\n"
-          u"Deuteronomy 5, Joshua 21, 1 Samuel 23-24 and Jeremiah 30-31 otherwise; there\n"
-          u"\"osis\" is the tables' chapter and verse.\n"
+          u"Each conversion answer ends with \"osis\" and \"kjv\": its chapter-and-verse side\n"
+          u"(the position typed from chapters or found from sedarim) as OSIS references\n"
+          u"(Gen.27.1) to hand to Bible programs, in two numberings that differ from the\n"
+          u"tables'. \"osis\" is in the Leningrad numbering of the Masoretic text (wlc),\n"
+          u"that of Hebrew Bibles and Bible programs: the tables close Genesis 31 a verse\n"
+          u"later (31:55 is Gen.32.1), count the four short commandments of Exodus 20 and\n"
+          u"Deuteronomy 5 as one verse (Exod.20.13-Exod.20.16), lack Joshua 21:36-37 and\n"
+          u"close Numbers 25, 1 Samuel 23 and Jeremiah 30 elsewhere. \"kjv\" is in the\n"
+          u"numbering of English Bibles, from the King James Version on: there a psalm's\n"
+          u"title is unnumbered (\"kjv\" is empty), some sixty chapters end elsewhere\n"
+          u"(Malachi 3:19 is Mal.4.1) and seven verses are divided otherwise. A verse of\n"
+          u"the tables that is several verses there, or parts of them, is a range.\n"
+          u"Genesis 32:33 and Nehemiah 7:73 of other editions give the references of\n"
+          u"the verse found.\n"
           u"\n"
           u"Options:\n"
           u"    --json   each answer as one JSON object on a line:\n"
           u"             {\"book\", \"book_name\", \"unit\", \"verse\", \"unit_text\", \"verse_text\",\n"
-          u"              \"message\", \"opening\", \"osis\"}; a refusal {\"error\"}; a batch\n"
-          u"              line that cannot be read {\"error\", \"line\"}; for sedarim\n"
+          u"              \"message\", \"opening\", \"osis\", \"kjv\"}; a refusal {\"error\"}; a\n"
+          u"              batch line that cannot be read, or a verse its numbering lacks,\n"
+          u"              {\"error\", \"line\"}; for sedarim\n"
           u"              {\"seder_book\", \"seder\", \"size\", \"first_book\", \"first_chapter\",\n"
           u"              \"first_verse\", \"last_book\", \"last_chapter\", \"last_verse\",\n"
-          u"              \"first_osis\", \"last_osis\"}; for books {\"division\", \"number\",\n"
+          u"              \"first_osis\", \"last_osis\", \"first_kjv\", \"last_kjv\"}; for books\n"
+          u"              {\"division\", \"number\",\n"
           u"              \"name\", \"english\", \"osis\", \"spellings\": [...]}\n"
           u"             Without it: one field a line (key, tab, value) for convert, one\n"
-          u"             tab-separated answer a line for batch, a table with a heading line\n"
-          u"             for sedarim and books. The lines of a seder opening are joined by\n"
-          u"             \" / \".\n"
+          u"             tab-separated answer a line for batch (the fields in the order\n"
+          u"             above, an empty column for an empty \"kjv\"), a table with a heading\n"
+          u"             line for sedarim and books. The lines of a seder opening are joined\n"
+          u"             by \" / \".\n"
           u"    --line-buffered\n"
           u"             batch: write out each answer at once, so that a program can send\n"
           u"             one line and read its answer before the next; a line ending in a\n"
           u"             lone CR is answered as soon as the CR arrives\n"
           u"    --locale NAME\n"
           u"             batch: read the numbers of UNIT and VERSE in locale NAME (de_DE)\n"
+          u"    --numbering NAME\n"
+          u"             convert --to-sedarim, batch: read chapter and verse in numbering\n"
+          u"             NAME: tables (the window's, the default), wlc (that of \"osis\") or\n"
+          u"             kjv (that of \"kjv\"). A verse is answered as the tables' verse\n"
+          u"             that holds it, the first where two share it; a chapter or verse\n"
+          u"             that NAME lacks, or one the tables do not count (Joshua 21:36-37\n"
+          u"             in wlc), is refused in English (\"Exodus 20 has 26 verses in the\n"
+          u"             wlc numbering\")\n"
           u"    -h, --help     this text\n"
           u"    -V, --version  the program's name and version\n"
           u"\n"
           u"Exit status:\n"
           u"    0  every position answered\n"
           u"    1  convert: the position was refused; batch: a line could not be read\n"
-          u"       (after answering every line; a refused position is an answer)\n"
+          u"       (after answering every line; a refused position, in any numbering, is\n"
+          u"       an answer)\n"
           u"    2  usage error\n"
           u"    3  standard input could not be read or standard output written (before 1)\n"_s;
 }

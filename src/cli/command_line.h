@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "data/versification.h"
 
 #include <QLocale>
 #include <QString>
@@ -22,6 +23,7 @@ struct Invocation
     QString verse; // convert, as typed
     bool lineBuffered = false; // batch
     QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
+    Numbering numbering = Numbering::Tables; // convert --to-sedarim, batch: of the chapter and verse typed
 };
 
 // What is wrong with a command line, in a few words.

@@ -41,7 +41,11 @@ int closed(StandardOutput &out, int status)
 int convert(const Invocation &invocation)
 {
     StandardOutput out;
-    const Answer answer = AnswerPress(invocation.mode, invocation.book, invocation.unit, invocation.verse);
+    const TablesTyping typed = invocation.mode == ModePrkToSdr
+        ? TypedInTables(invocation.numbering, invocation.book, invocation.unit, invocation.verse)
+        : TablesTyping{invocation.unit, invocation.verse, {}};
+    const Answer answer = typed.error.isEmpty() ? AnswerPress(invocation.mode, invocation.book, typed.unit, typed.verse)
+                                                : ErrorAnswer(typed.error);
     QByteArray text;
     appendFormatted(text, answer, invocation.json, AppendFieldLines);
     out.write(text);
@@ -59,8 +63,8 @@ int batch(const Invocation &invocation)
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
-        const Answer answer = AnswerBatchLine(line, invocation.locale);
-        if (answer.line > 0)
+        const Answer answer = AnswerBatchLine(line, invocation.locale, invocation.numbering);
+        if (answer.lineUnread)
             status = Refused;
         // An error row carries the name of its one field, so that it cannot
         // be taken for a conversion row.

@@ -3,12 +3,32 @@
 
 #include "annotations/init_tables.h"
 #include "cli/answer.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A seder of Psalms that opens with a psalm's title opens, in English
+// Bibles, with the psalm's first numbered verse.
+QString firstVerseIn(Numbering numbering, const Answer &first)
+{
+    qint16 verse = first.verse;
+    BibleReference reference = ReferenceIn(numbering, first.book, first.unit, verse);
+    while (reference.isTitle())
+        reference = ReferenceIn(numbering, first.book, first.unit, ++verse);
+    return OsisVerse(reference.book, reference.first);
+}
+
+// No seder ends with a psalm's title.
+QString lastVerseIn(Numbering numbering, const Answer &last)
+{
+    const BibleReference reference = ReferenceIn(numbering, last.book, last.unit, last.verse);
+    Q_ASSERT(!reference.isTitle());
+    return OsisVerse(reference.book, reference.last);
+}
 
 void appendSedarim(QList<SederRow> &rows, qint16 book)
 {
@@ -24,8 +44,10 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
         row.lastBook = last.book;
         row.lastChapter = last.unit;
         row.lastVerse = last.verse;
-        row.firstOsis = first.osis;
-        row.lastOsis = last.osis;
+        row.firstOsis = firstVerseIn(Numbering::Leningrad, first);
+        row.lastOsis = lastVerseIn(Numbering::Leningrad, last);
+        row.firstKjv = firstVerseIn(Numbering::English, first);
+        row.lastKjv = lastVerseIn(Numbering::English, last);
         rows += row;
     }
 }
@@ -57,5 +79,7 @@ Fields SederFields(const SederRow &row)
         {"last_verse", row.lastVerse},
         {"first_osis", row.firstOsis},
         {"last_osis", row.lastOsis},
+        {"first_kjv", row.firstKjv},
+        {"last_kjv", row.lastKjv},
     };
 }

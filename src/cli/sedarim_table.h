@@ -16,11 +16,14 @@ struct SederRow
     qint16 firstBook = 0, firstChapter = 0, firstVerse = 0;
     qint16 lastBook = 0, lastChapter = 0, lastVerse = 0;
     QString firstOsis{}, lastOsis{};
+    QString firstKjv{}, lastKjv{};
 };
 
 // Every seder of seder-book `sederBook`, or of all seder-books when it is 0,
 // in the order of the books and their sedarim. Its first and last verse are
-// what the verse window answers for verse 1 and for its last verse.
+// what the verse window answers for verse 1 and for its last verse; as
+// references, the first verse that the Leningrad or English numbering counts
+// in the seder and the last.
 QList<SederRow> SederRows(qint16 sederBook = 0);
 
 // The fields of a row in the order in which they are written.

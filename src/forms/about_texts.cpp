@@ -10,6 +10,7 @@ AboutTexts AboutBoxTexts(const VersionInfo &info)
     texts.lblVersion = u"גירסה  "_s + QString::number(info.major) + u'.' + QString::number(info.minor) + u'.'
         + QString::number(info.revision);
     texts.lblTitle = info.productName;
+    texts.titleName = texts.lblTitle.trimmed() + u' ' + texts.lblVersion;
     texts.lblDescription = info.description;
     // Laid out left to right: the address at the left, the caption ending in
     // its colon at the right.

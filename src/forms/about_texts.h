@@ -22,6 +22,11 @@ struct AboutTexts
     QString caption;
     QString lblTitle;
     QString lblVersion;
+    // What a screen reader calls the title line: the title with the version
+    // line under it. Read alone, the product's name would go unspoken, as the
+    // box's own title holds it, and so would the version, as too short to be
+    // more than a caption.
+    QString titleName;
     QString lblDescription;
     QString lblEmail;
     QString lblDisclaimer;

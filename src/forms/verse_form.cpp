@@ -11,6 +11,7 @@
 #include "data/hebrew_numerals.h"
 
 #include <QStringBuilder>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +62,13 @@ void ClearInputForm(VerseForm &form)
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
     form.lblOpeningPskInSeder.text.clear();
     form.lblMsg.text = MsgNotes(NoteGeneral);
+}
+
+// A caption or a stored text as it is spoken: without the colons and blanks
+// that place it beside its neighbour on the screen, on one line.
+QString spoken(QString text)
+{
+    return text.remove(u':').simplified();
 }
 
 } // namespace
@@ -169,4 +177,32 @@ std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBox
     }
     form.lblOpeningPskInSeder.text = ShowSdrOpening(sedarim.book, sedarim.unit);
     return result;
+}
+
+QString ResultName(const VerseForm &form, FormControl VerseForm::*result)
+{
+    const FormControl &value = form.*result;
+    if (value.text.isEmpty() || !value.visible)
+        return {};
+    // From chapters, the verse of Ruth and of Song of Songs follows the
+    // caption of the unit, whose own result and the verse caption are hidden.
+    const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
+        : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
+                                                                     : form.lblOutPsk;
+    return spoken(caption.text) % u' ' % spoken(value.text);
+}
+
+QString SpokenResult(const VerseForm &form)
+{
+    if (form.lblBookName.text.isEmpty())
+        return {};
+    QStringList position;
+    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
+        if (const QString name = ResultName(form, result); !name.isEmpty())
+            position << name;
+    }
+    QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
+    if (!form.lblOpeningPskInSeder.text.isEmpty())
+        sentences << spoken(form.lblOpeningPskInSeder.text);
+    return sentences.join(u". "_s);
 }

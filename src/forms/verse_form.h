@@ -53,3 +53,15 @@ void Back(VerseForm &form);
 // window; then there is no result.
 std::optional<Position> PressDo(VerseForm &form, ProgramState &state, MessageBoxes &messages,
                                 const QLocale &locale = QLocale());
+
+// What a screen reader calls a result label (lblBookName, lblPrkRes or
+// lblPskRes): the caption that stands before it on the result line with its
+// value, "בפרק כז"; empty while it shows nothing or is hidden. The label itself shows the
+// bare value, which is what the user selects and copies.
+QString ResultName(const VerseForm &form, FormControl VerseForm::*result);
+
+// What a screen reader says once after a Do that found a position, as the
+// window reads: the book, the unit and the verse with their captions, the
+// message line, and the opening of the seder where it has one. Empty while no
+// result is shown.
+QString SpokenResult(const VerseForm &form);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include "ui/accessible_roles.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -24,4 +25,5 @@ void prepareApplication(QApplication &app)
     if (qtTexts->load(u"qtbase_he"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     useProgramFonts();
+    installAccessibleRoles();
 }

@@ -57,17 +57,20 @@ QRect placeInGrid(const BookGrid &grid, int book)
     return {column->left, grid.firstTop + RowPitch * (book - column->firstBook), grid.width, grid.height};
 }
 
+// The options lie in the book frame, so that a screen reader entering the
+// list speaks its caption, but are placed from the client area's corner.
 template<std::size_t N>
-void addOptions(QWidget &client, QButtonGroup &group, std::array<QRadioButton *, N> &options, const BookGrid &grid,
+void addOptions(QGroupBox &frame, QButtonGroup &group, std::array<QRadioButton *, N> &options, const BookGrid &grid,
                 const char *name, int firstId)
 {
     for (int book = 1; book <= grid.bookCount; ++book) {
-        auto *option = new QRadioButton(&client);
+        auto *option = new QRadioButton(&frame);
         option->setObjectName(QString::fromLatin1(name) + QString::number(book));
         option->setLayoutDirection(Qt::RightToLeft);
         fillWithSystemColour(*option, QPalette::Button);
         const QRect place = placeInGrid(grid, book);
-        option->setGeometry(twipsRect(client, place.left(), place.top(), place.width(), place.height()));
+        option->setGeometry(
+            twipsRect(frame, place.left(), place.top(), place.width(), place.height()).translated(-frame.pos()));
         group.addButton(option, firstId + book - 1);
         options[std::size_t(book)] = option;
     }
@@ -77,7 +80,7 @@ void addOptions(QWidget &client, QButtonGroup &group, std::array<QRadioButton *,
 // seder-books in the tab order, as they do in the layout.
 void addChapterBookOptions(BookChoiceWidgets &widgets)
 {
-    addOptions(*widgets.client, *widgets.books, widgets.optP_Books, PrkGrid, "optP_Books", SdrBookCount + 1);
+    addOptions(*widgets.frameBooks, *widgets.books, widgets.optP_Books, PrkGrid, "optP_Books", SdrBookCount + 1);
     QWidget *previous = widgets.optS_Books.back();
     for (std::size_t book = 1; book <= PrkBookCount; ++book) {
         QWidget::setTabOrder(previous, widgets.optP_Books[book]);
@@ -141,7 +144,7 @@ void addDirectionFrame(BookChoiceWidgets &widgets, const BookChoiceForm &form)
     widgets.optPrkToSdr->setGeometry(twipsRect(client, 3720, 360, 2895, 400));
 }
 
-void addBookFrame(QWidget &client)
+QGroupBox *addBookFrame(QWidget &client)
 {
     QGroupBox *frame = addFrame(client, "frameBooks", u"בחר את הספר :"_s, twipsRect(client, 240, 1320, 9855, 5055));
     struct Heading
@@ -165,6 +168,7 @@ void addBookFrame(QWidget &client)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setGeometry(twipsRect(client, h.left, 480, h.width, 375));
     }
+    return frame;
 }
 
 void addButtons(BookChoiceWidgets &widgets)
@@ -205,11 +209,10 @@ BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     addDirectionFrame(widgets, form);
-    addBookFrame(*widgets.client);
-    // The options lie in front of the book frame but belong to the window, so
-    // all 63 form one group, the hidden list included.
+    widgets.frameBooks = addBookFrame(*widgets.client);
+    // All 63 options form one group, the hidden list included.
     widgets.books = new QButtonGroup(&window);
-    addOptions(*widgets.client, *widgets.books, widgets.optS_Books, SdrGrid, "optS_Books", 1);
+    addOptions(*widgets.frameBooks, *widgets.books, widgets.optS_Books, SdrGrid, "optS_Books", 1);
     addButtons(widgets);
     return widgets;
 }

@@ -7,6 +7,7 @@
 
 class QAction;
 class QButtonGroup;
+class QGroupBox;
 class QMainWindow;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +22,7 @@ struct BookChoiceWidgets
     QWidget *client = nullptr;
     QRadioButton *optSdrToPrk = nullptr;
     QRadioButton *optPrkToSdr = nullptr;
+    QGroupBox *frameBooks = nullptr;
     // The 63 book options form one group: ids 1 to 24 the seder-books, 25 to
     // 63 the chapter-books. Element 0 of each array stays empty, and so do
     // the chapter-books until they are first shown.

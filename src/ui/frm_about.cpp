@@ -63,6 +63,7 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
         if (l.black)
             drawInBlack(*label);
     }
+    findChild<QLabel *>(u"lblTitle"_s)->setAccessibleName(texts.titleName);
 
     addLine(*this, QColor(0x80, 0x80, 0x80), 90, 2445, 5654, 1);
     addLine(*this, Qt::white, 105, 2460, 5654, 2);

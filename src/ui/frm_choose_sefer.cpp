@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -42,6 +44,21 @@ void FrmChooseSefer::closeEvent(QCloseEvent *event)
     // The window has no close box, but a window manager may still offer one.
     event->ignore();
     askToEndProgram(m_messages);
+}
+
+void FrmChooseSefer::keyPressEvent(QKeyEvent *event)
+{
+    // Enter on a book goes on with it, as the continue button does: the
+    // option itself leaves Enter to its window. Escape still does nothing.
+    auto *book = qobject_cast<QAbstractButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && book && book->group() == m_widgets.books) {
+        if (!book->isChecked())
+            book->click();
+        continueToVerses();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void FrmChooseSefer::chooseDirection(Direction mode)
@@ -82,6 +99,10 @@ void FrmChooseSefer::showEvent(QShowEvent *event)
 
 void FrmChooseSefer::showAbout()
 {
+    // The menu bar keeps the item current after it was chosen, and a screen
+    // reader is told that the current item has the focus, beside the control
+    // that really has it.
+    menuBar()->setActiveAction(nullptr);
     // Not modal; choosing it while open shows the same box again.
     if (!m_about) {
         m_about = new FrmAbout(programVersionInfo());

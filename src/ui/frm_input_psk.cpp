@@ -6,7 +6,9 @@
 #include "ui/frm_about.h"
 #include "ui/program_end.h"
 #include "ui/reading_order_label.h"
+#include "ui/spoken_notice.h"
 #include "ui/twips.h"
+#include "ui/verse_field.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -53,6 +55,7 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
     addButtons();
     addResultsToTabOrder();
+    m_notice = new SpokenNotice(this);
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -103,7 +106,7 @@ void FrmInputPsk::addLabels()
 
 QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *name, int left)
 {
-    auto *field = new QLineEdit(this);
+    auto *field = new VerseField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(twipsRect(*this, left, 840, 1215, 495));
     field->setFont(frankRuehl(false));
@@ -197,8 +200,12 @@ void FrmInputPsk::activate()
 
 void FrmInputPsk::pressDo()
 {
-    PressDo(m_form, m_state, m_messages);
+    const bool found = PressDo(m_form, m_state, m_messages).has_value();
     mirror();
+    // The focus stays on Do; the result is spoken where it stands. A refusal
+    // has said everything in its message box.
+    if (found)
+        m_notice->say(SpokenResult(m_form));
 }
 
 void FrmInputPsk::reDo()
@@ -228,17 +235,26 @@ void FrmInputPsk::mirror()
         label->setVisible(shown.visible);
         label->setEnabled(shown.enabled);
     }
+    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
+        label(result)->setAccessibleName(ResultName(m_form, result));
+    if (SpokenResult(m_form).isEmpty())
+        m_notice->say({});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
-        if (field->text() != shown.text)
-            field->setText(shown.text);
         field->setVisible(shown.visible);
         field->setEnabled(shown.enabled);
     }
     nameFieldsByPrompts();
-    // Only activation and the clearing of the window move the focus.
+    // Only activation and the clearing of the window move the focus. It
+    // moves before the fields are emptied: a screen reader that hears of a
+    // change in a field before the focus comes to it takes the focus as
+    // already there and does not speak the field.
     if (const auto focus = std::exchange(m_form.focus, std::nullopt))
         (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
+    for (const auto &[shown, field] : fields) {
+        if (field->text() != shown.text)
+            field->setText(shown.text);
+    }
 }
 
 void FrmInputPsk::nameFieldsByPrompts()

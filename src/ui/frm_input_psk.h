@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class ReadingOrderLabel;
+class SpokenNotice;
 
 // The verse window frmInputPsk. It turns its events into calls of the verse
 // window's logic and copies what that decided into its controls.
@@ -45,6 +46,8 @@ private:
     std::vector<std::pair<FormControl VerseForm::*, ReadingOrderLabel *>> m_labels;
     QLineEdit *m_txtSdr = nullptr;
     QLineEdit *m_txtPsk = nullptr;
+    // Says the result after each Do that found one.
+    SpokenNotice *m_notice = nullptr;
     // Whether the window that had the focus before was the about box: coming
     // back from it activates this window, coming back from another program
     // or from a message box does not.

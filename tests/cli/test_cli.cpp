@@ -2,6 +2,7 @@
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
 #include "annotations/init_tables.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,16 +96,18 @@ const QString GenesisOpening = u"סדר כד בבראשית פותח\\r\\nויה
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
 const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
                               u"\"unit_text\": \"10\", \"verse_text\": \"12\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+    + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
 const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening
+    + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\"}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
     return u"{\"book\": 31, \"book_name\": \" רות  \", \"unit\": 1, \"verse\": 5, \"unit_text\": \""_s + chapterText
         + u"\", \"verse_text\": \"5\", \"message\": \" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל "
-          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\"}\n"_s;
+          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\", \"kjv\": \"Ruth.1.5\"}\n"_s;
 }
 
 QString errorJson(const QString &text)
@@ -125,20 +129,19 @@ const QStringList OsisBooks =
     u"Gen Exod Lev Num Deut Josh Judg 1Sam 2Sam 1Kgs 2Kgs Isa Jer Ezek Hos Joel Amos Obad Jonah Mic Nah Hab "
     u"Zeph Hag Zech Mal Ps Prov Job Song Ruth Lam Eccl Esth Dan Ezra Neh 1Chr 2Chr"_s.split(u' ');
 
-// A verse of the tables in the Masoretic numbering: Genesis 31:55 opens
-// chapter 32 there, and the rest of chapter 32 is numbered one higher.
-QString masoretic(int book, int chapter, int verse)
-{
-    if (book == 1 && chapter == 31 && verse == 55)
-        return u"Gen.32.1"_s;
-    if (book == 1 && chapter == 32)
-        ++verse;
-    return u"%1.%2.%3"_s.arg(OsisBooks[book - 1]).arg(chapter).arg(verse);
-}
-
 QString key(qint64 book, qint64 unit, qint64 verse)
 {
     return u"%1:%2:%3"_s.arg(book).arg(unit).arg(verse);
+}
+
+// The references that every answer carries for a verse of the tables.
+void verifyReferences(const QJsonObject &answer, int book, int chapter, int verse)
+{
+    const auto reference = [&](Numbering numbering) {
+        return OsisText(ReferenceIn(numbering, qint16(book), qint16(chapter), qint16(verse)));
+    };
+    QVERIFY2(answer[u"osis"_s].toString() == reference(Numbering::Leningrad), qPrintable(key(book, chapter, verse)));
+    QVERIFY2(answer[u"kjv"_s].toString() == reference(Numbering::English), qPrintable(key(book, chapter, verse)));
 }
 
 } // namespace
@@ -177,6 +180,14 @@ private slots:
     void sameNumbersInEveryLocale();
     void booksTable();
     void everySpellingNamesItsBook();
+    void namesOfBibleSoftware_data();
+    void namesOfBibleSoftware();
+    void numbering_data();
+    void numbering();
+    void numberingRefusal_data();
+    void numberingRefusal();
+    void numberingsRoundTrip_data();
+    void numberingsRoundTrip();
 };
 
 void CliTest::convert_data()
@@ -194,18 +205,19 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--json"_s, u"--to-sedarim"_s, u"שמואל ב'"_s, u"10"_s, u"12"_s} << 0
         << u"{\"book\": 8, \"book_name\": \" שמואל  \", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
            u"\"verse_text\": \"1\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening + u"\", \"osis\": \"2Sam.10.12\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+            + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
     // In the editions that have 32:33 it is the verse the tables count as 32:32.
     QTest::newRow("Genesis 32:33 of other editions")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
         << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\"}\n"_s;
+            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\"}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
         << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
            u"\"verse_text\": \"126\", \"message\": \" הפסוק המבוקש נמצא בספר חמישי  במזמור קמז  שלנו   בפסוק  ו\", "
-           u"\"opening\": \"\", \"osis\": \"Ps.150.6\"}\n"_s;
+           u"\"opening\": \"\", \"osis\": \"Ps.150.6\", \"kjv\": \"Ps.150.6\"}\n"_s;
     QTest::newRow("Ruth as after choosing it")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"14"_s, u"א"_s, u"5"_s, u"--json"_s} << 0
         << ruthVerse5(u"א"_s);
@@ -215,11 +227,11 @@ void CliTest::convert_data()
     QTest::newRow("plain text, one field a line")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"27"_s, u"1"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t24\nverse\t1\nunit_text\t24\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\nosis\tGen.27.1\n"_s;
+            + u"\nopening\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\nosis\tGen.27.1\nkjv\tGen.27.1\n"_s;
     QTest::newRow("from sedarim into the Masoretic chapter 32")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"Genesis"_s, u"29"_s, u"53"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t31\nverse\t55\nunit_text\t31\nverse_text\t55\nmessage\t"_s
-           u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\n"_s;
+           u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\nkjv\tGen.31.55\n"_s;
 
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
@@ -279,7 +291,7 @@ void CliTest::batch_data()
         << 1;
     QTest::newRow("plain rows") << QStringList{} << QByteArray("to-sedarim\t 1 \t 27\t1 \nto-chapters\t1\t44\t1\n")
                                 << u"1\t בראשית  \t24\t1\t24\t1\t"_s + GeneralNote
-            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\tGen.27.1\n"_s
+            + u"\tסדר כד בבראשית פותח / ויהי / כי-זקן יצחק\tGen.27.1\tGen.27.1\n"_s
             + u"error\t בספר  בראשית    יש  43  סדרים  \n"_s
                                 << 0;
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
@@ -288,7 +300,7 @@ void CliTest::batch_data()
     // Numbers are read alike on every machine: "1,000" is 1000 in the C
     // locale, beyond the chapters, and "1.000" is 1.
     const QByteArray numbers = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\n";
-    const QString genesis1 = u"1\t בראשית  \t1\t1\t1\t1\t"_s + GeneralNote + u"\t\tGen.1.1\n"_s;
+    const QString genesis1 = u"1\t בראשית  \t1\t1\t1\t1\t"_s + GeneralNote + u"\t\tGen.1.1\tGen.1.1\n"_s;
     const QString beyondGenesis = u"error\t בספר  בראשית    יש  50  פרקים  \n"_s;
     QTest::newRow("numbers in the C locale") << QStringList{} << numbers << beyondGenesis + genesis1 << 0;
     QTest::newRow("numbers in a locale given")
@@ -318,25 +330,25 @@ void CliTest::sedarimRow_data()
         << u"{\"seder_book\": 8, \"seder\": 20, \"size\": 53, \"first_book\": 8, \"first_chapter\": 30, "
            u"\"first_verse\": 25, \"last_book\": 9, \"last_chapter\": 2, \"last_verse\": 6, \"first_osis\": "
            u"\"1Sam.30.25\", "
-           u"\"last_osis\": \"2Sam.2.6\"}"_s;
+           u"\"last_osis\": \"2Sam.2.6\", \"first_kjv\": \"1Sam.30.25\", \"last_kjv\": \"2Sam.2.6\"}"_s;
     QTest::newRow("The Twelve 4, from Hosea into Joel")
         << u"שנים עשר"_s << 4
         << u"{\"seder_book\": 13, \"seder\": 4, \"size\": 51, \"first_book\": 15, \"first_chapter\": 14, "
            u"\"first_verse\": 6, \"last_book\": 16, \"last_chapter\": 2, \"last_verse\": 26, \"first_osis\": "
            u"\"Hos.14.6\", "
-           u"\"last_osis\": \"Joel.2.26\"}"_s;
+           u"\"last_osis\": \"Joel.2.26\", \"first_kjv\": \"Hos.14.5\", \"last_kjv\": \"Joel.2.26\"}"_s;
     QTest::newRow("Ruth, the whole scroll")
         << u" רות "_s << 1
         << u"{\"seder_book\": 14, \"seder\": 1, \"size\": 85, \"first_book\": 31, \"first_chapter\": 1, "
            u"\"first_verse\": 1, \"last_book\": 31, \"last_chapter\": 4, \"last_verse\": 22, \"first_osis\": "
            u"\"Ruth.1.1\", "
-           u"\"last_osis\": \"Ruth.4.22\"}"_s;
+           u"\"last_osis\": \"Ruth.4.22\", \"first_kjv\": \"Ruth.1.1\", \"last_kjv\": \"Ruth.4.22\"}"_s;
     QTest::newRow("Genesis 29, into the Masoretic chapter 32")
         << u"Genesis"_s << 29
         << u"{\"seder_book\": 1, \"seder\": 29, \"size\": 55, \"first_book\": 1, \"first_chapter\": 31, "
            u"\"first_verse\": 3, \"last_book\": 1, \"last_chapter\": 32, \"last_verse\": 2, \"first_osis\": "
            u"\"Gen.31.3\", "
-           u"\"last_osis\": \"Gen.32.3\"}"_s;
+           u"\"last_osis\": \"Gen.32.3\", \"first_kjv\": \"Gen.31.3\", \"last_kjv\": \"Gen.32.2\"}"_s;
 }
 
 void CliTest::sedarimRow()
@@ -362,14 +374,19 @@ void CliTest::sedarimWholeTable()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeFirst(),
              u"seder_book\tseder\tsize\tfirst_book\tfirst_chapter\tfirst_verse\tlast_book\t"
-             u"last_chapter\tlast_verse\tfirst_osis\tlast_osis"_s);
+             u"last_chapter\tlast_verse\tfirst_osis\tlast_osis\tfirst_kjv\tlast_kjv"_s);
     QCOMPARE(lines.size(), 451);
     int verses = 0;
-    for (const QString &line : std::as_const(lines))
+    // Every seder's first and last verse as a reference in both numberings.
+    static const QRegularExpression reference(u"^[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*$"_s);
+    for (const QString &line : std::as_const(lines)) {
         verses += line.section(u'\t', 2, 2).toInt();
+        for (const QString &verse : line.split(u'\t').sliced(9))
+            QVERIFY2(reference.match(verse).hasMatch(), qPrintable(line));
+    }
     QCOMPARE(verses, 23204);
-    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3"_s);
-    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23"_s);
+    QCOMPARE(lines.first(), u"1\t1\t34\t1\t1\t1\t1\t2\t3\tGen.1.1\tGen.2.3\tGen.1.1\tGen.2.3"_s);
+    QCOMPARE(lines.last(), u"24\t25\t45\t39\t35\t6\t39\t36\t23\t2Chr.35.6\t2Chr.36.23\t2Chr.35.6\t2Chr.36.23"_s);
 }
 
 void CliTest::usageError_data()
@@ -422,6 +439,15 @@ void CliTest::usageError_data()
                                         << u"--line-buffered and --locale belong to batch"_s;
     QTest::newRow("locale without a name") << QStringList{u"batch"_s, u"--locale"_s} << u"--locale needs a NAME"_s;
     QTest::newRow("unknown locale") << QStringList{u"batch"_s, u"--locale=xx_YY"_s} << u"no locale named xx_YY"_s;
+    QTest::newRow("numbering for sedarim") << QStringList{u"sedarim"_s, u"--numbering"_s, u"kjv"_s}
+                                           << u"--numbering belongs to convert --to-sedarim and batch"_s;
+    QTest::newRow("numbering from sedarim")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"--numbering=wlc"_s, u"1"_s, u"1"_s, u"1"_s}
+        << u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s;
+    QTest::newRow("numbering without a name")
+        << QStringList{u"batch"_s, u"--numbering"_s} << u"--numbering needs a NAME: tables, wlc or kjv"_s;
+    QTest::newRow("unknown numbering") << QStringList{u"batch"_s, u"--numbering=lxx"_s}
+                                       << u"no numbering named lxx: tables, wlc or kjv"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
 }
@@ -456,14 +482,15 @@ void CliTest::help()
     for (const QString &topic :
          {u"convert --to-chapters BOOK UNIT VERSE"_s, u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\nbatch\n"_s,
           u"\nsedarim [BOOK]\n"_s, u"\nbooks\n"_s, u"--json"_s, u"--line-buffered"_s, u"--locale NAME"_s,
-          u"-V, --version"_s, u"Masoretic"_s, u"lone CR"_s, u"byte-order mark"_s, u"65536 bytes"_s,
-          u"Exit status:\n    0  "_s, u"\n    3  standard input could not be read or standard output written"_s})
+          u"-V, --version"_s, u"Masoretic"_s, u"--numbering NAME"_s, u"\"kjv\" is empty"_s, u"Paratext"_s, u"lone CR"_s,
+          u"byte-order mark"_s, u"65536 bytes"_s, u"Exit status:\n    0  "_s,
+          u"\n    3  standard input could not be read or standard output written"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
 // Every verse of the Bible from chapters and from sedarim, as one batch: the
 // two directions must be each other's inverse, verse by verse, and each
-// answer carries its chapter verse in the Masoretic numbering.
+// answer carries its chapter verse in the Leningrad and English numberings.
 void CliTest::wholeBibleBothWays()
 {
     InitTables();
@@ -506,11 +533,14 @@ void CliTest::wholeBibleBothWays()
         const int unit = answer[u"unit"_s].toInt();
         const int verse = answer[u"verse"_s].toInt();
         const QString found = key(book, unit, verse);
-        const QStringList chapterVerse = i < fromChapters ? typed[i].split(u':') : QStringList();
-        const QString osis = i < fromChapters
-            ? masoretic(chapterVerse[0].toInt(), chapterVerse[1].toInt(), chapterVerse[2].toInt())
-            : masoretic(book, unit, verse);
-        QVERIFY2(answer[u"osis"_s].toString() == osis, qPrintable(answers[i]));
+        if (i < fromChapters) {
+            const QStringList chapterVerse = typed[i].split(u':');
+            verifyReferences(answer, chapterVerse[0].toInt(), chapterVerse[1].toInt(), chapterVerse[2].toInt());
+        } else {
+            verifyReferences(answer, book, unit, verse);
+        }
+        if (QTest::currentTestFailed())
+            return;
         if (i < fromChapters)
             sederOfChapterVerse.insert(typed[i], found);
         else
@@ -696,11 +726,11 @@ void CliTest::lineBufferedAnswersEachLine()
         QByteArray line;
         QByteArray answered;
     } exchanges[] = {
-        {"to-sedarim\t1\t27\t1\n", "\"osis\": \"Gen.27.1\"}\n"},
-        {"to-sedarim\tPs\t150\t6\r\n", "\"osis\": \"Ps.150.6\"}\n"},
+        {"to-sedarim\t1\t27\t1\n", "\"kjv\": \"Gen.27.1\"}\n"},
+        {"to-sedarim\tPs\t150\t6\r\n", "\"kjv\": \"Ps.150.6\"}\n"},
         {"to-sedarim\t1\t1\n", "\"line\": 3}\n"},
-        {"to-chapters\t14\t1\t5\r", "\"osis\": \"Ruth.1.5\"}\n"},
-        {"\nto-sedarim\t1\t27\t2\n", "\"osis\": \"Gen.27.2\"}\n"},
+        {"to-chapters\t14\t1\t5\r", "\"kjv\": \"Ruth.1.5\"}\n"},
+        {"\nto-sedarim\t1\t27\t2\n", "\"kjv\": \"Gen.27.2\"}\n"},
     };
     for (const auto &exchange : exchanges) {
         process.write(exchange.line);
@@ -785,7 +815,8 @@ void CliTest::booksTable()
     QCOMPARE(psalms[u"english"_s].toString(), u"Psalms"_s);
     QCOMPARE(psalms[u"osis"_s].toString(), u"Ps"_s);
     QCOMPARE(psalms[u"spellings"_s].toVariant().toStringList(),
-             (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s}));
+             (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s, u"Psalm"_s, u"PSA"_s, u"Pss"_s, u"Tehillim"_s,
+                          u"Tehilim"_s, u"Tehillym"_s}));
 }
 
 // Every spelling that books lists, in the case given and in capitals, and
@@ -813,6 +844,240 @@ void CliTest::everySpellingNamesItsBook()
     QCOMPARE(spelled.exitCode, 0);
     QCOMPARE(spelled.out.count(u'\n'), lines);
     QCOMPARE(spelled.out, numbered.out);
+}
+
+void CliTest::namesOfBibleSoftware_data()
+{
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("answer"); // the OSIS reference of unit 1, verse 1, or the error
+
+    const QString sedarim = u"to-sedarim"_s;
+    const QString chapters = u"to-chapters"_s;
+    // The first verse of the book, or of the first chapter-book of a
+    // seder-book, identifies it.
+    const struct
+    {
+        bool fromChapters;
+        const char16_t *name;
+        const char16_t *osis;
+    } names[] = {
+        {true, u"1 Sam", u"1Sam"},
+        {true, u"2 Kgs", u"2Kgs"},
+        {true, u"1 Chr", u"1Chr"},
+        {true, u"Pss", u"Ps"},
+        {true, u"Qoh", u"Eccl"},
+        {true, u"Cant", u"Song"},
+        {true, u"EXO", u"Exod"},
+        {true, u"1SA", u"1Sam"},
+        {true, u"SNG", u"Song"},
+        {true, u"EZK", u"Ezek"},
+        {true, u"JOL", u"Joel"},
+        {true, u"NAM", u"Nah"},
+        {true, u"Gen.", u"Gen"},
+        {true, u"Prov.", u"Prov"},
+        {true, u"Psalm", u"Ps"},
+        {true, u"Psa", u"Ps"},
+        {true, u"Canticles", u"Song"},
+        {true, u"Qoheleth", u"Eccl"},
+        {true, u"Bereshit", u"Gen"},
+        {true, u"Bereishit", u"Gen"},
+        {true, u"Bereishis", u"Gen"},
+        {true, u"Shemot", u"Exod"},
+        {true, u"Tehillim", u"Ps"},
+        {true, u"Mishlei", u"Prov"},
+        {true, u"Kohelet", u"Eccl"},
+        {true, u"Shir HaShirim", u"Song"},
+        {true, u"1  sam.", u"1Sam"},
+        {true, u"II Kgs", u"2Kgs"},
+        {true, u"Second Kings", u"2Kgs"},
+        {true, u"1st Chronicles", u"1Chr"},
+        {true, u"Divrei HaYamim Bet", u"2Chr"},
+        {true, u"Shmuel Alef", u"1Sam"},
+        {true, u"1Kings", u"1Kgs"},
+        {false, u"Bereshit", u"Gen"},
+        {false, u"Tehillim", u"Ps"},
+        {false, u"Shir HaShirim", u"Song"},
+        {false, u"Divrei HaYamim", u"1Chr"},
+        {false, u"Qoheleth", u"Eccl"},
+        {false, u"Shmuel", u"1Sam"},
+        {false, u"Trei Asar", u"Hos"},
+        {false, u"Melachim", u"1Kgs"},
+    };
+    for (const auto &book : names) {
+        const QString name = QString::fromUtf16(book.name);
+        QTest::addRow("from %s, %s", book.fromChapters ? "chapters" : "sedarim", qPrintable(name))
+            << (book.fromChapters ? sedarim : chapters) << name << QString::fromUtf16(book.osis) + u".1.1"_s;
+    }
+
+    QTest::newRow("a seder-book of two, from chapters")
+        << sedarim << u"Divrei HaYamim"_s
+        << u"error\tline 1: \"Divrei HaYamim\" could mean chapter-book 38 (1 Chronicles) or 39 (2 Chronicles), which "
+           u"seder-book 24 (Chronicles) holds"_s;
+    QTest::newRow("a seder-book of two, full stop kept in the error")
+        << sedarim << u"Shmuel."_s
+        << u"error\tline 1: \"Shmuel.\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 "
+           u"(Samuel) holds"_s;
+    QTest::newRow("a chapter-book, from sedarim")
+        << chapters << u"1 Sam"_s
+        << u"error\tline 1: \"1 Sam\" is chapter-book 8 (1 Samuel); from sedarim give seder-book 8 (Samuel), which "
+           u"holds it"_s;
+    QTest::newRow("a code of a chapter-book, from sedarim")
+        << chapters << u"NAM"_s
+        << u"error\tline 1: \"NAM\" is chapter-book 21 (Nahum); from sedarim give seder-book 13 (The Twelve), which "
+           u"holds it"_s;
+    QTest::newRow("two full stops") << sedarim << u"Gen.."_s << u"error\tline 1: "_s + NoChapterBook;
+    QTest::newRow("a blank inside a name") << sedarim << u"Ge n"_s << u"error\tline 1: "_s + NoChapterBook;
+    QTest::newRow("a numeral alone") << sedarim << u"1 "_s << u"Gen.1.1"_s;
+}
+
+// The names that Bible software and students write, each in the list where
+// it names a book, and in the other an error that names the books.
+void CliTest::namesOfBibleSoftware()
+{
+    QFETCH(QString, direction);
+    QFETCH(QString, name);
+    QFETCH(QString, answer);
+
+    const Run result = run({u"batch"_s}, (direction + u'\t' + name + u"\t1\t1\n"_s).toUtf8());
+    const QString row = result.out.chopped(1);
+    QCOMPARE(row.startsWith(u"error\t"_s) ? row : row.section(u'\t', -2, -2), answer);
+}
+
+void CliTest::numbering_data()
+{
+    QTest::addColumn<QString>("numbering");
+    QTest::addColumn<QStringList>("typed"); // book, chapter and verse
+    QTest::addColumn<QStringList>("tables"); // the same verse as the tables number it
+
+    const QString wlc = u"wlc"_s;
+    const QString kjv = u"kjv"_s;
+    QTest::newRow("Exodus 20:15, a commandment")
+        << wlc << QStringList{u"Exod"_s, u"20"_s, u"15"_s} << QStringList{u"Exod"_s, u"20"_s, u"13"_s};
+    QTest::newRow("Numbers 25:19") << wlc << QStringList{u"Num"_s, u"25"_s, u"19"_s}
+                                   << QStringList{u"Num"_s, u"26"_s, u"1"_s};
+    QTest::newRow("Genesis 32:1") << wlc << QStringList{u"Gen"_s, u"32"_s, u"1"_s}
+                                  << QStringList{u"Gen"_s, u"31"_s, u"55"_s};
+    QTest::newRow("Joshua 21:45") << wlc << QStringList{u"Josh"_s, u"21"_s, u"45"_s}
+                                  << QStringList{u"Josh"_s, u"21"_s, u"43"_s};
+    QTest::newRow("Psalm 3:1 of English Bibles")
+        << kjv << QStringList{u"Ps"_s, u"3"_s, u"1"_s} << QStringList{u"Ps"_s, u"3"_s, u"2"_s};
+    QTest::newRow("1 Kings 18:33, the first of two")
+        << kjv << QStringList{u"1Kgs"_s, u"18"_s, u"33"_s} << QStringList{u"1Kgs"_s, u"18"_s, u"33"_s};
+    QTest::newRow("1 Kings 18:34") << kjv << QStringList{u"1Kgs"_s, u"18"_s, u"34"_s}
+                                   << QStringList{u"1Kgs"_s, u"18"_s, u"34"_s};
+    QTest::newRow("Malachi 4:6") << kjv << QStringList{u"Mal"_s, u"4"_s, u"6"_s}
+                                 << QStringList{u"Mal"_s, u"3"_s, u"24"_s};
+    QTest::newRow("in letters, kept in letters")
+        << kjv << QStringList{u"Joel"_s, u"ב"_s, u"כח"_s} << QStringList{u"Joel"_s, u"ג"_s, u"א"_s};
+    QTest::newRow("the tables' own") << u"tables"_s << QStringList{u"Exod"_s, u"20"_s, u"15"_s}
+                                     << QStringList{u"Exod"_s, u"20"_s, u"15"_s};
+    QTest::newRow("a verse the window cannot read")
+        << kjv << QStringList{u"Ps"_s, u"3"_s, u"1x"_s} << QStringList{u"Ps"_s, u"3"_s, u"1x"_s};
+}
+
+// A verse typed in another numbering answers, in every field and with the
+// same exit status, as the verse of the tables that holds it.
+void CliTest::numbering()
+{
+    QFETCH(QString, numbering);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, tables);
+
+    const QStringList convert{u"convert"_s, u"--to-sedarim"_s, u"--json"_s};
+    const Run inNumbering = run(convert + QStringList{u"--numbering"_s, numbering} + typed);
+    const Run inTables = run(convert + tables);
+    QCOMPARE(inNumbering.out, inTables.out);
+    QCOMPARE(inNumbering.exitCode, inTables.exitCode);
+}
+
+void CliTest::numberingRefusal_data()
+{
+    QTest::addColumn<QString>("numbering");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("past a chapter's verses")
+        << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s} << u"Exodus 20 has 26 verses in the wlc numbering"_s;
+    QTest::newRow("a verse that the tables do not count")
+        << u"wlc"_s << QStringList{u"Josh"_s, u"21"_s, u"36"_s}
+        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s;
+    QTest::newRow("past a book's chapters")
+        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s;
+    QTest::newRow("one chapter") << u"wlc"_s << QStringList{u"Obad"_s, u"2"_s, u"1"_s}
+                                 << u"Obadiah has 1 chapter in the wlc numbering"_s;
+    QTest::newRow("a psalm") << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s}
+                             << u"Psalm 3 has 8 verses in the kjv numbering"_s;
+    QTest::newRow("an English verse that the tables do not count")
+        << u"kjv"_s << QStringList{u"Neh"_s, u"7"_s, u"68"_s}
+        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s;
+}
+
+// A verse that the numbering does not have is refused in English: exit 1
+// from convert, an answer that names its line in a batch, which goes on.
+void CliTest::numberingRefusal()
+{
+    QFETCH(QString, numbering);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, error);
+
+    const Run converted = run(QStringList{u"convert"_s, u"--to-sedarim"_s, u"--numbering="_s + numbering} + typed);
+    QCOMPARE(converted.out, u"error\t"_s + error + u"\n"_s);
+    QCOMPARE(converted.exitCode, 1);
+    const QByteArray lines = "to-chapters\t14\t1\t5\nto-sedarim\t" + typed.join(u'\t').toUtf8() + '\n';
+    const Run batch = run({u"batch"_s, u"--json"_s, u"--numbering"_s, numbering}, lines);
+    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineErrorJson(2, error));
+    QCOMPARE(batch.exitCode, 0);
+}
+
+void CliTest::numberingsRoundTrip_data()
+{
+    QTest::addColumn<Numbering>("numbering");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("wlc") << Numbering::Leningrad << u"wlc"_s;
+    QTest::newRow("kjv") << Numbering::English << u"kjv"_s;
+}
+
+// Every verse of the tables, typed as the first verse of its reference in
+// the numbering, answers as the verse itself does, but where an earlier
+// verse of the tables shares that verse, and a psalm's title, which English
+// Bibles do not number.
+void CliTest::numberingsRoundTrip()
+{
+    QFETCH(Numbering, numbering);
+    QFETCH(QString, name);
+
+    InitTables();
+    QByteArray asTables;
+    QByteArray asNumbering;
+    int typed = 0;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        ChapterVerse before;
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                const BibleReference reference = ReferenceIn(numbering, book, chapter, verse);
+                if (reference.isTitle() || reference.first == before)
+                    continue;
+                before = reference.last;
+                asTables += u"to-sedarim\t%1\t%2\t%3\n"_s.arg(book).arg(chapter).arg(verse).toUtf8();
+                asNumbering += u"to-sedarim\t%1\t%2\t%3\n"_s.arg(book)
+                                   .arg(reference.first.chapter)
+                                   .arg(reference.first.verse)
+                                   .toUtf8();
+                ++typed;
+            }
+        }
+    }
+    QVERIFY(typed > 23000);
+    const Run tables = run({u"batch"_s}, asTables);
+    const Run other = run({u"batch"_s, u"--numbering"_s, name}, asNumbering);
+    QCOMPARE(other.exitCode, 0);
+    const QStringList expected = tables.out.split(u'\n');
+    const QStringList answered = other.out.split(u'\n');
+    QCOMPARE(answered.size(), typed + 1);
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(answered[i] == expected[i], qPrintable(u"line %1: %2"_s.arg(i + 1).arg(answered[i])));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

@@ -44,6 +44,10 @@ WINDOW_MANAGERS = {
     "metacity": ["metacity", "--replace", "--sm-disable", "--no-composite"],
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"],
+    # GNOME's window manager, without the shell around it.
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    # Plasma's; it draws frames only with the Breeze decoration installed.
+    "kwin_x11": ["kwin_x11", "--replace"],
 }
 
 

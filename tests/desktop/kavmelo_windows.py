@@ -110,8 +110,9 @@ class Kavmelo(D.Program):
                           f"the field {name}")
 
     def verse_label(self, name):
-        """The text shown by a result label or the message line, read afresh;
-        empty when the label shows nothing."""
+        """What a screen reader reads of a result label (its caption with its
+        value) or of the message line and the opening box (their text), read
+        afresh; empty when the label shows nothing."""
         ox, oy = self.client_origin(VERSES)
         by_right = name in VERSE_RESULTS_BY_RIGHT
         want = VERSE_RESULTS_BY_RIGHT.get(name) or VERSE_LABELS_BY_LEFT[name]
@@ -125,7 +126,8 @@ class Kavmelo(D.Program):
         return D.text_of(labels[0]) if labels else ""
 
     def result(self):
-        """Book, unit and verse as the verse window shows them."""
+        """Book, unit and verse as a screen reader reads them, each with its
+        caption: ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה")."""
         return tuple(self.verse_label(n) for n in ("lblBookName", "lblPrkRes", "lblPskRes"))
 
     def focus_name(self):

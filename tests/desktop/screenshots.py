@@ -46,7 +46,7 @@ def main():
         p.wait_active(verses)
         p.wait_field_focus("txtSdr")
         p.press_do_with("כד", "5")
-        D.wait_for(lambda: p.result()[1] == "כז", "the result")
+        D.wait_for(lambda: p.result()[1] == "בפרק כז", "the result")
         p.settled()
         shot(d, verses, "verse-result-seder-opening")
         p.press_key("Tab")

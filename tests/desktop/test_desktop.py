@@ -25,6 +25,9 @@ EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "
 WM = "metacity"
 DESKTOP = None
 
+# The result book as a screen reader reads it, with its caption.
+GENESIS = "הפסוק המבוקש נמצא בספר בראשית"
+
 # Motif hints: flags, functions, decorations.
 MWM_HINTS_FUNCTIONS = 1
 MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1, 8, 16, 32
@@ -266,7 +269,7 @@ class OnTheDesktop(unittest.TestCase):
         self.assert_only(K.VERSES)
         p.tab_to("push button", K.DO)
         p.press_key("Return")
-        D.wait_for(lambda: p.result() == ("   בראשית    ", "2", "13"), lambda: f"the result, not {p.result()}")
+        D.wait_for(lambda: p.result() == (GENESIS, "בפרק 2", "בפסוק 13"), lambda: f"the result, not {p.result()}")
 
     # -- 8. centred frames ---------------------------------------------------------
 
@@ -316,7 +319,7 @@ class OnTheDesktop(unittest.TestCase):
         p.wait_active(verses)
         p.wait_field_focus("txtSdr")
         p.press_do_with("כד", "ה")
-        D.wait_for(lambda: p.result() == ("   בראשית    ", "כז", "ה"), lambda: f"the result, not {p.result()}")
+        D.wait_for(lambda: p.result() == (GENESIS, "בפרק כז", "בפסוק ה"), lambda: f"the result, not {p.result()}")
         self.assertIn("ויהי", p.verse_label("lblOpeningPskInSeder"))
         p.tab_to("push button", K.REDO)
         p.press_key("space")
@@ -335,7 +338,7 @@ class OnTheDesktop(unittest.TestCase):
         p.wait_field_focus("txtSdr")
         p.press_do_with("23", "1")
         # Psalms 23:1 is verse 48 of the third seder of Psalms.
-        D.wait_for(lambda: (p.result()[0].strip(), *p.result()[1:]) == ("תהילים", "3", "48"),
+        D.wait_for(lambda: p.result() == ("הפסוק המבוקש נמצא בספר תהילים", "בסדר 3", "בפסוק 48"),
                    lambda: f"the result, not {p.result()}")
         self.assertIn("במזמור כב", p.verse_label("lblMsg"))
         p.tab_to("push button", K.REDO)

@@ -126,9 +126,9 @@ class Look(unittest.TestCase):
             node = p.focused()
             self.assertEqual(node.getRoleName(), "label")
             reached.append(node.name)
-        # Each named by the text it shows, as the result reads.
+        # Each result named by its caption and the value it shows.
         self.assertEqual(reached[:3], list(p.result()))
-        self.assertEqual(reached[:3], ["   בראשית    ", "כז", "5"])
+        self.assertEqual(reached[:3], ["הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק 5"])
         self.assertEqual(reached[3].replace("\r\n", "\n"), OPENING)
         self.assertTrue(reached[4].startswith(GENERAL_NOTE_START), reached[4])
 
@@ -137,10 +137,10 @@ class Look(unittest.TestCase):
     def test_primary_selection_is_the_stored_text(self):
         p = self.start()
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
-        for name, stored in (("lblOpeningPskInSeder", OPENING), ("lblPrkRes", "כז")):
+        for name, accessible_name, stored in (("lblOpeningPskInSeder", OPENING.replace("\n", "\r\n"), OPENING),
+                                              ("lblPrkRes", "בפרק כז", "כז")):
             with self.subTest(label=name):
-                x, y, w, h = D.extents(self.label_named(p, stored if name != "lblOpeningPskInSeder"
-                                                         else stored.replace("\n", "\r\n")))
+                x, y, w, h = D.extents(self.label_named(p, accessible_name))
                 # A drag across the whole label, from its top right corner
                 # to beyond its bottom left one.
                 self.d.run(["xdotool", "mousemove", str(x + w - 1), str(y + 1), "mousedown", "1"])

@@ -70,6 +70,9 @@ private slots:
     void ruthAfterActivationAndAfterReDo();
     void refusal_data();
     void refusal();
+    void resultsAreNamedByTheirCaptions_data();
+    void resultsAreNamedByTheirCaptions();
+    void resultIsSpokenOnlyWhileShown();
     void everyVerseThroughThePress();
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
@@ -313,6 +316,77 @@ void FormsTest::refusal()
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtSdr));
 }
 
+// A screen reader reads each result with the caption before it, and hears
+// the whole result line once after Do, in the window's reading order.
+void FormsTest::resultsAreNamedByTheirCaptions_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QStringList>("names"); // lblBookName, lblPrkRes, lblPskRes
+    QTest::addColumn<QString>("spoken");
+    const QString general = MsgNotes(NoteGeneral).simplified();
+    QTest::newRow("from sedarim, with an opening")
+        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
+        << QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}
+        << u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + general
+            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s;
+    QTest::newRow("from chapters") << ModePrkToSdr << 2 << u"3"_s << u"1"_s
+                                   << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 2"_s, u"בפסוק 1"_s}
+                                   << u"הפסוק המבוקש נמצא בספר שמות, בסדר 2, בפסוק 1. "_s + general;
+    QTest::newRow("a lament") << ModePrkToSdr << 32 << u"2"_s << u"1"_s
+                              << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
+                              << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
+            + MsgNotes(NoteLamentations).simplified();
+    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"30"_s
+                                       << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
+                                       << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
+            + MsgNotes(NoteRuth).simplified();
+    // The unit and the verse caption are hidden: the verse follows the
+    // scroll's caption.
+    QTest::newRow("Song of Songs from chapters")
+        << ModePrkToSdr << 30 << u"2"_s << u"1"_s
+        << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
+        << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s + MsgNotes(NoteSongOfSongs).simplified();
+}
+
+void FormsTest::resultsAreNamedByTheirCaptions()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QStringList, names);
+    QFETCH(QString, spoken);
+    VerseWindow w = activated(mode, book);
+    press(w, unit, verse);
+    QVERIFY(w.result);
+    QCOMPARE((QStringList{ResultName(w.form, &VerseForm::lblBookName), ResultName(w.form, &VerseForm::lblPrkRes),
+                          ResultName(w.form, &VerseForm::lblPskRes)}),
+             names);
+    QCOMPARE(SpokenResult(w.form), spoken);
+}
+
+// Nothing is spoken of a result that the window no longer shows: after a
+// refusal, another search or going back.
+void FormsTest::resultIsSpokenOnlyWhileShown()
+{
+    VerseWindow w = activated(ModeSdrToPrk, 1);
+    QCOMPARE(SpokenResult(w.form), QString());
+    press(w, u"2"_s, u"5"_s);
+    QVERIFY(!SpokenResult(w.form).isEmpty());
+    press(w, u"99"_s, u"1"_s);
+    QCOMPARE(SpokenResult(w.form), QString());
+    QCOMPARE(ResultName(w.form, &VerseForm::lblPrkRes), QString());
+    press(w, u"2"_s, u"5"_s);
+    ReDo(w.form, w.state);
+    QCOMPARE(SpokenResult(w.form), QString());
+    press(w, u"2"_s, u"5"_s);
+    Back(w.form);
+    QCOMPARE(SpokenResult(w.form), QString());
+}
+
 // Every verse of the Bible, typed in either division, shows a result inside
 // the tables and a message line.
 void FormsTest::everyVerseThroughThePress()
@@ -410,6 +484,7 @@ void FormsTest::aboutTexts()
     QCOMPARE(texts.lblVersion, u"גירסה  1.1.2"_s);
     QCOMPARE(texts.lblEmail, u"a@b.org     :לקבלת עדכוני התוכנה ולהארות "_s);
     QCOMPARE(texts.lblDisclaimer, u"rights\r\ndistribution"_s);
+    QCOMPARE(texts.titleName, u"Kavmelo גירסה  1.1.2"_s);
     const AboutTexts empty = AboutBoxTexts({});
     QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "_s);
     QCOMPARE(empty.lblDisclaimer, u"\r\n"_s);

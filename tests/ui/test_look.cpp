@@ -45,6 +45,10 @@ private slots:
     void fieldsAreNamedAndLabelledByTheirPrompts();
     void noAccessibleTextCarriesAMark();
     void tabReachesTheResultsAfterDo();
+    void windowsAndListsReadAsTheyAre_data();
+    void windowsAndListsReadAsTheyAre();
+    void resultIsSpokenAfterDoOnly();
+    void onlyTheKeyboardsControlIsFocused();
 
 private:
     QPalette m_lightPalette;
@@ -434,6 +438,14 @@ void LookTest::fieldsAreNamedAndLabelledByTheirPrompts()
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object()->objectName(), prompt);
+    // What is typed is read as one run of text, not character by character.
+    type(control<QLineEdit>(verses, field), u"כד"_s);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"כד"_s);
+    int start = -1, end = -1;
+    text->attributes(1, &start, &end);
+    QCOMPARE((std::pair{start, end}), (std::pair{0, 2}));
 }
 
 void LookTest::noAccessibleTextCarriesAMark()
@@ -467,12 +479,12 @@ void LookTest::tabReachesTheResultsAfterDo()
     QTest::keyClick(cmdDo, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), cmdDo);
     QStringList reached;
+    QStringList names;
     for (int step = 0; step < 6; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
-        const QString name = QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
-        QCOMPARE(name, qobject_cast<ReadingOrderLabel *>(now) ? shown(verses, now->objectName()) : name);
         reached << now->objectName();
+        names << QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
         // The keyboard's place is seen: the label reached is drawn with a focus mark.
         if (auto *label = qobject_cast<ReadingOrderLabel *>(now)) {
             const QImage focused = label->grab().toImage();
@@ -484,6 +496,91 @@ void LookTest::tabReachesTheResultsAfterDo()
     QCOMPARE(reached,
              (QStringList{u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s,
                           u"cmdBack"_s}));
+    // Each result with its caption; its text, which is copied, the bare value.
+    QCOMPARE(names.mid(0, 3), (QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}));
+    QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
+    QCOMPARE(names.mid(3, 2), (QStringList{shown(verses, u"lblOpeningPskInSeder"_s), shown(verses, u"lblMsg"_s)}));
+}
+
+// Both main windows are read as main windows, and each list of options as
+// the frame that holds it.
+void LookTest::windowsAndListsReadAsTheyAre_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("frame");
+    QTest::newRow("direction") << u"optPrkToSdr"_s << u" בחר מה ברצונך לעשות :"_s;
+    QTest::newRow("seder-book") << u"optS_Books24"_s << u"בחר את הספר :"_s;
+    QTest::newRow("chapter-book") << u"optP_Books39"_s << u"בחר את הספר :"_s;
+}
+
+void LookTest::windowsAndListsReadAsTheyAre()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, frame);
+    Program program;
+    press(&program.start, u"optPrkToSdr"_s);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control<QWidget>(&program.start, option));
+    QCOMPARE(node->parent()->text(QAccessible::Name), frame);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&program.start)->role(), QAccessible::Window);
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(verses)->role(), QAccessible::Window);
+}
+
+// After a Do that found a position a notification appears with the whole
+// result, the focus staying on Do; a refusal says it in its message box alone.
+void LookTest::resultIsSpokenAfterDoOnly()
+{
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(node->role(), QAccessible::Notification);
+    QVERIFY(node->state().invisible);
+    convert(verses, u"כד"_s, u"5"_s);
+    QVERIFY(!node->state().invisible);
+    QCOMPARE(node->text(QAccessible::Name),
+             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(NoteGeneral).simplified()
+                 + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s);
+    convert(verses, u"99"_s, u"1"_s);
+    QCOMPARE(program.messages.shown.size(), 1);
+    QVERIFY(node->state().invisible);
+}
+
+// The one control that has the keyboard is the one focused node: not the
+// menu item chosen by the mouse before, nor the button box of a message box
+// beside its button.
+void LookTest::onlyTheKeyboardsControlIsFocused()
+{
+    const auto focusedNodes = [](QWidget &window) {
+        QStringList focused;
+        QList<QAccessibleInterface *> open{QAccessible::queryAccessibleInterface(&window)};
+        while (!open.isEmpty()) {
+            QAccessibleInterface *node = open.takeLast();
+            if (node->state().focused)
+                focused << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i)
+                open << node->child(i);
+        }
+        return focused;
+    };
+    Program program;
+    program.start.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    auto *menu = program.start.findChild<QMenuBar *>();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    QPointer<QWidget> about = topLevel("frmAbout");
+    QVERIFY(about);
+    about->close();
+    program.start.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    QCOMPARE(focusedNodes(program.start), QStringList{u" בראשית  "_s});
+
+    const auto box = makeMessageBox(MessageKind::Question, u"טקסט"_s, u" Kavmelo"_s);
+    box->show();
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box.get()));
+    // Yes, the default button, in Qt's Hebrew.
+    QCOMPARE(focusedNodes(*box), QStringList{u"כן"_s});
 }
 
 QTEST_MAIN(LookTest)

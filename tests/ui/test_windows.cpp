@@ -46,6 +46,10 @@ private slots:
     void tabReachesBothBookLists_data();
     void tabReachesBothBookLists();
     void enterPressesFocusedButtonOnly();
+    void enterOnABookContinues_data();
+    void enterOnABookContinues();
+    void tabIntoAFilledFieldSelectsIt_data();
+    void tabIntoAFilledFieldSelectsIt();
 };
 
 namespace {
@@ -517,6 +521,72 @@ void WindowsTest::enterPressesFocusedButtonOnly()
     QTest::keyClick(cmdDo, Qt::Key_Return);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"4"_s);
     QCOMPARE(QApplication::focusWidget(), cmdDo);
+}
+
+// Enter on a book option goes on to the verse window with that book, as the
+// continue button does; Escape does nothing there.
+void WindowsTest::enterOnABookContinues_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("book");
+    QTest::addColumn<bool>("continues");
+    QTest::newRow("Return") << Qt::Key_Return << u"optS_Books3"_s << true;
+    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << u"optS_Books3"_s << true;
+    QTest::newRow("a chapter-book") << Qt::Key_Return << u"optP_Books5"_s << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << u"optS_Books3"_s << false;
+    QTest::newRow("Return on a direction") << Qt::Key_Return << u"optSdrToPrk"_s << false;
+}
+
+void WindowsTest::enterOnABookContinues()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, book);
+    QFETCH(bool, continues);
+    Program program;
+    activate(&program.start);
+    if (book.startsWith(u"optP_"))
+        press(&program.start, u"optPrkToSdr"_s);
+    press(&program.start, book);
+    option(program, book)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(program.start.isVisible(), !continues);
+    QCOMPARE(verseWindow() && verseWindow()->isVisible(), continues);
+    QVERIFY(program.messages.shown.isEmpty());
+    if (continues)
+        QCOMPARE(program.state.book(), book.mid(10).toInt());
+}
+
+// Reached by Tab or Shift+Tab, a field that holds a text selects it, so that
+// typing replaces it, but only after its focus was reported: a screen reader
+// that hears of the selection first never speaks the field's name.
+void WindowsTest::tabIntoAFilledFieldSelectsIt_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Tab") << u"txtSdr"_s << Qt::Key_Tab << u"txtPsk"_s;
+    QTest::newRow("Shift+Tab") << u"txtPsk"_s << Qt::Key_Backtab << u"txtSdr"_s;
+}
+
+void WindowsTest::tabIntoAFilledFieldSelectsIt()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, field);
+    Program program;
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    activate(verses);
+    auto *target = control<QLineEdit>(verses, field);
+    type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
+    type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);
+    control<QLineEdit>(verses, from)->setFocus();
+
+    // The focus is reported when the key has been handled; the selection
+    // comes with the next turn of the event loop.
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->selectedText(), QString());
+    QTRY_COMPARE(target->selectedText(), target->text());
 }
 
 QTEST_MAIN(WindowsTest)

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/conversion_core.h"
+#include "data/versification.h"
+
+#include <QString>
+
+#include <variant>
+
+// A chapter and verse of one numbering. Verse 0 of a psalm is its title,
+// where English Bibles leave it unnumbered.
+struct ChapterVerse
+{
+    qint16 chapter = 0;
+    qint16 verse = 0;
+
+    friend bool operator==(const ChapterVerse &, const ChapterVerse &) = default;
+    friend bool operator<(const ChapterVerse &a, const ChapterVerse &b)
+    {
+        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+    }
+};
+
+// A verse of the tables as another numbering writes it: the verses of
+// chapter-book `book` from `first` to `last` that it is, wholly or in part
+// (the same one for most verses; Exodus 20:13 of the tables is 20:13-16 in
+// the Leningrad numbering, Numbers 26:1 is 25:19-26:1). A psalm's title in
+// English Bibles is `first` = `last` = psalm:0.
+struct BibleReference
+{
+    qint16 book = 0;
+    ChapterVerse first;
+    ChapterVerse last;
+
+    bool isTitle() const { return first.verse == 0; }
+    bool isRange() const { return first != last; }
+    friend bool operator==(const BibleReference &, const BibleReference &) = default;
+};
+
+// Verse `verse` of chapter `chapter` of chapter-book `book` of the tables, a
+// verse that exists there, in `numbering`.
+BibleReference ReferenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+
+// `reference` as OSIS writes it: "Gen.27.1", a range "Exod.20.13-Exod.20.16"
+// (OSIS has no mark for part of a verse), and for a psalm's title the empty
+// text.
+QString OsisText(const BibleReference &reference);
+// One verse of chapter-book `book` as OSIS writes it.
+QString OsisVerse(qint16 book, ChapterVerse verse);
+
+// Why a chapter and verse of a numbering names no verse of the tables: the
+// numbering has fewer chapters in the book or fewer verses in the chapter
+// (`count` of them), or it is a verse that the tables do not count (Joshua
+// 21:36-37 of the Leningrad numbering, Nehemiah 7:68 of English Bibles).
+struct NumberingRefusal
+{
+    enum class Reason { NoSuchChapter, NoSuchVerse, NotInTables };
+
+    Reason reason = Reason::NoSuchChapter;
+    qint16 count = 0;
+
+    friend bool operator==(const NumberingRefusal &, const NumberingRefusal &) = default;
+};
+
+// The verse of the tables that holds `chapter`:`verse` of `book` in
+// `numbering`, as a position of the chapter division; where two verses of
+// the tables share it, the first of them. Chapter and verse are at least 1.
+std::variant<Position, NumberingRefusal> TablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);

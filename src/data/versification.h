@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <span>
+
+// The chapter-and-verse numberings in which a verse of the chapter-books is
+// written and read: the tables' own, the Leningrad numbering of the
+// Masoretic text that Bible programs use for the Hebrew Bible (the numbering
+// of OSIS references), and the numbering of English Bibles, from the King
+// James Version on.
+enum class Numbering { Tables, Leningrad, English };
+
+// Chapters of chapter-book `book` in `numbering`; 0 outside the list.
+qint16 ChapterCountIn(Numbering numbering, int book);
+// Verses of chapter `chapter` of `book` in `numbering`; 0 outside the book.
+qint16 VersesIn(Numbering numbering, int book, int chapter);
+
+// A run of verses of the tables that another numbering counts otherwise:
+// verses `first` to `last` of chapter `chapter` of chapter-book `book`, each
+// of them `span` verses of `numbering`, the first from `toChapter`:`toVerse`
+// on. A span of 0 is a psalm's title, which English Bibles leave unnumbered
+// (`toChapter` is the psalm, `toVerse` 0). A span of 4 is one of the verses
+// of four short commandments; a span of 2 a verse divided otherwise, or two
+// verses counted as one. Every verse of the tables outside these runs has the
+// same chapter and verse in every numbering.
+struct RenumberedRun
+{
+    Numbering numbering;
+    qint16 book;
+    qint16 chapter;
+    qint16 first;
+    qint16 last;
+    qint16 toChapter;
+    qint16 toVerse;
+    qint16 span;
+};
+
+// Every run, ordered by numbering, book, chapter and first verse.
+std::span<const RenumberedRun> RenumberedRuns();
+
+// The OSIS identifier of chapter-book `book` ("Gen", "1Sam", "Ps").
+QStringView OsisBook(int book);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLineEdit>
+
+// A field of the verse window. Reached by Tab or Shift+Tab it selects what it
+// holds, so that typing replaces it, as any field does; but only once the
+// focus has been reported: a screen reader that hears of the selection first
+// takes the field for one it is already in and never speaks its name.
+class VerseField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit VerseField(QWidget *parent);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
