@@ -3,6 +3,8 @@
 # Checks of the Debian package, run by CTest from the build folder:
 #   check_package.sh build    CPACK_CONFIG DIR  builds the package afresh into DIR
 #                                               and unpacks it into DIR/root
+#   check_package.sh reproducible CPACK_CONFIG DIR  a second build of the package is
+#                                               byte for byte the one in DIR
 #   check_package.sh fields   DIR VERSION       its version, and dependencies computed
 #                                               from the programs' libraries plus the
 #                                               fonts and Qt's Hebrew translation
@@ -33,6 +35,15 @@ build() {
     rm -rf "$2"
     cpack --config "$1" -B "$2"
     dpkg-deb --extract "$(package "$2")" "$2/root"
+}
+
+reproducible() {
+    local again=$2/again
+    rm -rf "$again"
+    # A clock of seconds would date the second build otherwise.
+    sleep 1
+    cpack --config "$1" -B "$again" >/dev/null
+    cmp "$(package "$2")" "$(package "$again")"
 }
 
 fields() {

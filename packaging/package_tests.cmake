@@ -19,6 +19,7 @@ add_test(NAME metainfo-valid
 set(check ${CMAKE_CURRENT_SOURCE_DIR}/check_package.sh)
 set(dir ${CMAKE_CURRENT_BINARY_DIR}/package-check)
 add_test(NAME package-builds COMMAND ${check} build ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${dir})
+add_test(NAME package-reproducible COMMAND ${check} reproducible ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${dir})
 add_test(NAME package-fields COMMAND ${check} fields ${dir} ${PROJECT_VERSION})
 add_test(NAME package-contents COMMAND ${check} contents ${dir} ${CMAKE_CURRENT_SOURCE_DIR}/package_contents.txt)
 add_test(NAME package-starts-offscreen COMMAND ${check} starts ${dir})
@@ -27,7 +28,7 @@ add_test(NAME package-documents COMMAND ${check} documents ${dir} ${PROJECT_VERS
 add_test(NAME package-lintian COMMAND ${check} lintian ${dir})
 add_test(NAME package-manpages COMMAND ${check} manpages ${dir})
 add_test(NAME package-hardening COMMAND ${check} hardening ${dir})
-set(package_checks package-fields package-contents package-starts-offscreen package-tree-appstream-valid
+set(package_checks package-reproducible package-fields package-contents package-starts-offscreen package-tree-appstream-valid
     package-documents package-lintian package-manpages package-hardening)
 
 # The completion as bash runs it, asking a stand-in kavmelo-cli for the books.

@@ -6,7 +6,7 @@
 # each table, then the figures beside their targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 cmake --preset bench >/dev/null
 cmake --build --preset bench
 bin=build/bench

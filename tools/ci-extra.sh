@@ -4,10 +4,11 @@
 # clang-tidy and clazy on the `dev` build, a build with every warning an error
 # and its tests, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer and the instrumented program on a real desktop,
-# then about two minutes of fuzzing in all.
+# about two minutes of fuzzing in all, then the README's commands on a fresh
+# minimal Debian 12 system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 tools/check-format.sh
 cmake --preset dev
 cmake --build --preset dev
@@ -22,3 +23,5 @@ ctest --preset sanitize-desktop
 
 targets=$(find fuzz/corpus -mindepth 1 -maxdepth 1 -type d | wc -l)
 tools/fuzz.sh $((120 / targets))
+
+tools/check-fresh-machine.sh

@@ -6,7 +6,7 @@
 # desktop-verse-result-seder-opening.png is docs/screenshot.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
 cmake --preset default
 cmake --build --preset default
 ctest --preset default -L screenshots

@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/frm_choose_sefer.h"
 #include "ui/qt_message_boxes.h"
+#include "ui/window_manager.h"
 #include "ui/window_placement.h"
 
 #include <cerrno>
@@ -16,6 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// An answer that could not be written (a full disk, a closed output): the
+// script that asked learns that it is lost, apart from the other failures.
+constexpr int UnwrittenAnswerStatus = 3;
+
 int answer(const CommandLineAnswer &a)
 {
     FILE *out = a.exitStatus == 0 ? stdout : stderr;
@@ -23,7 +28,7 @@ int answer(const CommandLineAnswer &a)
     const auto size = std::size_t(text.size());
     if (std::fwrite(text.constData(), 1, size, out) != size || std::fflush(out) != 0) {
         std::fprintf(stderr, "kavmelo: cannot write the answer: %s\n", std::strerror(errno));
-        return 1;
+        return UnwrittenAnswerStatus;
     }
     return a.exitStatus;
 }
@@ -42,6 +47,9 @@ int main(int argc, char *argv[])
     // could neither be centred nor stand where they were shown before. Unless
     // the user chose a platform, Kavmelo asks for X11, which a Wayland
     // session offers through XWayland, and takes Wayland only without it.
+    // The id of the desktop's launch of the program, which Qt takes out of the
+    // environment as the display opens.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     std::vector<char *> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char platforms[] = "xcb;wayland";
@@ -62,6 +70,7 @@ int main(int argc, char *argv[])
 
     QtMessageBoxes messages;
     FrmChooseSefer start(programState(), messages);
+    announceStartupId(start, startupId);
     showActive(start);
     return QApplication::exec();
 }

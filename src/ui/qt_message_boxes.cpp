@@ -16,6 +16,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
 {
     auto box = std::make_unique<QMessageBox>(parent);
     useWindowFont(*box);
+    // Over its window as the about box is, frame and all: Qt's own placement
+    // of a dialog leaves out the frames and the size the box takes on showing.
+    centreWhenShown(*box, parent);
     const bool question = kind == MessageKind::Question;
     // A message box is a window of its own and takes no direction from its
     // parent. The refusals read right to left; the exit question is laid out

@@ -2,6 +2,7 @@
 #include "ui/window_manager.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -176,5 +177,16 @@ void restackOver(QWidget &box, QWidget &owner)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+void announceStartupId(QWidget &window, const QByteArray &id)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || id.isEmpty())
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
+                        atom(connection, "_NET_STARTUP_ID"), atom(connection, "UTF8_STRING"), 8, uint32_t(id.size()),
+                        id.constData());
     xcb_flush(connection);
 }

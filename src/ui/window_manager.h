@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QByteArray;
 class QWidget;
 
 // What the program reads from an X11 window manager and tells it beyond
@@ -27,3 +28,10 @@ void announceOwner(QWidget &box, QWidget &owner);
 
 // Puts the box just above its owner in the stacking order.
 void restackOver(QWidget &box, QWidget &owner);
+
+// Tells the window manager that `window`, not yet shown, is the one that the
+// desktop's launch with the startup-notification id `id` opens (a desktop
+// gives the id in DESKTOP_STARTUP_ID), so that it ends that launch's busy
+// cursor on it and gives it the keyboard as the launch's. Nothing for an
+// empty id.
+void announceStartupId(QWidget &window, const QByteArray &id);

@@ -16,7 +16,7 @@ namespace {
 class CentreOnShow : public QObject
 {
 public:
-    explicit CentreOnShow(QWidget &window) : QObject(&window), m_window(window)
+    CentreOnShow(QWidget &window, QWidget *over) : QObject(&window), m_window(window), m_over(over)
     {
         watchFrameExtents(window, [this](const QMargins &frame) { frameDrawn(frame); });
     }
@@ -30,6 +30,9 @@ protected:
         // away when they let go of a window.
         if (event->type() == QEvent::Show)
             centre(m_drawn.value_or(frameExtents(m_window)));
+        // A message box fits itself to its text only as it is being shown.
+        else if (event->type() == QEvent::Resize && m_window.isVisible())
+            centre(m_centredWith);
         return false;
     }
 
@@ -48,20 +51,22 @@ private:
     {
         m_centredWith = frame;
         QRect outer(QPoint(), m_window.size().grownBy(frame));
-        outer.moveCenter(m_window.screen()->availableGeometry().center());
+        outer.moveCenter(m_over ? m_over->geometry().marginsAdded(frameExtents(*m_over)).center()
+                                : m_window.screen()->availableGeometry().center());
         m_window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), m_window.size()));
     }
 
     QWidget &m_window;
+    QWidget *m_over;
     std::optional<QMargins> m_drawn;
     QMargins m_centredWith;
 };
 
 } // namespace
 
-void centreWhenShown(QWidget &window)
+void centreWhenShown(QWidget &window, QWidget *over)
 {
-    window.installEventFilter(new CentreOnShow(window));
+    window.installEventFilter(new CentreOnShow(window, over));
 }
 
 void showActive(QWidget &window)

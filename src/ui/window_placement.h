@@ -14,8 +14,9 @@ inline constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::CustomizeWin
 // that keeps to GNOME's rules gives a newly shown window no focus of its own.
 void showActive(QWidget &window);
 
-// Centres `window` with its frame on its screen each time it is shown.
-void centreWhenShown(QWidget &window);
+// Centres `window` with its frame each time it is shown: on `over`, the
+// shown window it belongs to, with that window's frame, or else on its screen.
+void centreWhenShown(QWidget &window, QWidget *over = nullptr);
 
 // Makes `box` (the about box) a window of `owner`, the main window that is
 // shown: above it and out of the task bar. An open box moves over to the new

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed program's command line, run as a script runs it: the help
-// and the version without a display, and one line when there is none.
+// and the version without a display, also into a full disk, and one line
+// when there is none.
 #include <QProcess>
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void answeredWithoutDisplay();
     void noDisplayIsOneLine_data();
     void noDisplayIsOneLine();
+    void unwrittenAnswerFails_data();
+    void unwrittenAnswerFails();
     void leftOverArgumentsRefused();
 };
 
@@ -27,10 +30,13 @@ struct Run
     QString err;
 };
 
-// The program with no display to open, unless `environment` names one.
-Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {})
+// The program with no display to open, unless `environment` names one;
+// standard output goes to `output` where one is given.
+Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {}, const QString &output = {})
 {
     QProcess process;
+    if (!output.isEmpty())
+        process.setStandardOutputFile(output);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QString::fromLatin1(name));
@@ -80,21 +86,40 @@ void AppTest::answeredWithoutDisplay()
 void AppTest::noDisplayIsOneLine_data()
 {
     QTest::addColumn<QString>("platform");
-    QTest::newRow("no platform chosen") << QString();
-    QTest::newRow("X11 chosen") << u"xcb"_s;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no platform chosen") << QString() << QStringList();
+    QTest::newRow("X11 chosen") << u"xcb"_s << QStringList();
+    // Qt takes its options as the display opens; only then is the rest refused.
+    QTest::newRow("an unknown option") << QString() << QStringList{u"--verbose"_s};
 }
 
 void AppTest::noDisplayIsOneLine()
 {
     QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
     QHash<QString, QString> environment;
     if (!platform.isEmpty())
         environment.insert(u"QT_QPA_PLATFORM"_s, platform);
-    const Run r = run({}, environment);
+    const Run r = run(arguments, environment);
     QCOMPARE(r.exitCode, 1);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.err.count(u'\n'), 1);
     QVERIFY2(r.err.startsWith(u"kavmelo: Kavmelo needs a graphical display"_s), qPrintable(r.err));
+}
+
+void AppTest::unwrittenAnswerFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--version") << u"--version"_s;
+    QTest::newRow("--help") << u"--help"_s;
+}
+
+void AppTest::unwrittenAnswerFails()
+{
+    QFETCH(QString, option);
+    const Run r = run({option}, {}, u"/dev/full"_s);
+    QCOMPARE(r.exitCode, 3);
+    QVERIFY2(r.err.startsWith(u"kavmelo: cannot write the answer: "_s) && r.err.count(u'\n') == 1, qPrintable(r.err));
 }
 
 // What Qt does not take is no option of the program's; offscreen the

@@ -11,7 +11,9 @@ KAVMELO_DESKTOP_SHOTS, when set, is a folder that receives a screenshot of
 each failed test."""
 
 import argparse
+import configparser
 import os
+import re
 import sys
 import unittest
 
@@ -177,7 +179,6 @@ class OnTheDesktop(unittest.TestCase):
         self.assertIsNone(d.transient_for(window))
         hints = d.window_property(window, "WM_NORMAL_HINTS") or ""
         self.assertRegex(hints, r"minimum size: (\d+) by (\d+)")
-        import re
         minimum = re.search(r"minimum size: (\d+) by (\d+)", hints).groups()
         maximum = re.search(r"maximum size: (\d+) by (\d+)", hints).groups()
         self.assertEqual(minimum, maximum, "fixed size")
@@ -273,20 +274,27 @@ class OnTheDesktop(unittest.TestCase):
 
     # -- 8. centred frames ---------------------------------------------------------
 
-    def assert_centred(self, window):
-        """The frame's centre is the screen's, within a pixel, once the window
-        manager has drawn the frame."""
+    def assert_centred(self, window, over=None):
+        """The frame's centre is that of the frame of `over`, the window it
+        belongs to, or else the screen's, within a pixel, once the window
+        manager has drawn the frames."""
         d = self.d
-        sw, sh = d.size
+
+        def target():
+            if over is None:
+                return d.size[0] / 2, d.size[1] / 2
+            x, y, w, h = d.frame_geometry(over)
+            return x + w / 2, y + h / 2
 
         def off():
-            x, y, w, h = d.frame_geometry(window)
-            return max(abs((x + w / 2) - sw / 2), abs((y + h / 2) - sh / 2))
+            (x, y, w, h), (cx, cy) = d.frame_geometry(window), target()
+            return max(abs((x + w / 2) - cx), abs((y + h / 2) - cy))
 
         try:
             D.wait_for(lambda: off() <= 1, "the frame to be centred", timeout=3)
         except D.Timeout:
-            self.fail(f"frame {d.frame_geometry(window)} is {off()} pixels off the centre of {sw}x{sh}")
+            self.fail(f"frame {d.frame_geometry(window)} is {off()} pixels off the centre of "
+                      f"{d.frame_geometry(over) if over else d.size}")
 
     def test_windows_centred_with_their_frames(self):
         p = self.p
@@ -298,6 +306,58 @@ class OnTheDesktop(unittest.TestCase):
                 p.click(p.button(K.VERSES, K.BACK))
         _, about = self.open_about()
         self.assert_centred(about)
+
+    def test_message_boxes_centred_on_their_windows(self):
+        p = self.p
+        verses = self.continue_with(K.SDR_TO_PRK, "בראשית")
+        refusal = self.refuse_seder_44()
+        self.assert_centred(refusal, over=verses)
+        self.d.key("Return")
+        p.click(p.button(K.VERSES, K.END))
+        self.assert_centred(p.window(K.QUESTION_TITLE), over=verses)
+
+    def refuse_seder_44(self):
+        """Asks the verse window of Genesis for seder 44 of its 43; the
+        refusal's box, shown with the keyboard."""
+        p = self.p
+        p.wait_field_focus("txtSdr")
+        p.press_do_with("44", "1")
+        refusal = p.window(K.REFUSAL_TITLE)
+        p.wait_active(refusal)
+        return refusal
+
+    # -- the desktop entry's windows --------------------------------------------
+
+    def test_every_window_carries_the_icon_and_class_of_the_desktop_entry(self):
+        d, p = self.d, self.p
+        entry = configparser.ConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(os.path.join(HERE, "..", "..", "packaging", "org.kavmelo.Kavmelo.desktop"), encoding="utf-8")
+        wm_class = entry["Desktop Entry"]["StartupWMClass"]
+
+        def check(name, window):
+            with self.subTest(window=name):
+                classes = re.findall(r'"([^"]*)"', d.window_property(window, "WM_CLASS") or "")
+                self.assertEqual(classes[-1:], [wm_class])
+                sizes = set(re.findall(r"Icon \((\d+) x \1\)", d.window_property(window, "_NET_WM_ICON") or ""))
+                self.assertTrue({"16", "32", "48"} <= sizes, f"icon sizes {sorted(sizes, key=int)}")
+
+        check("book choice", self.start)
+        _, about = self.open_about()
+        check("about box", about)
+        check("verse window", self.continue_with(K.SDR_TO_PRK, "בראשית"))
+        check("refusal", self.refuse_seder_44())
+        d.key("Return")
+        p.click(p.button(K.VERSES, K.END))
+        check("exit question", p.window(K.QUESTION_TITLE))
+
+    def test_startup_notification_id_reaches_the_first_window(self):
+        self.p.end()
+        startup_id = "kavmelo-test-launch_TIME12345"
+        program = K.Kavmelo(self.d, EXECUTABLE, env={"DESKTOP_STARTUP_ID": startup_id})
+        self.addCleanup(program.end)
+        window = program.book_choice()
+        self.assertEqual(self.d.window_property(window, "_NET_STARTUP_ID"), f'"{startup_id}"')
 
     # -- 9. a Wayland session -----------------------------------------------------
 
