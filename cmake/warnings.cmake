@@ -9,4 +9,28 @@ target_compile_options(kavmelo_warnings INTERFACE
     -Wsuggest-override
     -Wzero-as-null-pointer-constant
     -Wextra-semi
+    # A local that hides another name, and a number that changes its value or
+    # its sign on the way into a narrower or unsigned type.
+    -Wshadow
+    -Wconversion
+    -Wsign-conversion
+    # printf-like formats that are not literals, and pointers the optimiser
+    # finds null where they are read; a cast that drops const.
+    -Wformat=2
+    -Wnull-dereference
+    -Wcast-qual
 )
+# GCC's own: clang, which builds the fuzz targets and runs clang-tidy, knows
+# none of these and would warn that each is unknown.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(kavmelo_warnings INTERFACE
+        # Conditions that are always equal, or the same test twice in an
+        # if-else chain; both branches alike; a cast to the type it already has.
+        -Wlogical-op
+        -Wduplicated-cond
+        -Wduplicated-branches
+        -Wuseless-cast
+    )
+endif()
+# No Qt call that Qt 6.4 already marks deprecated.
+target_compile_definitions(kavmelo_warnings INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060400)

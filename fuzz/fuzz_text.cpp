@@ -10,6 +10,6 @@ QString decodeText(QByteArrayView bytes, Encoding encoding)
     // Copied, because the fuzzer's bytes need not be aligned for char16_t; an
     // odd last byte is dropped.
     QString text(bytes.size() / 2, Qt::Uninitialized);
-    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+    std::memcpy(text.data(), bytes.data(), std::size_t(text.size()) * sizeof(char16_t));
     return text;
 }

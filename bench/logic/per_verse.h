@@ -9,7 +9,7 @@
 // of an iteration divided by the verses it handles.
 inline void ReportPerVerse(benchmark::State &run, std::size_t verses)
 {
-    run.SetItemsProcessed(std::int64_t(run.iterations() * verses));
+    run.SetItemsProcessed(run.iterations() * std::int64_t(verses));
     run.counters["per_verse"] =
         benchmark::Counter(double(verses), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // the direction from sedarim marked.
     BookChoiceForm form;
     for (int book = 1; book <= SdrBookCount; ++book)
-        form.optS_Books[book].control.text = StoredSdrBookName(book).toString();
+        form.optS_Books[std::size_t(book)].control.text = StoredSdrBookName(book).toString();
     for (BookChoiceForm::Option &option : form.optP_Books)
         option.control.visible = false;
     form.optS_Books[1].checked = true;

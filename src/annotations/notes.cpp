@@ -93,7 +93,7 @@ const QString &MsgNotes(int slot)
         u"התוצאה לפי ספרים שבהם יש בפרק ז בנחמיה 72 פסוקים (ולא 73 פסוקים)"_s, // NoteNeh7Of72
         u"התוצאה היא לפי הספרים בהם יש בפרק ז' בנחמיה 73 פסוקים"_s, // NoteNeh7Of73
     };
-    return slot >= 1 && slot <= SlotCount ? texts[slot] : NoNote;
+    return slot >= 1 && slot <= SlotCount ? texts[std::size_t(slot)] : NoNote;
 }
 
 QStringView NoteLabelText(NoteLabel label)

@@ -119,15 +119,15 @@ const QString &SdrOpenings(int slot)
 {
     static const std::array<QString, SdrOpeningSlots + 1> openings = [] {
         std::array<QString, SdrOpeningSlots + 1> texts;
-        for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
+        for (int each = 1; each <= SdrOpeningSlots; ++each) {
             QStringList lines;
-            for (QStringView line : Openings[slot - 1].lines)
+            for (QStringView line : Openings[each - 1].lines)
                 lines += line.toString();
-            texts[slot] = lines.join(u"\r\n"_s);
+            texts[std::size_t(each)] = lines.join(u"\r\n"_s);
         }
         return texts;
     }();
-    return slot >= 1 && slot <= SdrOpeningSlots ? openings[slot] : NoOpening;
+    return slot >= 1 && slot <= SdrOpeningSlots ? openings[std::size_t(slot)] : NoOpening;
 }
 
 int SdrOpeningSlot(qint16 sdrBook, qint16 seder)

@@ -44,7 +44,7 @@ bool isPlatformMessage(const QMessageLogContext &context)
     if (!cause.isEmpty())
         line += " (" + cause.toUtf8() + ')';
     line += '\n';
-    std::fwrite(line.constData(), 1, line.size(), stderr);
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     // Nothing is set up yet that would need tearing down.
     std::_Exit(1);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +25,8 @@ int answer(const CommandLineAnswer &a)
 {
     FILE *out = a.exitStatus == 0 ? stdout : stderr;
     const QByteArray text = a.text.toUtf8();
-    if (std::fwrite(text.constData(), 1, text.size(), out) != std::size_t(text.size()) || std::fflush(out) != 0) {
+    const auto size = std::size_t(text.size());
+    if (std::fwrite(text.constData(), 1, size, out) != size || std::fflush(out) != 0) {
         std::fprintf(stderr, "kavmelo: cannot write the answer: %s\n", std::strerror(errno));
         return UnwrittenAnswerStatus;
     }
@@ -60,8 +62,8 @@ int main(int argc, char *argv[])
 
     const auto app = OpenDisplay(count, args.data());
     QStringList leftOver;
-    for (int i = 1; i < count; ++i)
-        leftOver << QString::fromLocal8Bit(args[i]);
+    for (const char *argument : std::span(args.data() + 1, args.data() + count))
+        leftOver << QString::fromLocal8Bit(argument);
     if (const auto refusal = RefuseLeftOverArguments(leftOver))
         return answer(*refusal);
     prepareApplication(*app);

@@ -24,7 +24,7 @@ void text(ByteBuffer &out, const Utf8Text &text, bool json)
 void asTyped(ByteBuffer &out, qint16 number, bool inLetters, const Utf8Texts &texts, bool json)
 {
     if (inLetters)
-        text(out, texts.numerals[number], json);
+        text(out, texts.numerals[std::size_t(number)], json);
     else
         out.appendNumber(number);
 }
@@ -37,7 +37,9 @@ void book(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
 void bookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
     const qint16 result = press.result.book;
-    text(out, press.mode == ModeSdrToPrk ? texts.prkBookNames[result] : texts.sdrBookNames[result], json);
+    text(out,
+         press.mode == ModeSdrToPrk ? texts.prkBookNames[std::size_t(result)] : texts.sdrBookNames[std::size_t(result)],
+         json);
 }
 
 void unit(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
@@ -65,32 +67,32 @@ void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, 
 {
     if (const std::optional<PsalmPlace> &place = press.psalmPlace) {
         text(out, texts.notes[NotePsalmsPlace], json);
-        text(out, texts.psalmsBooks[place->fiveBook], json);
+        text(out, texts.psalmsBooks[std::size_t(place->fiveBook)], json);
         text(out, texts.psalmIn, json);
-        text(out, texts.numerals[place->psalm], json);
+        text(out, texts.numerals[std::size_t(place->psalm)], json);
         text(out, texts.psalmVerseIn, json);
-        text(out, texts.numerals[place->verse], json);
+        text(out, texts.numerals[std::size_t(place->verse)], json);
         return;
     }
     const NoteLine &note = press.note;
     text(out, texts.notes[note.note], json);
-    text(out, texts.noteLabels[int(note.firstLabel)], json);
+    text(out, texts.noteLabels[std::size_t(note.firstLabel)], json);
     if (note.first)
         out.appendNumber(note.first);
-    text(out, texts.noteLabels[int(note.secondLabel)], json);
+    text(out, texts.noteLabels[std::size_t(note.secondLabel)], json);
     if (note.second)
         out.appendNumber(note.second);
 }
 
 void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
-    text(out, texts.openings[press.opening], json);
+    text(out, texts.openings[std::size_t(press.opening)], json);
 }
 
 // One verse as OSIS writes it: "Gen.27.1".
 void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts &texts)
 {
-    out.append(texts.osisBooks[book]);
+    out.append(texts.osisBooks[std::size_t(book)]);
     out.append('.');
     out.appendNumber(verse.chapter);
     out.append('.');
@@ -229,7 +231,7 @@ void AppendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, q
         out.append('\n');
         return;
     }
-    out.append("{\"error\": \"");
+    out.append(R"({"error": ")");
     out.append(text.json);
     out.append('"');
     if (line > 0) {

@@ -5,9 +5,9 @@
 
 namespace {
 
-template<qsizetype N> bool is(QByteArrayView word, const char (&name)[N])
+template<std::size_t N> bool is(QByteArrayView word, const char (&name)[N])
 {
-    return word.size() == N - 1 && std::memcmp(word.data(), name, N - 1) == 0;
+    return word.size() == qsizetype(N - 1) && std::memcmp(word.data(), name, N - 1) == 0;
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 // Longer lines are malformed; they are read past without being stored, so
 // that no input holds more than this in memory.
-inline constexpr qsizetype MaxBatchLineBytes = 64 * 1024;
+inline constexpr qsizetype MaxBatchLineBytes = qsizetype{64} * 1024;
 
 // One line of a batch, without its line end.
 struct BatchLine

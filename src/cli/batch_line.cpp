@@ -91,8 +91,8 @@ bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, Answ
 
 } // namespace
 
-BatchReading::BatchReading(const QLocale &locale, Numbering numbering)
-    : locale(locale), asciiDigits(HasAsciiDigits(locale)), numbering(numbering)
+BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide)
+    : locale(numbersIn), asciiDigits(HasAsciiDigits(numbersIn)), numbering(chapterSide)
 {
 }
 

@@ -30,7 +30,7 @@ QList<BookNames> readTable()
         const QStringList columns = line.split(u'\t');
         Q_ASSERT(columns.size() == 3);
         const bool sederBook = columns[0] == u"seder-book";
-        const qint16 number = qint16(columns[1].toShort());
+        const qint16 number = columns[1].toShort();
         books += BookNames{sederBook, number,
                            (sederBook ? EnglishSdrBookName(number) : EnglishPrkBookName(number)).toString(),
                            sederBook ? QString() : OsisBook(number).toString(), columns[2].split(u';')};

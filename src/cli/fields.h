@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // One named value of a row of the sedarim or books table.
 struct Field
 {
-    Field(const char *key, const QString &text) : key(key), text(text) { }
-    Field(const char *key, qint64 number) : key(key), text(DigitText(number)), isNumber(true) { }
-    Field(const char *key, const QStringList &list) : key(key), text(list.join(u';')), list(list), isList(true) { }
+    Field(const char *name, QString value) : key(name), text(std::move(value)) { }
+    Field(const char *name, qint64 number) : key(name), text(DigitText(number)), isNumber(true) { }
+    Field(const char *name, const QStringList &items) : key(name), text(items.join(u';')), list(items), isList(true) { }
 
     const char *key;
     QString text; // a list's items joined by ";"

@@ -109,6 +109,9 @@ int text(const QString &text)
 
 } // namespace
 
+// The one throw clang-tidy sees is std::get of the invocation, which is there
+// once the usage error is answered.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char **argv)
 {
     GuardStandardStreams();

@@ -21,7 +21,7 @@ class StandardOutput
 {
 public:
     // Each answer is written out as soon as it is complete.
-    explicit StandardOutput(bool lineBuffered = false) : lineBuffered(lineBuffered) { }
+    explicit StandardOutput(bool eachAnswer = false) : lineBuffered(eachAnswer) { }
 
     // Where the next answer is appended.
     ByteBuffer &buffer() { return pending; }

@@ -92,10 +92,10 @@ const VersesBefore &versesBefore()
     static const VersesBefore before = [] {
         VersesBefore sums{};
         for (const Numbering numbering : {Numbering::Tables, Numbering::Leningrad, Numbering::English}) {
-            for (int book = 1; book <= PrkBookCount; ++book) {
-                auto &chapters = sums[int(numbering)][book];
-                for (int chapter = 1; chapter <= MaxPrkInBook; ++chapter)
-                    chapters[chapter + 1] = chapters[chapter] + VersesIn(numbering, book, chapter);
+            for (std::size_t book = 1; book <= PrkBookCount; ++book) {
+                auto &chapters = sums[std::size_t(numbering)][book];
+                for (std::size_t chapter = 1; chapter <= MaxPrkInBook; ++chapter)
+                    chapters[chapter + 1] = chapters[chapter] + VersesIn(numbering, int(book), int(chapter));
             }
         }
         return sums;
@@ -106,7 +106,8 @@ const VersesBefore &versesBefore()
 // The place of a verse in its book's count from the book's beginning.
 int ordinal(Numbering numbering, qint16 book, ChapterVerse verse)
 {
-    return versesBefore()[int(numbering)][book][verse.chapter] + verse.verse;
+    // Callers pass a book and chapter of the numbering, both from 1.
+    return versesBefore()[std::size_t(numbering)][std::size_t(book)][std::size_t(verse.chapter)] + verse.verse;
 }
 
 } // namespace
@@ -143,7 +144,7 @@ QString EnglishText(const BibleReference &reference)
     const QStringView book = EnglishPrkBookName(reference.book);
     if (reference.isTitle())
         return u"Psalm "_s % DigitText(reference.first.chapter) % u", title"_s;
-    const QString first = book % u' ' % DigitText(reference.first.chapter) % u':' % DigitText(reference.first.verse);
+    QString first = book % u' ' % DigitText(reference.first.chapter) % u':' % DigitText(reference.first.verse);
     if (!reference.isRange())
         return first;
     // An en dash between the first verse and the last; the chapter of the

@@ -94,13 +94,13 @@ const QString NoName;
 const QString &SdrBookNames(int book)
 {
     static const std::array<QString, SdrBookCount + 1> names = namesFrom(SdrNames);
-    return book >= 1 && book <= SdrBookCount ? names[book] : NoName;
+    return book >= 1 && book <= SdrBookCount ? names[std::size_t(book)] : NoName;
 }
 
 const QString &PrkBookNames(int book)
 {
     static const std::array<QString, PrkBookCount + 1> names = namesFrom(PrkNames);
-    return book >= 1 && book <= PrkBookCount ? names[book] : NoName;
+    return book >= 1 && book <= PrkBookCount ? names[std::size_t(book)] : NoName;
 }
 
 QStringView StoredSdrBookName(int book)

@@ -10,9 +10,9 @@ QString DigitText(qint64 number)
     // 176 is the largest chapter, verse or seder number of any book.
     static const std::array<QString, MaxHebNumeral + 1> texts = [] {
         std::array<QString, MaxHebNumeral + 1> digits;
-        for (int n = 0; n <= MaxHebNumeral; ++n)
+        for (std::size_t n = 0; n < digits.size(); ++n)
             digits[n] = QString::number(n);
         return digits;
     }();
-    return number >= 0 && number <= MaxHebNumeral ? texts[number] : QString::number(number);
+    return number >= 0 && number <= MaxHebNumeral ? texts[std::size_t(number)] : QString::number(number);
 }

@@ -44,7 +44,7 @@ const std::array<HebNumeral, MaxHebNumeral + 1> &table()
     static const std::array<HebNumeral, MaxHebNumeral + 1> numerals = [] {
         std::array<HebNumeral, MaxHebNumeral + 1> all;
         for (int n = 1; n <= MaxHebNumeral; ++n)
-            all[n] = {numeralText(n), qint16(n)};
+            all[std::size_t(n)] = {numeralText(n), qint16(n)};
         return all;
     }();
     return numerals;
@@ -56,7 +56,7 @@ const HebNumeral NoNumeral;
 
 const HebNumeral &HebNumerals(int n)
 {
-    return n >= 1 && n <= MaxHebNumeral ? table()[n] : NoNumeral;
+    return n >= 1 && n <= MaxHebNumeral ? table()[std::size_t(n)] : NoNumeral;
 }
 
 bool ParseHebNumeral(QStringView text, qint16 &value)
@@ -72,7 +72,7 @@ bool ParseHebNumeral(QStringView text, qint16 &value)
             return false;
         sum += LetterValues[letter];
     }
-    if (sum > MaxHebNumeral || text != table()[sum].Text)
+    if (sum > MaxHebNumeral || text != table()[std::size_t(sum)].Text)
         return false;
     value = qint16(sum);
     return true;

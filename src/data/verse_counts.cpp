@@ -173,11 +173,15 @@ constexpr std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
 // units of each book, indexed from 1.
 template<int Books, int Units> struct Division
 {
-    qint16 size[Books + 1][Units + 1] = {};
-    qint16 before[Books + 1][Units + 2] = {};
-    qint16 units[Books + 1] = {};
+    // Row and column 0 stay empty, so that books and units index from 1.
+    static constexpr auto Rows = std::size_t(Books) + 1;
+    static constexpr auto Columns = std::size_t(Units) + 1;
 
-    constexpr explicit Division(const std::initializer_list<qint16> (&sizes)[Books])
+    qint16 size[Rows][Columns] = {};
+    qint16 before[Rows][Columns + 1] = {};
+    qint16 units[Rows] = {};
+
+    constexpr explicit Division(const std::initializer_list<qint16> (&sizes)[Rows - 1])
     {
         for (int b = 1; b <= Books; ++b) {
             int u = 0;

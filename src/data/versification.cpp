@@ -475,7 +475,7 @@ qint16 ChapterCountIn(Numbering numbering, int book)
     if (!inList(book))
         return 0;
     if (numbering == Tables)
-        return qint16(PrkCount(book));
+        return PrkCount(book);
     return qint16(sizesOf(numbering)[book - 1].size());
 }
 

@@ -27,10 +27,12 @@ void checkOnly(BookChoiceForm &form, Direction mode, int book)
         option.checked = false;
     for (auto &option : form.optP_Books)
         option.checked = false;
+    // The callers keep `book` within the list of `mode`.
+    const auto index = std::size_t(book);
     if (mode == ModeSdrToPrk)
-        form.optS_Books[book].checked = true;
+        form.optS_Books[index].checked = true;
     else
-        form.optP_Books[book].checked = true;
+        form.optP_Books[index].checked = true;
 }
 
 template<std::size_t N> qint16 firstChecked(const std::array<BookChoiceForm::Option, N> &options)

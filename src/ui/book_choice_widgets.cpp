@@ -72,7 +72,7 @@ void addOptions(QGroupBox &frame, QButtonGroup &group, std::array<QRadioButton *
         option->setGeometry(
             twipsRect(frame, place.left(), place.top(), place.width(), place.height()).translated(-frame.pos()));
         group.addButton(option, firstId + book - 1);
-        options[book] = option;
+        options[std::size_t(book)] = option;
     }
 }
 

@@ -144,15 +144,15 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
                                    &ReadingOrderLabel::copySelection);
     copy->setEnabled(hasSelectedText());
     menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
-        setSelection(0, text().size());
+        setSelection(0, int(text().size()));
         offerSelection();
     });
     if (!m_copies.isEmpty())
         menu.addSeparator();
-    for (const ReferenceCopy &copy : std::as_const(m_copies)) {
+    for (const ReferenceCopy &reference : std::as_const(m_copies)) {
         // The caption names the entry for a screen reader as it is, without
         // an accelerator.
-        menu.addAction(copy.caption, this, [text = copy.text] {
+        menu.addAction(reference.caption, this, [text = reference.text] {
             QClipboard *clipboard = QGuiApplication::clipboard();
             clipboard->setText(text);
             if (clipboard->supportsSelection())

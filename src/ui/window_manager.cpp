@@ -26,7 +26,7 @@ constexpr int AnswerWaitMs = 200;
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -80,8 +80,8 @@ xcb_connection_t *x11Connection()
 QMargins inWindowCoordinates(const QWidget &window, const QMargins &pixels)
 {
     const qreal scale = window.devicePixelRatioF();
-    return QMargins(qRound(pixels.left() / scale), qRound(pixels.top() / scale), qRound(pixels.right() / scale),
-                    qRound(pixels.bottom() / scale));
+    return {qRound(pixels.left() / scale), qRound(pixels.top() / scale), qRound(pixels.right() / scale),
+            qRound(pixels.bottom() / scale)};
 }
 
 class FrameWatcher : public QObject, public QAbstractNativeEventFilter
@@ -186,7 +186,7 @@ void announceStartupId(QWidget &window, const QByteArray &id)
     if (!connection || id.isEmpty())
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),
-                        atom(connection, "_NET_STARTUP_ID"), atom(connection, "UTF8_STRING"), 8, id.size(),
+                        atom(connection, "_NET_STARTUP_ID"), atom(connection, "UTF8_STRING"), 8, uint32_t(id.size()),
                         id.constData());
     xcb_flush(connection);
 }

@@ -61,8 +61,8 @@ void AppTest::answeredWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("--version") << QStringList{u"--version"_s} << u"kavmelo 1.1.0.2"_s;
-    QTest::newRow("-v") << QStringList{u"-v"_s} << u"kavmelo 1.1.0.2"_s;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: kavmelo [OPTION]..."_s;
     QTest::newRow("-h after a Qt option")
         << QStringList{u"-style"_s, u"Fusion"_s, u"-h"_s} << u"Usage: kavmelo [OPTION]..."_s;

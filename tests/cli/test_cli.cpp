@@ -74,9 +74,9 @@ Run runShell(const QString &script, const QByteArray &input = {})
 }
 
 // The bytes of a literal, NUL bytes included.
-template<qsizetype N> QByteArray withNuls(const char (&bytes)[N])
+template<std::size_t N> QByteArray withNuls(const char (&bytes)[N])
 {
-    return QByteArray(bytes, N - 1);
+    return QByteArray(bytes, std::ssize(bytes) - 1);
 }
 
 // Enough lines that their answers fill several blocks of output.
@@ -123,7 +123,7 @@ QString lineErrorJson(int line, const QString &text)
 }
 
 // The longest line a batch answers, in bytes.
-constexpr qsizetype MaxLine = 64 * 1024;
+constexpr qsizetype MaxLine = qsizetype{64} * 1024;
 
 const QString NoChapterBook = u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
 const QString NoSederBook = u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s;
@@ -655,7 +655,7 @@ void CliTest::version()
     QFETCH(QStringList, arguments);
 
     const Run result = run(arguments);
-    QCOMPARE(result.out, u"kavmelo-cli 1.1.0.2\n"_s);
+    QCOMPARE(result.out, u"kavmelo-cli " KAVMELO_VERSION "\n"_s);
     QCOMPARE(result.exitCode, 0);
 }
 
@@ -1070,9 +1070,8 @@ void CliTest::numberingsRoundTrip()
                 if (reference.isTitle() || reference.first == before)
                     continue;
                 before = reference.last;
-                asTables += QString(u"to-sedarim\t%1\t%2\t%3\n"_s).arg(book).arg(chapter).arg(verse).toUtf8();
-                asNumbering += QString(u"to-sedarim\t%1\t%2\t%3\n"_s)
-                                   .arg(book)
+                asTables += u"to-sedarim\t%1\t%2\t%3\n"_s.arg(book).arg(chapter).arg(verse).toUtf8();
+                asNumbering += u"to-sedarim\t%1\t%2\t%3\n"_s.arg(book)
                                    .arg(reference.first.chapter)
                                    .arg(reference.first.verse)
                                    .toUtf8();

@@ -95,15 +95,15 @@ void Utf8TextsTest::tableTextsAsTheirUtf8()
             && QJsonDocument::fromJson("[\"" + written.json + "\"]").toVariant().toStringList() == QStringList{text};
     };
     for (int book = 0; book <= SdrBookCount; ++book)
-        QVERIFY2(same(texts.sdrBookNames[book], SdrBookNames(book)), qPrintable(QString::number(book)));
+        QVERIFY2(same(texts.sdrBookNames[std::size_t(book)], SdrBookNames(book)), qPrintable(QString::number(book)));
     for (int book = 0; book <= PrkBookCount; ++book)
-        QVERIFY2(same(texts.prkBookNames[book], PrkBookNames(book)), qPrintable(QString::number(book)));
+        QVERIFY2(same(texts.prkBookNames[std::size_t(book)], PrkBookNames(book)), qPrintable(QString::number(book)));
     for (int note = 0; note <= NoteNeh7Of73; ++note)
-        QVERIFY2(same(texts.notes[note], MsgNotes(note)), qPrintable(QString::number(note)));
+        QVERIFY2(same(texts.notes[std::size_t(note)], MsgNotes(note)), qPrintable(QString::number(note)));
     for (int slot = 0; slot <= SdrOpeningSlots; ++slot)
-        QVERIFY2(same(texts.openings[slot], SdrOpenings(slot)), qPrintable(QString::number(slot)));
+        QVERIFY2(same(texts.openings[std::size_t(slot)], SdrOpenings(slot)), qPrintable(QString::number(slot)));
     for (int n = 1; n <= MaxHebNumeral; ++n)
-        QVERIFY2(same(texts.numerals[n], HebNumerals(n).Text), qPrintable(QString::number(n)));
+        QVERIFY2(same(texts.numerals[std::size_t(n)], HebNumerals(n).Text), qPrintable(QString::number(n)));
 }
 
 // A program that readies the tables, writes, readies them again and writes

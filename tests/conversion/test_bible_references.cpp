@@ -138,9 +138,12 @@ void BibleReferencesTest::references()
     QFETCH(QString, leningrad);
     QFETCH(QString, english);
 
-    QCOMPARE(OsisText(ReferenceIn(Numbering::Leningrad, book, chapter, verse)), leningrad);
-    QCOMPARE(OsisText(ReferenceIn(Numbering::English, book, chapter, verse)), english);
-    QCOMPARE(ReferenceIn(Numbering::Tables, book, chapter, verse),
+    const auto referenceIn = [&](Numbering numbering) {
+        return ReferenceIn(numbering, qint16(book), qint16(chapter), qint16(verse));
+    };
+    QCOMPARE(OsisText(referenceIn(Numbering::Leningrad)), leningrad);
+    QCOMPARE(OsisText(referenceIn(Numbering::English)), english);
+    QCOMPARE(referenceIn(Numbering::Tables),
              (BibleReference{qint16(book), {qint16(chapter), qint16(verse)}, {qint16(chapter), qint16(verse)}}));
 }
 
@@ -189,7 +192,7 @@ void BibleReferencesTest::tablesVerse()
     QFETCH(int, verse);
     QFETCH(QString, found);
 
-    const auto answer = TablesVerse(numbering, book, chapter, verse);
+    const auto answer = TablesVerse(numbering, qint16(book), qint16(chapter), qint16(verse));
     QString text;
     if (const Position *position = std::get_if<Position>(&answer)) {
         QCOMPARE(position->book, book);

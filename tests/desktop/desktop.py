@@ -34,6 +34,10 @@ warnings.filterwarnings("ignore", category=ImportWarning)
 
 DEFAULT_TIMEOUT = 10.0
 
+# The first line of what AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer write when the program is built with them.
+SANITIZER_REPORT = re.compile(r"^==\d+==ERROR: \w+Sanitizer|: runtime error: ", re.M)
+
 # Each window manager, started so that it keeps to itself: no session, no
 # compositor, no configuration of the user's.
 WINDOW_MANAGERS = {
@@ -382,10 +386,13 @@ class Program:
         self.end()
 
     def end(self):
+        """Ends the program; fails when its sanitizers reported anything."""
         _end_popen(self.process)
         if not self._log.closed:
             self._output = self.output()
             self._log.close()
+            if SANITIZER_REPORT.search(self._output):
+                raise AssertionError(f"the program's sanitizers reported:\n{self._output}")
 
     def output(self):
         """What the program wrote to standard output and error."""

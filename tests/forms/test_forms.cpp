@@ -517,11 +517,12 @@ void FormsTest::bookChoiceAtStart()
     QVERIFY(form.optSdrToPrk.checked && form.optSdrToPrk.marked);
     QVERIFY(!form.optPrkToSdr.checked && !form.optPrkToSdr.marked);
     for (int b = 1; b <= SdrBookCount; ++b) {
-        QCOMPARE(form.optS_Books[b].control.text, SdrBookNames(b));
-        QVERIFY(form.optS_Books[b].control.visible && form.optS_Books[b].control.enabled);
-        QCOMPARE(form.optS_Books[b].checked, b == 1);
+        const BookChoiceForm::Option &option = form.optS_Books[std::size_t(b)];
+        QCOMPARE(option.control.text, SdrBookNames(b));
+        QVERIFY(option.control.visible && option.control.enabled);
+        QCOMPARE(option.checked, b == 1);
     }
-    for (int b = 1; b <= PrkBookCount; ++b)
+    for (std::size_t b = 1; b < form.optP_Books.size(); ++b)
         QVERIFY(!form.optP_Books[b].control.visible && !form.optP_Books[b].control.enabled);
 }
 

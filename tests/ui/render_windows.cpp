@@ -28,7 +28,7 @@ private slots:
     void messageBoxes();
 
 private:
-    void save(QWidget &window, const QString &name);
+    [[nodiscard]] bool save(QWidget *window, const QString &name);
 
     QDir m_out;
 };
@@ -41,11 +41,21 @@ void RenderWindows::initTestCase()
 }
 
 // The window with a plain title bar above it, as no window manager draws one
-// here.
-void RenderWindows::save(QWidget &window, const QString &name)
+// here. False, with the reason in the log, when there is no window, it drew
+// nothing, or the file could not be written.
+bool RenderWindows::save(QWidget *shown, const QString &name)
 {
+    if (!shown) {
+        qWarning("no window to save as %s", qPrintable(name));
+        return false;
+    }
+    QWidget &window = *shown;
     QApplication::processEvents();
     const QPixmap body = window.grab();
+    if (body.isNull()) {
+        qWarning("%s drew nothing", qPrintable(name));
+        return false;
+    }
     // Drawn in the window's own units, at the pixels of a scaled screen.
     const qreal ratio = body.devicePixelRatio();
     const int width = window.width();
@@ -60,15 +70,19 @@ void RenderWindows::save(QWidget &window, const QString &name)
     painter.drawPixmap(0, titleHeight, body);
     painter.end();
     const QString file = m_out.filePath(name + u".png"_s);
-    QVERIFY2(image.save(file), qPrintable(file));
+    if (!image.save(file)) {
+        qWarning("cannot write %s", qPrintable(file));
+        return false;
+    }
+    return true;
 }
 
 void RenderWindows::bookChoiceWindow()
 {
     Program program;
-    save(program.start, u"book-choice-sedarim"_s);
+    QVERIFY(save(&program.start, u"book-choice-sedarim"_s));
     press(&program.start, u"optPrkToSdr"_s);
-    save(program.start, u"book-choice-chapters"_s);
+    QVERIFY(save(&program.start, u"book-choice-chapters"_s));
 }
 
 void RenderWindows::verseWindowSetUps_data()
@@ -88,7 +102,7 @@ void RenderWindows::verseWindowSetUps()
     QFETCH(Direction, mode);
     QFETCH(int, book);
     Program program;
-    save(*continueWith(program, mode, book), QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(save(continueWith(program, mode, book), QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void RenderWindows::verseWindowResults_data()
@@ -112,14 +126,14 @@ void RenderWindows::verseWindowResults()
     Program program;
     QWidget *verses = search(program, mode, book, unit, verse);
     QVERIFY(program.messages.shown.isEmpty());
-    save(*verses, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(save(verses, QString::fromLatin1(QTest::currentDataTag())));
 }
 
 void RenderWindows::aboutBox()
 {
     Program program;
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
-    save(*topLevel("frmAbout"), u"about-box"_s);
+    QVERIFY(save(topLevel("frmAbout"), u"about-box"_s));
 }
 
 void RenderWindows::messageBoxes_data()
@@ -148,7 +162,7 @@ void RenderWindows::messageBoxes()
     QCOMPARE(int(message.kind), kind);
     const auto box = makeMessageBox(MessageKind(kind), message.text, message.title);
     box->show();
-    save(*box, QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(save(box.get(), QString::fromLatin1(QTest::currentDataTag())));
 }
 
 QTEST_MAIN(RenderWindows)

@@ -264,8 +264,8 @@ void LookTest::sansSerifFaceIsTheClosestThatFits()
             if (fit->second - fit->first < 6)
                 tight << u"%1 %2/%3"_s.arg(fit.key()).arg(fit->first).arg(fit->second);
         }
-        qInfo("%s: %lld texts cut; drawn captions %s, distance %.3f; tightest: %s", qPrintable(face),
-              qlonglong(cut.size()), qPrintable(widths.join(u' ')), distance, qPrintable(tight.join(u", "_s)));
+        qInfo("%s: %lld texts cut; drawn captions %s, distance %.3f; tightest: %s", qPrintable(face), cut.size(),
+              qPrintable(widths.join(u' ')), distance, qPrintable(tight.join(u", "_s)));
         if (cut.isEmpty() && (best.isEmpty() || distance < bestDistance)) {
             best = face;
             bestDistance = distance;

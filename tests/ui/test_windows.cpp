@@ -342,17 +342,18 @@ void WindowsTest::aboutBoxOpensOnceAndClosesWithEscape()
     Program program;
     QAction *mnuAbout = control<QAction>(&program.start, u"mnuAbout"_s);
     mnuAbout->trigger();
-    QPointer<QWidget> about = topLevel("frmAbout");
+    QWidget *about = topLevel("frmAbout");
     QVERIFY(about && about->isVisible());
+    const QPointer<QWidget> open = about;
     QVERIFY(!about->isModal());
     QCOMPARE(shown(about, u"lblVersion"_s), u"גירסה  1.1.2"_s);
 
     mnuAbout->trigger();
-    QCOMPARE(topLevel("frmAbout"), about.data());
+    QCOMPARE(topLevel("frmAbout"), about);
 
     activate(about);
     QTest::keyClick(about, Qt::Key_Escape);
-    QTRY_VERIFY(about.isNull());
+    QTRY_VERIFY(open.isNull());
     QVERIFY(program.start.isVisible());
 }
 
@@ -406,7 +407,7 @@ void WindowsTest::copyHoldsStoredText()
     QVERIFY(shownLabel->focusPolicy() & Qt::TabFocus);
 
     shownLabel->setFocus();
-    shownLabel->setSelection(0, shownLabel->text().size());
+    shownLabel->setSelection(0, int(shownLabel->text().size()));
     QTest::keyClick(shownLabel, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), shownLabel->storedText().replace(u"\r\n"_s, u"\n"_s));
 }
