@@ -101,10 +101,16 @@ void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts
 // OsisText writes it: a verse, a range of verses, nothing for a psalm's
 // title. From chapters, the verse found rather than the one typed: Genesis
 // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
-// number otherwise.
+// number otherwise. Most verses are numbered alike everywhere: their
+// chapter's ready-made beginning and the verse's number.
 void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
 {
     const Position &chapters = press.chapters();
+    if (const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit); chapter.keeps(chapters.verse)) {
+        out.appendFromBlock(chapter.text, chapter.size);
+        out.appendNumber(chapters.verse);
+        return;
+    }
     const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
     if (found.isTitle())
         return;

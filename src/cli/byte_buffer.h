@@ -55,6 +55,15 @@ public:
             grow(1);
         bytes[std::size_t(used++)] = c;
     }
+    // The first `size` bytes of a block of 16, copied whole where there is
+    // room for it.
+    void appendFromBlock(const char *block, qsizetype size)
+    {
+        if (room - used < 16)
+            return append(block, size);
+        std::memcpy(bytes.get() + used, block, 16);
+        used += size;
+    }
     // `number` in decimal digits, a minus sign before a negative one.
     void appendNumber(qint64 number)
     {

@@ -5,7 +5,9 @@
 #include "data/book_catalogue.h"
 #include "data/versification.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,6 +40,29 @@ void appendEscape(QByteArray &out, char c)
 bool needsEscape(char c)
 {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// The chapters of every chapter-book in order, each with its OSIS beginning.
+void fillOsisChapters(Utf8Texts &all)
+{
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        all.firstOsisChapter[std::size_t(book)] = qsizetype(all.osisChapters.size());
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            const QByteArray text = all.osisBooks[std::size_t(book)] + '.' + QByteArray::number(chapter) + '.';
+            OsisChapter osis;
+            Q_ASSERT(text.size() <= qsizetype(sizeof osis.text));
+            std::memcpy(osis.text, text.constData(), std::size_t(text.size()));
+            osis.size = qint8(text.size());
+            all.osisChapters.push_back(osis);
+        }
+    }
+    for (const RenumberedRun &run : RenumberedRuns()) {
+        const qsizetype at = all.firstOsisChapter[std::size_t(run.book)] + run.chapter - 1;
+        OsisChapter &chapter = all.osisChapters[std::size_t(at)];
+        const bool first = chapter.firstRenumbered > chapter.lastRenumbered;
+        chapter.firstRenumbered = first ? run.first : std::min(chapter.firstRenumbered, run.first);
+        chapter.lastRenumbered = first ? run.last : std::max(chapter.lastRenumbered, run.last);
+    }
 }
 
 template<std::size_t N, typename Text> void fill(std::array<Utf8Text, N> &texts, Text (*text)(int))
@@ -89,6 +114,7 @@ const Utf8Texts &TableTexts()
         all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
         for (qint16 book = 1; book <= PrkBookCount; ++book)
             all.osisBooks[book] = OsisBook(book).toUtf8();
+        fillOsisChapters(all);
         return all;
     }();
     return texts;
