@@ -2,12 +2,12 @@
 #include "cli/utf8_texts.h"
 
 #include "annotations/psalms_locator.h"
+#include "cli/byte_buffer.h"
 #include "data/book_catalogue.h"
 #include "data/versification.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -47,12 +47,17 @@ void fillOsisChapters(Utf8Texts &all)
 {
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         all.firstOsisChapter[std::size_t(book)] = qsizetype(all.osisChapters.size());
+        const QByteArray &name = all.osisBooks[std::size_t(book)];
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
-            const QByteArray text = all.osisBooks[std::size_t(book)] + '.' + QByteArray::number(chapter) + '.';
+            // Written byte by byte: nine hundred chapters at every start.
+            const SmallNumber &number = SmallNumbers[std::size_t(chapter)];
             OsisChapter osis;
-            Q_ASSERT(text.size() <= qsizetype(sizeof osis.text));
-            std::memcpy(osis.text, text.constData(), std::size_t(text.size()));
-            osis.size = qint8(text.size());
+            Q_ASSERT(name.size() + number.size + 2 <= qsizetype(sizeof osis.text));
+            char *at = std::copy(name.begin(), name.end(), osis.text);
+            *at++ = '.';
+            at = std::copy(number.text, number.text + number.size, at);
+            *at++ = '.';
+            osis.size = qint8(at - osis.text);
             all.osisChapters.push_back(osis);
         }
     }
