@@ -102,25 +102,22 @@ Utf8Text ToUtf8Text(QStringView text)
     return {utf8, QByteArray(utf8).replace("\r\n", " / "), JsonEscaped(utf8)};
 }
 
-const Utf8Texts &TableTexts()
+Utf8Texts MakeTableTexts()
 {
-    static const Utf8Texts texts = [] {
-        Utf8Texts all;
-        fill(all.sdrBookNames, SdrBookNames);
-        fill(all.prkBookNames, PrkBookNames);
-        fill(all.notes, MsgNotes);
-        fill(all.openings, SdrOpenings);
-        for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
-            all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
-        for (int n = 1; n <= MaxHebNumeral; ++n)
-            all.numerals[n] = ToUtf8Text(HebNumerals(n).Text);
-        fill(all.psalmsBooks, PsalmsBookOrdinal);
-        all.psalmIn = ToUtf8Text(PsalmInText);
-        all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
-        for (qint16 book = 1; book <= PrkBookCount; ++book)
-            all.osisBooks[book] = OsisBook(book).toUtf8();
-        fillOsisChapters(all);
-        return all;
-    }();
-    return texts;
+    Utf8Texts all;
+    fill(all.sdrBookNames, SdrBookNames);
+    fill(all.prkBookNames, PrkBookNames);
+    fill(all.notes, MsgNotes);
+    fill(all.openings, SdrOpenings);
+    for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
+        all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
+    for (int n = 1; n <= MaxHebNumeral; ++n)
+        all.numerals[n] = ToUtf8Text(HebNumerals(n).Text);
+    fill(all.psalmsBooks, PsalmsBookOrdinal);
+    all.psalmIn = ToUtf8Text(PsalmInText);
+    all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
+    for (qint16 book = 1; book <= PrkBookCount; ++book)
+        all.osisBooks[book] = OsisBook(book).toUtf8();
+    fillOsisChapters(all);
+    return all;
 }

@@ -68,7 +68,13 @@ struct Utf8Texts
     }
 };
 
-const Utf8Texts &TableTexts();
+// Made on the first call, which the others check inline: every answer asks.
+Utf8Texts MakeTableTexts();
+inline const Utf8Texts &TableTexts()
+{
+    static const Utf8Texts texts = MakeTableTexts();
+    return texts;
+}
 
 // The inside of a JSON string for `utf8`: quotation mark, backslash and the
 // control characters escaped.
