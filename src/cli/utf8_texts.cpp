@@ -112,12 +112,12 @@ Utf8Texts MakeTableTexts()
     for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
         all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
     for (int n = 1; n <= MaxHebNumeral; ++n)
-        all.numerals[n] = ToUtf8Text(HebNumerals(n).Text);
+        all.numerals[std::size_t(n)] = ToUtf8Text(HebNumerals(n).Text);
     fill(all.psalmsBooks, PsalmsBookOrdinal);
     all.psalmIn = ToUtf8Text(PsalmInText);
     all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
     for (qint16 book = 1; book <= PrkBookCount; ++book)
-        all.osisBooks[book] = OsisBook(book).toUtf8();
+        all.osisBooks[std::size_t(book)] = OsisBook(book).toUtf8();
     fillOsisChapters(all);
     return all;
 }

@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace {
@@ -215,8 +216,8 @@ constexpr Division<PrkBookCount, MaxPrkInBook> Chapters(PrkSizes);
 // the books one after another: found by index, not searched.
 template<int Books, int Units, int Verses> struct UnitsOfVerses
 {
-    qint16 first[Books + 2] = {}; // where each book's verses start
-    quint8 unit[Verses] = {};
+    qint16 first[std::size_t(Books) + 2] = {}; // where each book's verses start
+    quint8 unit[std::size_t(Verses)] = {};
 
     constexpr explicit UnitsOfVerses(const Division<Books, Units> &division)
     {
