@@ -103,10 +103,16 @@ void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts
 // OsisText writes it: a verse, a range of verses, nothing for a psalm's
 // title. From chapters, the verse found rather than the one typed: Genesis
 // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
-// number otherwise.
+// number otherwise. Most verses are numbered alike everywhere: their
+// chapter's ready-made beginning and the verse's number.
 void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
 {
     const Position &chapters = press.chapters();
+    if (const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit); chapter.keeps(chapters.verse)) {
+        out.appendFromBlock(chapter.text, chapter.size);
+        out.appendNumber(chapters.verse);
+        return;
+    }
     const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
     if (found.isTitle())
         return;
@@ -146,33 +152,43 @@ constexpr AnswerField ResultFields[] = {
 
 // What stands between the values of a JSON answer: the closing quotation
 // mark of a string, the brace or the comma, the key and the opening quotation
-// mark of a string; and what ends the answer.
-struct JsonKeys
+// mark of a string; and, last, what ends the answer. Worked out when the
+// program is compiled, each in a block copied whole.
+struct JsonPiece
 {
-    std::array<QByteArray, std::size(ResultFields)> before;
-    QByteArray end;
+    char text[24] = {};
+    qsizetype size = 0;
 
-    JsonKeys()
+    constexpr void add(const char *piece)
     {
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (i > 0 && !ResultFields[i - 1].isNumber)
-                before[i] += '"';
-            before[i] += QByteArray(i == 0 ? "{\"" : ", \"") + ResultFields[i].key + "\": ";
-            if (!ResultFields[i].isNumber)
-                before[i] += '"';
-        }
-        end = ResultFields[before.size() - 1].isNumber ? "}\n" : "\"}\n";
+        while (*piece)
+            text[size++] = *piece++;
     }
 };
+
+constexpr std::array<JsonPiece, std::size(ResultFields) + 1> JsonPieces = [] {
+    std::array<JsonPiece, std::size(ResultFields) + 1> pieces{};
+    for (std::size_t i = 0; i < std::size(ResultFields); ++i) {
+        if (i > 0 && !ResultFields[i - 1].isNumber)
+            pieces[i].add("\"");
+        pieces[i].add(i == 0 ? "{\"" : ", \"");
+        pieces[i].add(ResultFields[i].key);
+        pieces[i].add("\": ");
+        if (!ResultFields[i].isNumber)
+            pieces[i].add("\"");
+    }
+    pieces.back().add(std::end(ResultFields)[-1].isNumber ? "}\n" : "\"}\n");
+    return pieces;
+}();
 
 // Field `I` of a result in `form`; a constant field, so that its writer is
 // called directly.
 template<AnswerForm form, std::size_t I>
-void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, const JsonKeys &keys)
+void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts)
 {
     constexpr AnswerField field = ResultFields[I];
     if constexpr (form == AnswerForm::Json) {
-        out.append(keys.before[I]);
+        out.appendFromBlock(JsonPieces[I].text, JsonPieces[I].size);
     } else if constexpr (form == AnswerForm::FieldLines) {
         out.append(field.key, qsizetype(std::char_traits<char>::length(field.key)));
         out.append('\t');
@@ -187,11 +203,10 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
 template<AnswerForm form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
 {
-    static const JsonKeys keys;
     const Utf8Texts &texts = TableTexts();
-    (appendField<form, I>(out, press, texts, keys), ...);
+    (appendField<form, I>(out, press, texts), ...);
     if constexpr (form == AnswerForm::Json)
-        out.append(keys.end);
+        out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
     else if constexpr (form == AnswerForm::TableRow)
         out.append('\n');
 }

@@ -83,6 +83,61 @@ qint16 numberedBook(Direction mode, QByteArrayView bytes)
     return number <= (mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
 }
 
+// The commonest line, a direction, a book number and the unit and verse in
+// ASCII digits, none of them zero ("to-chapters\t1\t1\t1"), read in one
+// pass; the cut and the reading below read such a line alike. Any other line
+// is none.
+struct DigitLine
+{
+    Direction mode;
+    qint16 book;
+    TypedInput typed;
+};
+
+// The number of one to three ASCII digits, not zero, at `at`, followed by
+// `after` (or by the end of the line where `after` is 0); `at` moved past
+// them both. Zero where there is none.
+qint16 smallNumber(const char *&at, const char *end, char after)
+{
+    int number = 0;
+    const char *const start = at;
+    for (; at < end && at - start < 3 && *at >= '0' && *at <= '9'; ++at)
+        number = number * 10 + (*at - '0');
+    if (at == start || (after ? at == end || *at++ != after : at != end))
+        return 0;
+    return qint16(number);
+}
+
+// Whether `text` starts with `word`, compared in one piece of known length.
+template<std::size_t N> bool startsWith(QByteArrayView text, const char (&word)[N])
+{
+    return text.size() >= qsizetype(N - 1) && std::memcmp(text.data(), word, N - 1) == 0;
+}
+
+std::optional<DigitLine> digitLine(QByteArrayView text)
+{
+    DigitLine line{};
+    const char *at = text.data();
+    if (startsWith(text, "to-chapters\t")) {
+        line.mode = ModeSdrToPrk;
+        at += 12;
+    } else if (startsWith(text, "to-sedarim\t")) {
+        line.mode = ModePrkToSdr;
+        at += 11;
+    } else {
+        return std::nullopt;
+    }
+    const char *const end = text.data() + text.size();
+    line.book = smallNumber(at, end, '\t');
+    if (line.book == 0 || line.book > (line.mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount))
+        return std::nullopt;
+    line.typed.unit = smallNumber(at, end, '\t');
+    line.typed.verse = line.typed.unit == 0 ? 0 : smallNumber(at, end, 0);
+    if (line.typed.verse == 0)
+        return std::nullopt;
+    return line;
+}
+
 bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form)
 {
     AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number);
@@ -100,6 +155,13 @@ bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
 {
     if (line.tooLong)
         return lineError(out, line, u"longer than %1 bytes"_s.arg(MaxBatchLineBytes), form);
+    if (reading.asciiDigits) {
+        if (const std::optional<DigitLine> digits = digitLine(line.text);
+            digits && (digits->mode == ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
+            AppendPressAnswer(out, DecideTyped(digits->mode, digits->book, digits->typed), form);
+            return true;
+        }
+    }
     const SplitLine fields = split(line.text);
     if (fields.tabs != 3)
         return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.tabs + 1), form);

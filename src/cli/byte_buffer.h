@@ -55,6 +55,15 @@ public:
             grow(1);
         bytes[std::size_t(used++)] = c;
     }
+    // The first `size` bytes of a small block, the block copied whole where
+    // there is room for it: a copy of known length, without a call.
+    template<std::size_t Block> void appendFromBlock(const char (&block)[Block], qsizetype size)
+    {
+        if (room - used < qsizetype(Block))
+            return append(block, size);
+        std::memcpy(bytes.get() + used, block, Block);
+        used += size;
+    }
     // `number` in decimal digits, a minus sign before a negative one.
     void appendNumber(qint64 number)
     {

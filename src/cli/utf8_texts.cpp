@@ -2,9 +2,11 @@
 #include "cli/utf8_texts.h"
 
 #include "annotations/psalms_locator.h"
+#include "cli/byte_buffer.h"
 #include "data/book_catalogue.h"
 #include "data/versification.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -40,6 +42,34 @@ bool needsEscape(char c)
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
 
+// The chapters of every chapter-book in order, each with its OSIS beginning.
+void fillOsisChapters(Utf8Texts &all)
+{
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        all.firstOsisChapter[std::size_t(book)] = qsizetype(all.osisChapters.size());
+        const QByteArray &name = all.osisBooks[std::size_t(book)];
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            // Written byte by byte: nine hundred chapters at every start.
+            const SmallNumber &number = SmallNumbers[std::size_t(chapter)];
+            OsisChapter osis;
+            Q_ASSERT(name.size() + number.size + 2 <= qsizetype(sizeof osis.text));
+            char *at = std::copy(name.begin(), name.end(), osis.text);
+            *at++ = '.';
+            at = std::copy(number.text, number.text + number.size, at);
+            *at++ = '.';
+            osis.size = qint8(at - osis.text);
+            all.osisChapters.push_back(osis);
+        }
+    }
+    for (const RenumberedRun &run : RenumberedRuns()) {
+        const qsizetype at = all.firstOsisChapter[std::size_t(run.book)] + run.chapter - 1;
+        OsisChapter &chapter = all.osisChapters[std::size_t(at)];
+        const bool first = chapter.firstRenumbered > chapter.lastRenumbered;
+        chapter.firstRenumbered = first ? run.first : std::min(chapter.firstRenumbered, run.first);
+        chapter.lastRenumbered = first ? run.last : std::max(chapter.lastRenumbered, run.last);
+    }
+}
+
 template<std::size_t N, typename Text> void fill(std::array<Utf8Text, N> &texts, Text (*text)(int))
 {
     for (std::size_t i = 1; i < N; ++i)
@@ -72,24 +102,22 @@ Utf8Text ToUtf8Text(QStringView text)
     return {utf8, QByteArray(utf8).replace("\r\n", " / "), JsonEscaped(utf8)};
 }
 
-const Utf8Texts &TableTexts()
+Utf8Texts MakeTableTexts()
 {
-    static const Utf8Texts texts = [] {
-        Utf8Texts all;
-        fill(all.sdrBookNames, SdrBookNames);
-        fill(all.prkBookNames, PrkBookNames);
-        fill(all.notes, MsgNotes);
-        fill(all.openings, SdrOpenings);
-        for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
-            all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
-        for (int n = 1; n <= MaxHebNumeral; ++n)
-            all.numerals[std::size_t(n)] = ToUtf8Text(HebNumerals(n).Text);
-        fill(all.psalmsBooks, PsalmsBookOrdinal);
-        all.psalmIn = ToUtf8Text(PsalmInText);
-        all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
-        for (qint16 book = 1; book <= PrkBookCount; ++book)
-            all.osisBooks[std::size_t(book)] = OsisBook(book).toUtf8();
-        return all;
-    }();
-    return texts;
+    Utf8Texts all;
+    fill(all.sdrBookNames, SdrBookNames);
+    fill(all.prkBookNames, PrkBookNames);
+    fill(all.notes, MsgNotes);
+    fill(all.openings, SdrOpenings);
+    for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
+        all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
+    for (int n = 1; n <= MaxHebNumeral; ++n)
+        all.numerals[std::size_t(n)] = ToUtf8Text(HebNumerals(n).Text);
+    fill(all.psalmsBooks, PsalmsBookOrdinal);
+    all.psalmIn = ToUtf8Text(PsalmInText);
+    all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
+    for (qint16 book = 1; book <= PrkBookCount; ++book)
+        all.osisBooks[std::size_t(book)] = OsisBook(book).toUtf8();
+    fillOsisChapters(all);
+    return all;
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // A text as an answer writes it: its UTF-8, the same on one line (the CR LF
 // between the lines of a seder opening standing as " / ", so that a value
@@ -23,6 +24,22 @@ struct Utf8Text
 };
 
 Utf8Text ToUtf8Text(QStringView text);
+
+// The beginning of an OSIS reference to any verse of one chapter, its book
+// and number each with the point after it ("Gen.27."), in a block of 16 bytes
+// that is copied whole; and the verses from `firstRenumbered` to
+// `lastRenumbered`, among which lie all that a numbering other than the
+// tables' writes otherwise (none where the first is past the last). Every
+// other verse keeps its chapter and verse in every numbering.
+struct OsisChapter
+{
+    char text[16] = {};
+    qint16 firstRenumbered = 1;
+    qint16 lastRenumbered = 0;
+    qint8 size = 0;
+
+    bool keeps(qint16 verse) const { return verse < firstRenumbered || verse > lastRenumbered; }
+};
 
 // Every text that an answer takes from the tables, made once and indexed by
 // what it is: the book names, notes and their labels, seder openings,
@@ -40,9 +57,24 @@ struct Utf8Texts
     Utf8Text psalmIn;
     Utf8Text psalmVerseIn;
     std::array<QByteArray, PrkBookCount + 1> osisBooks;
+    // Chapter `c` of chapter-book `b` at osisChapters[firstOsisChapter[b] + c - 1].
+    std::vector<OsisChapter> osisChapters;
+    std::array<qsizetype, PrkBookCount + 1> firstOsisChapter{};
+
+    // Chapter `chapter` of chapter-book `book`, both in the tables.
+    const OsisChapter &osisChapter(qint16 book, qint16 chapter) const
+    {
+        return osisChapters[std::size_t(firstOsisChapter[std::size_t(book)] + chapter - 1)];
+    }
 };
 
-const Utf8Texts &TableTexts();
+// Made on the first call, which the others check inline: every answer asks.
+Utf8Texts MakeTableTexts();
+inline const Utf8Texts &TableTexts()
+{
+    static const Utf8Texts texts = MakeTableTexts();
+    return texts;
+}
 
 // The inside of a JSON string for `utf8`: quotation mark, backslash and the
 // control characters escaped.

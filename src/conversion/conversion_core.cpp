@@ -64,16 +64,22 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
     // sedarim, sedarim when converting from chapters.
     const bool chapters = typedIn(mode) == Division::Sedarim;
     const qint16 *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
-    const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
     if (!before) {
         resultUnit = 1;
         resultVerse = a;
         return;
     }
-    // The first unit whose verses reach `a`: a verse equal to a unit's last
-    // is in that unit. The units fill the book without gaps, so the running
-    // totals only grow and halving finds it. The range check keeps `a` inside
-    // the book; beyond it the search stops one past the last unit.
+    // The range check keeps `a` inside the book, where each verse's unit is
+    // found by index.
+    if (const qint16 unit = chapters ? PrkHoldingPsk(resultBook, a) : SdrHoldingPsk(resultBook, a)) {
+        resultUnit = unit;
+        resultVerse = qint16(a - before[unit]);
+        return;
+    }
+    // Outside it, the first unit whose verses reach `a`: the units fill the
+    // book without gaps, so the running totals only grow and halving finds
+    // it; beyond the book the search stops one past the last unit.
+    const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
     const qint16 *reached = std::lower_bound(before + 2, before + units + 2, a);
     resultUnit = qint16(reached - before - 1);
     resultVerse = qint16(a - before[resultUnit]);

@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace {
@@ -215,6 +216,46 @@ template<int Books, int Units> struct Division
 constexpr Division<SdrBookCount, MaxSdrInBook> Sedarim(SdrSizes);
 constexpr Division<PrkBookCount, MaxPrkInBook> Chapters(PrkSizes);
 
+// The unit that holds each verse of each book of a division, the verses of
+// the books one after another: found by index, not searched.
+template<int Books, int Units, int Verses> struct UnitsOfVerses
+{
+    qint16 first[std::size_t(Books) + 2] = {}; // where each book's verses start
+    quint8 unit[std::size_t(Verses)] = {};
+
+    constexpr explicit UnitsOfVerses(const Division<Books, Units> &division)
+    {
+        for (int b = 1; b <= Books; ++b) {
+            first[b + 1] = qint16(first[b] + division.before[b][Units + 1]);
+            for (int u = 1; u <= division.units[b]; ++u) {
+                for (int v = division.before[b][u]; v < division.before[b][u + 1]; ++v)
+                    unit[first[b] + v] = quint8(u);
+            }
+        }
+    }
+
+    constexpr qint16 holding(int book, int verse) const
+    {
+        if (book < 1 || book > Books || verse < 1 || verse > first[book + 1] - first[book])
+            return 0;
+        return unit[first[book] + verse - 1];
+    }
+};
+
+template<int Books, int Units> constexpr int VersesOf(const Division<Books, Units> &division)
+{
+    int verses = 0;
+    for (int b = 1; b <= Books; ++b)
+        verses += division.before[b][Units + 1];
+    return verses;
+}
+
+constexpr UnitsOfVerses<SdrBookCount, MaxSdrInBook, VersesOf(Sedarim)> SedarimOfVerses(Sedarim);
+constexpr UnitsOfVerses<PrkBookCount, MaxPrkInBook, VersesOf(Chapters)> ChaptersOfVerses(Chapters);
+
+static_assert(SedarimOfVerses.holding(1, 1533) == 43 && SedarimOfVerses.holding(1, 1534) == 0);
+static_assert(ChaptersOfVerses.holding(27, 2527) == 150 && ChaptersOfVerses.holding(27, 2528) == 0);
+
 // Every unit has verses, and a seder-book has exactly the verses of its
 // chapter-books: the conversion relies on both.
 static_assert(Sedarim.verses(1, 43) == 59 && Sedarim.verses(1, 44) == 0 && Sedarim.unitCount(15) == 19);
@@ -250,6 +291,16 @@ const qint16 *PskBeforeSdrRow(int book)
 const qint16 *PskBeforePrkRow(int book)
 {
     return Chapters.row(book);
+}
+
+qint16 SdrHoldingPsk(int book, int verse)
+{
+    return SedarimOfVerses.holding(book, verse);
+}
+
+qint16 PrkHoldingPsk(int book, int verse)
+{
+    return ChaptersOfVerses.holding(book, verse);
 }
 
 // Declared with the book lists, whose counts they are.

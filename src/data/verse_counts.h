@@ -30,3 +30,8 @@ qint16 PskBeforePrk(int book, int unit);
 // lists.
 const qint16 *PskBeforeSdrRow(int book);
 const qint16 *PskBeforePrkRow(int book);
+
+// The unit of `book` that holds verse `verse` of the book's count from its
+// beginning; 0 outside the book and the lists.
+qint16 SdrHoldingPsk(int book, int verse);
+qint16 PrkHoldingPsk(int book, int verse);
