@@ -350,12 +350,28 @@ class Desktop:
         self.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", str(button)])
 
     def screenshot(self, path, window=None):
-        """The screen, or one window with its frame, as the user sees it."""
-        if window is None:
-            self.run(["import", "-window", "root", path])
-            return
-        x, y, w, h = self.frame_geometry(window)
-        self.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "+repage", path])
+        """The screen, or one window with its frame, as the user sees it: a
+        compositing window manager (mutter) fades a window in as it maps it,
+        so the picture is taken once two in a row are alike."""
+        crop = []
+        if window is not None:
+            x, y, w, h = self.frame_geometry(window)
+            crop = ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+
+        def pixels():
+            return subprocess.run(["import", "-window", "root", *crop, "ppm:-"], env=self.env,
+                                  stdin=subprocess.DEVNULL, capture_output=True, check=True,
+                                  timeout=DEFAULT_TIMEOUT).stdout
+
+        shot = pixels()
+        deadline = time.monotonic() + 3
+        while time.monotonic() < deadline:
+            time.sleep(0.1)
+            previous, shot = shot, pixels()
+            if shot == previous:
+                break
+        subprocess.run(["convert", "ppm:-", path], input=shot, capture_output=True, check=True,
+                       timeout=DEFAULT_TIMEOUT)
 
 
 class Program:
