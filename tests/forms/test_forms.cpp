@@ -11,6 +11,7 @@
 #include "forms/result_references.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "verse_window.h"
 
 #include <QTest>
 
@@ -31,9 +32,7 @@ struct VerseWindow
 VerseWindow activated(Direction mode, int book)
 {
     VerseWindow w;
-    w.state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
-    Activate(w.form, w.state);
+    openVerseWindow(w.state, w.form, mode, qint16(book));
     return w;
 }
 
@@ -120,9 +119,7 @@ void FormsTest::activation()
     // A scroll set-up first, so that activation has to undo what it hid.
     VerseWindow w = activated(ModeSdrToPrk, 14);
     w.form.txtSdr.text.clear();
-    w.state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
-    Activate(w.form, w.state);
+    openVerseWindow(w.state, w.form, mode, qint16(book));
 
     const QString name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
     QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
