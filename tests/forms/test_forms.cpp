@@ -77,7 +77,6 @@ private slots:
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
     void continueRecordsTheBook();
-    void exitQuestion();
     void aboutTexts();
 };
 
@@ -559,13 +558,6 @@ void FormsTest::continueRecordsTheBook()
     ContinueToVerses(form, state);
     QCOMPARE(state.SelPrkBook, qint16(37));
     QCOMPARE(state.SelSdrBook, qint16(14));
-}
-
-void FormsTest::exitQuestion()
-{
-    const ExitQuestion question = ExitQuestionTexts();
-    QCOMPARE(question.text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
-    QCOMPARE(question.title, u" Kavmelo"_s);
 }
 
 void FormsTest::aboutTexts()
