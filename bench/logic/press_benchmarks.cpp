@@ -4,6 +4,7 @@
 #include "message_recorder.h"
 #include "per_verse.h"
 #include "sample_positions.h"
+#include "verse_window.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -22,9 +23,7 @@ struct TypedWindow
 TypedWindow typedWindow(Direction mode, const Position &position, bool inLetters)
 {
     TypedWindow w;
-    w.state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = position.book;
-    Activate(w.form, w.state);
+    openVerseWindow(w.state, w.form, mode, position.book);
     w.unit = inLetters ? HebNumerals(position.unit).Text : QString::number(position.unit);
     w.verse = inLetters ? HebNumerals(position.verse).Text : QString::number(position.verse);
     return w;

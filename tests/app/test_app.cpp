@@ -2,7 +2,8 @@
 // The windowed program's command line, run as a script runs it: the help
 // and the version without a display, also into a full disk, and one line
 // when there is none.
-#include <QProcess>
+#include "common/run_program.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,36 +24,18 @@ private slots:
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // The program with no display to open, unless `environment` names one;
 // standard output goes to `output` where one is given.
 Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {}, const QString &output = {})
 {
-    QProcess process;
-    if (!output.isEmpty())
-        process.setStandardOutputFile(output);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    RunOptions options;
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-        env.remove(QString::fromLatin1(name));
+        options.environment.remove(QString::fromLatin1(name));
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
-        env.insert(it.key(), it.value());
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KAVMELO), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {128 + process.exitCode(), {}, QString::fromUtf8(process.readAllStandardError())};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+        options.environment.insert(it.key(), it.value());
+    options.outputFile = output;
+    options.timeoutMs = 30000;
+    return runProgram(QStringLiteral(KAVMELO), arguments, options);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
+#include "common/run_program.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/english_names.h"
@@ -21,29 +22,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
+QProcessEnvironment inLocale(const QString &locale)
 {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"LC_ALL"_s, locale);
+    return environment;
+}
 
 Run run(const QStringList &arguments, const QByteArray &input = {}, const QString &locale = u"C.UTF-8"_s)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, locale);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KAVMELO_CLI), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    RunOptions options;
+    options.environment = inLocale(locale);
+    options.input = input;
+    return runProgram(QStringLiteral(KAVMELO_CLI), arguments, options);
 }
 
 // Runs `script` in bash with the program as $K and a file of `input` as $IN,
@@ -56,21 +47,11 @@ Run runShell(const QString &script, const QByteArray &input = {})
     if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
         return {};
     file.close();
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
-    environment.insert(u"K"_s, QStringLiteral(KAVMELO_CLI));
-    environment.insert(u"IN"_s, inputPath);
-    process.setProcessEnvironment(environment);
-    process.start(u"/bin/bash"_s, {u"-c"_s, script});
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    RunOptions options;
+    options.environment = inLocale(u"C.UTF-8"_s);
+    options.environment.insert(u"K"_s, QStringLiteral(KAVMELO_CLI));
+    options.environment.insert(u"IN"_s, inputPath);
+    return runProgram(u"/bin/bash"_s, {u"-c"_s, script}, options);
 }
 
 // The bytes of a literal, NUL bytes included.

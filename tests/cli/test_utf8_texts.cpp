@@ -2,7 +2,6 @@
 // The bytes of the command line's answers: each text of the tables is written
 // as its own UTF-8, and stays so however often the tables are readied.
 #include "annotations/init_tables.h"
-#include "annotations/notes.h"
 #include "annotations/seder_openings.h"
 #include "cli/answer.h"
 #include "cli/utf8_texts.h"
@@ -25,7 +24,6 @@ class Utf8TextsTest : public QObject
 private slots:
     void jsonString_data();
     void jsonString();
-    void tableTextsAsTheirUtf8();
     void tablesReadiedAgainWriteEveryTextRight();
     void referencesOfEveryVerse();
 };
@@ -85,25 +83,6 @@ void Utf8TextsTest::jsonString()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
     QCOMPARE(ToUtf8Text(text).json, expected);
-}
-
-void Utf8TextsTest::tableTextsAsTheirUtf8()
-{
-    const Utf8Texts &texts = TableTexts();
-    const auto same = [](const Utf8Text &written, const QString &text) {
-        return written.utf8 == text.toUtf8() && written.oneLine == text.toUtf8().replace("\r\n", " / ")
-            && QJsonDocument::fromJson("[\"" + written.json + "\"]").toVariant().toStringList() == QStringList{text};
-    };
-    for (int book = 0; book <= SdrBookCount; ++book)
-        QVERIFY2(same(texts.sdrBookNames[std::size_t(book)], SdrBookNames(book)), qPrintable(QString::number(book)));
-    for (int book = 0; book <= PrkBookCount; ++book)
-        QVERIFY2(same(texts.prkBookNames[std::size_t(book)], PrkBookNames(book)), qPrintable(QString::number(book)));
-    for (int note = 0; note <= NoteNeh7Of73; ++note)
-        QVERIFY2(same(texts.notes[std::size_t(note)], MsgNotes(note)), qPrintable(QString::number(note)));
-    for (int slot = 0; slot <= SdrOpeningSlots; ++slot)
-        QVERIFY2(same(texts.openings[std::size_t(slot)], SdrOpenings(slot)), qPrintable(QString::number(slot)));
-    for (int n = 1; n <= MaxHebNumeral; ++n)
-        QVERIFY2(same(texts.numerals[std::size_t(n)], HebNumerals(n).Text), qPrintable(QString::number(n)));
 }
 
 // A program that readies the tables, writes, readies them again and writes

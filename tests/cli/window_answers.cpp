@@ -5,6 +5,7 @@
 #include "cli/book_names.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "verse_window.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,10 +88,8 @@ QString DifferenceFromWindow(const BatchLine &line, const BatchReading &reading)
     }
 
     ProgramState state;
-    state.ConvMode = press->mode;
-    (press->mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = press->book;
     VerseForm form;
-    Activate(form, state);
+    openVerseWindow(state, form, press->mode, press->book);
     form.txtSdr.text = press->unit;
     form.txtPsk.text = press->verse;
     MessageRecorder messages;

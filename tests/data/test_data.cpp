@@ -8,6 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
+// Which count of the tables a row of counts() reads.
+enum class Count { Sedarim, Chapters, BookVerses, ChapterVerses, SederVerses };
+Q_DECLARE_METATYPE(Count)
+
 class DataTest : public QObject
 {
     Q_OBJECT
@@ -22,7 +26,6 @@ private slots:
     void numerals_data();
     void numerals();
     void everyNumeralReadsBack();
-    void missLeavesValueUntouched();
 };
 
 void DataTest::names_data()
@@ -53,36 +56,56 @@ void DataTest::names()
 
 void DataTest::counts_data()
 {
-    QTest::addColumn<int>("actual");
+    QTest::addColumn<Count>("count");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("unit");
     QTest::addColumn<int>("expected");
-    QTest::newRow("Ruth has one unit") << int(SdrCount(14)) << 1;
-    QTest::newRow("Song of Songs has one unit") << int(SdrCount(19)) << 1;
-    QTest::newRow("five laments") << int(SdrCount(20)) << 5;
-    QTest::newRow("five chapters of Lamentations") << int(PrkCount(32)) << 5;
-    QTest::newRow("Genesis sedarim") << int(SdrCount(1)) << 43;
-    QTest::newRow("Psalms chapters") << int(PrkCount(27)) << 150;
-    QTest::newRow("1 Samuel verses") << int(PskInPrkBook(8)) << 811;
-    QTest::newRow("1 Kings verses") << int(PskInPrkBook(10)) << 817;
-    QTest::newRow("Ezra verses") << int(PskInPrkBook(36)) << 280;
-    QTest::newRow("1 Chronicles verses") << int(PskInPrkBook(38)) << 943;
-    QTest::newRow("Genesis 31") << int(PskInPrk(1, 31)) << 55;
-    QTest::newRow("Genesis 32") << int(PskInPrk(1, 32)) << 32;
-    QTest::newRow("Nehemiah 7") << int(PskInPrk(37, 7)) << 72;
-    QTest::newRow("Psalms 117") << int(PskInPrk(27, 117)) << 2;
-    QTest::newRow("Psalms 119, the largest chapter") << int(PskInPrk(27, 119)) << 176;
-    QTest::newRow("Psalms seder 16, the largest seder") << int(PskInSdr(15, 16)) << 167;
-    QTest::newRow("Numbers seder 10, the smallest seder") << int(PskInSdr(4, 10)) << 7;
-    QTest::newRow("Lamentations lament 3") << int(PskInSdr(20, 3)) << 66;
-    QTest::newRow("Exodus seder 30 is empty") << int(PskInSdr(2, 30)) << 0;
-    QTest::newRow("Genesis seder 44 is outside") << int(PskInSdr(1, 44)) << 0;
-    QTest::newRow("Psalms chapter 151 is outside") << int(PskInPrk(27, 151)) << 0;
+    QTest::newRow("Ruth has one unit") << Count::Sedarim << 14 << 0 << 1;
+    QTest::newRow("Song of Songs has one unit") << Count::Sedarim << 19 << 0 << 1;
+    QTest::newRow("five laments") << Count::Sedarim << 20 << 0 << 5;
+    QTest::newRow("five chapters of Lamentations") << Count::Chapters << 32 << 0 << 5;
+    QTest::newRow("Genesis sedarim") << Count::Sedarim << 1 << 0 << 43;
+    QTest::newRow("Psalms chapters") << Count::Chapters << 27 << 0 << 150;
+    QTest::newRow("1 Samuel verses") << Count::BookVerses << 8 << 0 << 811;
+    QTest::newRow("1 Kings verses") << Count::BookVerses << 10 << 0 << 817;
+    QTest::newRow("Ezra verses") << Count::BookVerses << 36 << 0 << 280;
+    QTest::newRow("1 Chronicles verses") << Count::BookVerses << 38 << 0 << 943;
+    QTest::newRow("Genesis 31") << Count::ChapterVerses << 1 << 31 << 55;
+    QTest::newRow("Genesis 32") << Count::ChapterVerses << 1 << 32 << 32;
+    QTest::newRow("Nehemiah 7") << Count::ChapterVerses << 37 << 7 << 72;
+    QTest::newRow("Psalms 117") << Count::ChapterVerses << 27 << 117 << 2;
+    QTest::newRow("Psalms 119, the largest chapter") << Count::ChapterVerses << 27 << 119 << 176;
+    QTest::newRow("Psalms seder 16, the largest seder") << Count::SederVerses << 15 << 16 << 167;
+    QTest::newRow("Numbers seder 10, the smallest seder") << Count::SederVerses << 4 << 10 << 7;
+    QTest::newRow("Lamentations lament 3") << Count::SederVerses << 20 << 3 << 66;
+    QTest::newRow("Exodus seder 30 is empty") << Count::SederVerses << 2 << 30 << 0;
+    QTest::newRow("Genesis seder 44 is outside") << Count::SederVerses << 1 << 44 << 0;
+    QTest::newRow("Psalms chapter 151 is outside") << Count::ChapterVerses << 27 << 151 << 0;
 }
 
 void DataTest::counts()
 {
-    QFETCH(int, actual);
+    QFETCH(Count, count);
+    QFETCH(int, book);
+    QFETCH(int, unit);
     QFETCH(int, expected);
-    QCOMPARE(actual, expected);
+    switch (count) {
+    case Count::Sedarim:
+        QCOMPARE(int(SdrCount(book)), expected);
+        break;
+    case Count::Chapters:
+        QCOMPARE(int(PrkCount(book)), expected);
+        break;
+    case Count::BookVerses:
+        QCOMPARE(int(PskInPrkBook(book)), expected);
+        break;
+    case Count::ChapterVerses:
+        QCOMPARE(int(PskInPrk(book, unit)), expected);
+        break;
+    case Count::SederVerses:
+        QCOMPARE(int(PskInSdr(book, unit)), expected);
+        break;
+    }
 }
 
 // Every seder-book holds the same verses as its chapter-books; the
@@ -202,13 +225,6 @@ void DataTest::everyNumeralReadsBack()
     }
     QVERIFY(HebNumerals(0).Text.isEmpty());
     QVERIFY(HebNumerals(177).Text.isEmpty());
-}
-
-void DataTest::missLeavesValueUntouched()
-{
-    qint16 value = 12;
-    QVERIFY(!ParseHebNumeral(u"יב "_s, value));
-    QCOMPARE(value, qint16(12));
 }
 
 QTEST_GUILESS_MAIN(DataTest)

@@ -49,6 +49,13 @@ class OnTheDesktop(unittest.TestCase):
 
     def setUp(self):
         self.d = DESKTOP
+        self.p = None
+        self.start_afresh()
+
+    def start_afresh(self):
+        """Ends the program if it still runs and starts it once more."""
+        if self.p is not None:
+            self.p.end()
         self.p = K.Kavmelo(self.d, EXECUTABLE)
         self.addCleanup(self.p.end)
         self.start = self.p.book_choice()
@@ -372,44 +379,39 @@ class OnTheDesktop(unittest.TestCase):
 
     # -- whole uses ---------------------------------------------------------------
 
-    def test_keyboard_alone_from_sedarim(self):
-        p = self.p
-        p.wait_active(self.start)
-        verses = self.continue_with(K.SDR_TO_PRK, "בראשית", keyboard=True)
-        p.wait_active(verses)
-        p.wait_field_focus("txtSdr")
-        p.press_do_with("כד", "ה")
-        D.wait_for(lambda: p.result() == (GENESIS, "בפרק כז", "בפסוק ה"), lambda: f"the result, not {p.result()}")
-        self.assertIn("ויהי", p.verse_label("lblOpeningPskInSeder"))
-        p.tab_to("push button", K.REDO)
-        p.press_key("space")
-        D.wait_for(lambda: p.result() == ("", "", ""), "the cleared result")
-        p.wait_field_focus("txtSdr")
-        p.tab_to("push button", K.BACK)
-        p.press_key("space")
-        p.wait_active(p.book_choice())
-        self.end_with_yes()
-
-    def test_keyboard_alone_from_chapters(self):
-        p = self.p
-        p.wait_active(self.start)
-        verses = self.continue_with(K.PRK_TO_SDR, "תהילים", keyboard=True, arrows=["Left"] * 4)
-        p.wait_active(verses)
-        p.wait_field_focus("txtSdr")
-        p.press_do_with("23", "1")
+    # (name, direction, book, arrows to it, unit, verse, result, label, a
+    # word it holds, key that presses a button)
+    KEYBOARD_WALKS = [
+        ("from sedarim", K.SDR_TO_PRK, "בראשית", [], "כד", "ה",
+         (GENESIS, "בפרק כז", "בפסוק ה"), "lblOpeningPskInSeder", "ויהי", "space"),
         # Psalms 23:1 is verse 48 of the third seder of Psalms.
-        D.wait_for(lambda: p.result() == ("הפסוק המבוקש נמצא בספר תהילים", "בסדר 3", "בפסוק 48"),
-                   lambda: f"the result, not {p.result()}")
-        self.assertIn("במזמור כב", p.verse_label("lblMsg"))
-        p.tab_to("push button", K.REDO)
-        p.press_key("Return")
-        D.wait_for(lambda: p.result() == ("", "", ""), "the cleared result")
-        p.wait_field_focus("txtSdr")
-        p.tab_to("push button", K.BACK)
-        p.press_key("Return")
-        p.wait_active(p.book_choice())
-        p.wait_focus("push button", K.CONTINUE)
-        self.end_with_yes()
+        ("from chapters", K.PRK_TO_SDR, "תהילים", ["Left"] * 4, "23", "1",
+         ("הפסוק המבוקש נמצא בספר תהילים", "בסדר 3", "בפסוק 48"), "lblMsg", "במזמור כב", "Return"),
+    ]
+
+    def test_keyboard_alone(self):
+        for i, (name, direction, book, arrows, unit, verse, result, label, word, key) in \
+                enumerate(self.KEYBOARD_WALKS):
+            with self.subTest(name):
+                if i:
+                    self.start_afresh()
+                p = self.p
+                p.wait_active(self.start)
+                verses = self.continue_with(direction, book, keyboard=True, arrows=arrows)
+                p.wait_active(verses)
+                p.wait_field_focus("txtSdr")
+                p.press_do_with(unit, verse)
+                D.wait_for(lambda: p.result() == result, lambda: f"the result, not {p.result()}")
+                self.assertIn(word, p.verse_label(label))
+                p.tab_to("push button", K.REDO)
+                p.press_key(key)
+                D.wait_for(lambda: p.result() == ("", "", ""), "the cleared result")
+                p.wait_field_focus("txtSdr")
+                p.tab_to("push button", K.BACK)
+                p.press_key(key)
+                p.wait_active(p.book_choice())
+                p.wait_focus("push button", K.CONTINUE)
+                self.end_with_yes()
 
     def end_with_yes(self):
         p = self.p

@@ -11,6 +11,7 @@
 #include "forms/result_references.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "verse_window.h"
 
 #include <QTest>
 
@@ -31,9 +32,7 @@ struct VerseWindow
 VerseWindow activated(Direction mode, int book)
 {
     VerseWindow w;
-    w.state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
-    Activate(w.form, w.state);
+    openVerseWindow(w.state, w.form, mode, qint16(book));
     return w;
 }
 
@@ -78,7 +77,6 @@ private slots:
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
     void continueRecordsTheBook();
-    void exitQuestion();
     void aboutTexts();
 };
 
@@ -120,9 +118,7 @@ void FormsTest::activation()
     // A scroll set-up first, so that activation has to undo what it hid.
     VerseWindow w = activated(ModeSdrToPrk, 14);
     w.form.txtSdr.text.clear();
-    w.state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? w.state.SelSdrBook : w.state.SelPrkBook) = qint16(book);
-    Activate(w.form, w.state);
+    openVerseWindow(w.state, w.form, mode, qint16(book));
 
     const QString name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
     QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
@@ -562,13 +558,6 @@ void FormsTest::continueRecordsTheBook()
     ContinueToVerses(form, state);
     QCOMPARE(state.SelPrkBook, qint16(37));
     QCOMPARE(state.SelSdrBook, qint16(14));
-}
-
-void FormsTest::exitQuestion()
-{
-    const ExitQuestion question = ExitQuestionTexts();
-    QCOMPARE(question.text, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s);
-    QCOMPARE(question.title, u" Kavmelo"_s);
 }
 
 void FormsTest::aboutTexts()

@@ -346,7 +346,9 @@ void WindowsTest::aboutBoxOpensOnceAndClosesWithEscape()
     QVERIFY(about && about->isVisible());
     const QPointer<QWidget> open = about;
     QVERIFY(!about->isModal());
-    QCOMPARE(shown(about, u"lblVersion"_s), u"גירסה  1.1.2"_s);
+    // The about box shows the major, minor and last parts of the version.
+    QCOMPARE(shown(about, u"lblVersion"_s),
+             u"גירסה  %1.%2.%3"_s.arg(KAVMELO_VERSION_MAJOR).arg(KAVMELO_VERSION_MINOR).arg(KAVMELO_VERSION_TWEAK));
 
     mnuAbout->trigger();
     QCOMPARE(topLevel("frmAbout"), about);
