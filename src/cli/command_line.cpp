@@ -55,7 +55,7 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
         if (argument == u"--locale" || argument == u"--numbering") {
             if (++i == arguments.size())
                 return UsageError{argument == u"--locale" ? u"--locale needs a NAME"_s
-                                                           : u"--numbering needs a NAME: tables, wlc or kjv"_s};
+                                                          : u"--numbering needs a NAME: tables, wlc or kjv"_s};
             options += arguments[i];
         }
     }
@@ -131,9 +131,9 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
     QCommandLineParser parser;
     parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering});
     if (!parser.parse(std::get<QStringList>(words)))
-        return UsageError{parser.unknownOptionNames().isEmpty() ? parser.errorText()
-                                                                : u"unknown option %1"_s.arg(typedOption(
-                                                                      parser.unknownOptionNames().first()))};
+        return UsageError{parser.unknownOptionNames().isEmpty()
+                              ? parser.errorText()
+                              : u"unknown option %1"_s.arg(typedOption(parser.unknownOptionNames().first()))};
     Invocation invocation;
     if (parser.isSet(o.help))
         return invocation;
