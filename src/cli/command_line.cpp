@@ -120,6 +120,18 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     return invocation;
 }
 
+// An unknown option named as typed; the parser's other errors ("Unexpected
+// value after '--json'.") in the words of the program's own.
+QString parserError(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return u"unknown option %1"_s.arg(typedOption(parser.unknownOptionNames().first()));
+    QString text = parser.errorText();
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
+}
+
 } // namespace
 
 std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &arguments)
@@ -131,9 +143,7 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
     QCommandLineParser parser;
     parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering});
     if (!parser.parse(std::get<QStringList>(words)))
-        return UsageError{parser.unknownOptionNames().isEmpty()
-                              ? parser.errorText()
-                              : u"unknown option %1"_s.arg(typedOption(parser.unknownOptionNames().first()))};
+        return UsageError{parserError(parser)};
     Invocation invocation;
     if (parser.isSet(o.help))
         return invocation;

@@ -406,6 +406,8 @@ void CliTest::usageError_data()
     QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"unknown option -x"_s;
     QTest::newRow("unknown option after the verse")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u"1"_s, u"-x"_s} << u"unknown option -x"_s;
+    QTest::newRow("a value for --json") << QStringList{u"books"_s, u"--json=yes"_s}
+                                        << u"unexpected value after '--json'"_s;
     QTest::newRow("a fourth value") << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s}
                                     << u"convert needs BOOK, UNIT and VERSE"_s;
     QTest::newRow("convert without direction") << QStringList{u"convert"_s, u"1"_s, u"1"_s, u"1"_s}
