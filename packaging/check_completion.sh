@@ -44,6 +44,12 @@ expect() {
 expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\n--help\n--version\n-V' \
     kavmelo-cli ''
 expect 'a command begun' 'books' kavmelo-cli bo
+expect 'commands after a global option' $'convert\nbatch\nsedarim\nbooks\n--help\n--version\n-V' \
+    kavmelo-cli --json ''
+expect 'convert after a global option' $'--to-chapters\n--to-sedarim' kavmelo-cli --json convert ''
+expect 'seder-books after global options' $'Genesis' kavmelo-cli --json convert --to-chapters Genes
+expect 'the command after --numbering and its name' $'Tehilim\nTehillim\nTehillym' \
+    kavmelo-cli --numbering kjv convert --to-sedarim Teh
 expect 'convert asks for its direction first' $'--to-chapters\n--to-sedarim' kavmelo-cli convert ''
 expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json\n--numbering' kavmelo-cli convert --
 expect 'options of batch' $'--json\n--line-buffered\n--locale\n--numbering' kavmelo-cli batch --

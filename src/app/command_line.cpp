@@ -3,6 +3,9 @@
 
 #include "ui/version_info.h"
 
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,7 +17,8 @@ same answers on the command line.
 
 Options:
   -h, --help                 show this help and exit
-  -v, --version              show the version and exit
+  -v, -V, --version          show the version and exit
+  --                         end the options
 
 Qt's usual options:
   -platform NAME[;NAME...]   the display platform to open: xcb (X11, also
@@ -33,12 +37,21 @@ status 1.
 
 } // namespace
 
+// Qt's own options are words after a single dash (-platform, -stylesheet),
+// which a parser of combined short options would take for letters: -h or -v
+// among them. So before the display opens only the program's own words are
+// looked for, --help and --version, or -h, -v and -V alone or combined (-hv);
+// the first letter decides. "--" ends the options.
 std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &arguments)
 {
+    static const QRegularExpression shortOptions(u"^-[hvV]+$"_s);
     for (const QString &argument : arguments) {
-        if (argument == u"--help"_s || argument == u"-h"_s)
+        if (argument == u"--")
+            break;
+        const bool isShort = shortOptions.match(argument).hasMatch();
+        if (argument == u"--help"_s || (isShort && argument[1] == u'h'))
             return CommandLineAnswer{Help};
-        if (argument == u"--version"_s || argument == u"-v"_s)
+        if (argument == u"--version"_s || isShort)
             return CommandLineAnswer{u"kavmelo "_s + ProgramVersion + u'\n'};
     }
     return std::nullopt;
@@ -46,10 +59,20 @@ std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &argumen
 
 std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &leftOver)
 {
-    if (leftOver.isEmpty())
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption(QStringList{u"h"_s, u"help"_s}),
+                       QCommandLineOption(QStringList{u"v"_s, u"V"_s, u"version"_s})});
+    QString refusal;
+    if (!parser.parse(QStringList{u"kavmelo"_s} + leftOver)) {
+        const QString name = parser.unknownOptionNames().value(0);
+        refusal = name.isEmpty() ? parser.errorText()
+                                 : u"unknown option %1%2"_s.arg(name.size() == 1 ? u"-"_s : u"--"_s, name);
+    } else if (!parser.positionalArguments().isEmpty()) {
+        refusal = u"unexpected argument %1"_s.arg(parser.positionalArguments().first());
+    } else {
         return std::nullopt;
-    const QString what = leftOver.front().startsWith(u'-') ? u"unknown option"_s : u"unexpected argument"_s;
-    return CommandLineAnswer{u"kavmelo: %1 %2 (kavmelo --help lists the options)\n"_s.arg(what, leftOver.front()), 2};
+    }
+    return CommandLineAnswer{u"kavmelo: %1 (kavmelo --help lists the options)\n"_s.arg(refusal), 2};
 }
 
 bool ChoosesPlatform(const QStringList &arguments)

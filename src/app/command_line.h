@@ -17,8 +17,9 @@ struct CommandLineAnswer
 // program's name), or nothing when the windows are to start.
 std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &arguments);
 
-// The arguments that Qt left over once it took its own: the program has none
-// of its own, so any is refused with a line for standard error.
+// The arguments that Qt left over once it took its own: besides "--", which
+// ends the options, the program takes none there, so any other is refused
+// with a line for standard error.
 std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &leftOver);
 
 // Whether the user chose the display platform with -platform; then the

@@ -37,7 +37,8 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
 
 // The synopsis of the commands, shown with a usage error.
 QString UsageText();
-// Every command and option, for --help.
+// The commands and options in short, for --help; the manual page has the
+// rest.
 QString HelpText();
 // "kavmelo-cli 1.1.0.2", for --version.
 QString VersionText();

@@ -19,6 +19,7 @@ private slots:
     void noDisplayIsOneLine();
     void unwrittenAnswerFails_data();
     void unwrittenAnswerFails();
+    void leftOverArgumentsRefused_data();
     void leftOverArgumentsRefused();
 };
 
@@ -46,6 +47,9 @@ void AppTest::answeredWithoutDisplay_data()
     QTest::addColumn<QString>("firstLine");
     QTest::newRow("--version") << QStringList{u"--version"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
     QTest::newRow("-v") << QStringList{u"-v"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
+    QTest::newRow("-V, as kavmelo-cli's") << QStringList{u"-V"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
+    QTest::newRow("-hv, combined") << QStringList{u"-hv"_s} << u"Usage: kavmelo [OPTION]..."_s;
+    QTest::newRow("-vh, combined") << QStringList{u"-vh"_s} << u"kavmelo " KAVMELO_VERSION ""_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << u"Usage: kavmelo [OPTION]..."_s;
     QTest::newRow("-h after a Qt option")
         << QStringList{u"-style"_s, u"Fusion"_s, u"-h"_s} << u"Usage: kavmelo [OPTION]..."_s;
@@ -107,12 +111,22 @@ void AppTest::unwrittenAnswerFails()
 
 // What Qt does not take is no option of the program's; offscreen the
 // platform opens, so the refusal comes from the program.
+void AppTest::leftOverArgumentsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("long option") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
+    QTest::newRow("short option after -h") << QStringList{u"-hx"_s} << u"unknown option -x"_s;
+    QTest::newRow("help after --") << QStringList{u"--"_s, u"--help"_s} << u"unexpected argument --help"_s;
+}
+
 void AppTest::leftOverArgumentsRefused()
 {
-    const Run r = run({u"-platform"_s, u"offscreen"_s, u"--verbose"_s});
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    const Run r = run(QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
     QCOMPARE(r.exitCode, 2);
-    QVERIFY2(r.err.endsWith(u"kavmelo: unknown option --verbose (kavmelo --help lists the options)\n"_s),
-             qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(u"kavmelo: "_s + refusal + u" (kavmelo --help lists the options)\n"_s), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(AppTest)

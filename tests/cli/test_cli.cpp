@@ -384,6 +384,13 @@ void CliTest::usageError_data()
     QTest::newRow("no command") << QStringList{} << u"no command given"_s;
     QTest::newRow("unknown command") << QStringList{u"list"_s} << u"unknown command list"_s;
     QTest::newRow("unknown option") << QStringList{u"sedarim"_s, u"--jsn"_s} << u"unknown option --jsn"_s;
+    QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"unknown option -x"_s;
+    QTest::newRow("unknown option after the verse")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u"1"_s, u"-x"_s} << u"unknown option -x"_s;
+    QTest::newRow("a value for --json") << QStringList{u"books"_s, u"--json=yes"_s}
+                                        << u"unexpected value after '--json'"_s;
+    QTest::newRow("a fourth value") << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s}
+                                    << u"convert needs BOOK, UNIT and VERSE"_s;
     QTest::newRow("convert without direction") << QStringList{u"convert"_s, u"1"_s, u"1"_s, u"1"_s}
                                                << u"convert needs one of --to-chapters and --to-sedarim"_s;
     QTest::newRow("convert both ways")
@@ -458,6 +465,8 @@ void CliTest::help_data()
     QTest::newRow("alone") << QStringList{u"--help"_s};
     QTest::newRow("short") << QStringList{u"-h"_s};
     QTest::newRow("after a command") << QStringList{u"convert"_s, u"--help"_s};
+    QTest::newRow("combined with -V") << QStringList{u"-hV"_s};
+    QTest::newRow("before an unknown command") << QStringList{u"list"_s, u"-h"_s};
 }
 
 void CliTest::help()
@@ -466,12 +475,12 @@ void CliTest::help()
 
     const Run result = run(arguments);
     QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith(u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE"_s),
+             qPrintable(result.out));
     for (const QString &topic :
-         {u"convert --to-chapters BOOK UNIT VERSE"_s, u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\nbatch\n"_s,
-          u"\nsedarim [BOOK]\n"_s, u"\nbooks\n"_s, u"--json"_s, u"--line-buffered"_s, u"--locale NAME"_s,
-          u"-V, --version"_s, u"Masoretic"_s, u"--numbering NAME"_s, u"\"kjv\" is empty"_s, u"Paratext"_s, u"lone CR"_s,
-          u"byte-order mark"_s, u"65536 bytes"_s, u"Exit status:\n    0  "_s,
-          u"\n    3  standard input could not be read or standard output written"_s})
+         {u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\n  batch "_s, u"\n  sedarim "_s, u"\n  books "_s, u"--json"_s,
+          u"--line-buffered"_s, u"--locale NAME"_s, u"--numbering NAME"_s, u"-h, --help"_s, u"-V, -v, --version"_s,
+          u"2 usage error"_s, u"kavmelo-cli(1)"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
@@ -628,6 +637,7 @@ void CliTest::version_data()
 
     QTest::newRow("long") << QStringList{u"--version"_s};
     QTest::newRow("short") << QStringList{u"-V"_s};
+    QTest::newRow("short, as kavmelo's") << QStringList{u"-v"_s};
     QTest::newRow("after a command") << QStringList{u"batch"_s, u"-V"_s};
 }
 
