@@ -103,16 +103,11 @@ void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts
 // OsisText writes it: a verse, a range of verses, nothing for a psalm's
 // title. From chapters, the verse found rather than the one typed: Genesis
 // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
-// number otherwise. Most verses are numbered alike everywhere: their
-// chapter's ready-made beginning and the verse's number.
+// number otherwise. A verse that every numbering numbers alike, as most
+// are, is written by appendFields from its chapter's ready-made beginning.
 void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
 {
     const Position &chapters = press.chapters();
-    if (const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit); chapter.keeps(chapters.verse)) {
-        out.appendFromBlock(chapter.text, chapter.size);
-        out.appendNumber(chapters.verse);
-        return;
-    }
     const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
     if (found.isTitle())
         return;
@@ -181,10 +176,16 @@ constexpr std::array<JsonPiece, std::size(ResultFields) + 1> JsonPieces = [] {
     return pieces;
 }();
 
+// The two references, written from the chapter's beginning and the verse's
+// number where the verse is numbered alike everywhere.
+constexpr std::size_t OsisField = 8, KjvField = 9;
+static_assert(ResultFields[OsisField].write == osis && ResultFields[KjvField].write == kjv);
+
 // Field `I` of a result in `form`; a constant field, so that its writer is
-// called directly.
+// called directly. `alike` is the chapter of a verse that every numbering
+// numbers alike, none for another verse.
 template<AnswerForm form, std::size_t I>
-void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts)
+void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, const OsisChapter *alike)
 {
     constexpr AnswerField field = ResultFields[I];
     if constexpr (form == AnswerForm::Json) {
@@ -195,7 +196,16 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
     } else if constexpr (I > 0) {
         out.append('\t');
     }
-    field.write(out, press, texts, form == AnswerForm::Json);
+    if constexpr (I == OsisField || I == KjvField) {
+        if (alike) {
+            out.appendFromBlock(alike->text, alike->size);
+            out.appendNumber(press.chapters().verse);
+        } else {
+            field.write(out, press, texts, form == AnswerForm::Json);
+        }
+    } else {
+        field.write(out, press, texts, form == AnswerForm::Json);
+    }
     if constexpr (form == AnswerForm::FieldLines)
         out.append('\n');
 }
@@ -204,7 +214,12 @@ template<AnswerForm form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
 {
     const Utf8Texts &texts = TableTexts();
-    (appendField<form, I>(out, press, texts), ...);
+    // Nine verses in ten: both references are the chapter's beginning and
+    // the verse's number, found once for the two.
+    const Position &chapters = press.chapters();
+    const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit);
+    const OsisChapter *const alike = chapter.keeps(chapters.verse) ? &chapter : nullptr;
+    (appendField<form, I>(out, press, texts, alike), ...);
     if constexpr (form == AnswerForm::Json)
         out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
     else if constexpr (form == AnswerForm::TableRow)
