@@ -642,6 +642,22 @@ void WindowsTest::enterOnABookContinues()
         QCOMPARE(program.state.book(), book.mid(10).toInt());
 }
 
+// The verse window with both fields filled and the focus in `from`; returns
+// the field `to`.
+namespace {
+
+QLineEdit *bothFieldsFilled(Program &program, const QString &from, const QString &to)
+{
+    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    activate(verses);
+    type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
+    type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);
+    control<QLineEdit>(verses, from)->setFocus();
+    return control<QLineEdit>(verses, to);
+}
+
+} // namespace
+
 // Reached by Tab or Shift+Tab, a field that holds a text selects it, so that
 // typing replaces it, but only after its focus was reported: a screen reader
 // that hears of the selection first never speaks the field's name.
@@ -660,12 +676,7 @@ void WindowsTest::tabIntoAFilledFieldSelectsIt()
     QFETCH(Qt::Key, key);
     QFETCH(QString, field);
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
-    activate(verses);
-    auto *target = control<QLineEdit>(verses, field);
-    type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
-    type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);
-    control<QLineEdit>(verses, from)->setFocus();
+    QLineEdit *target = bothFieldsFilled(program, from, field);
 
     // The focus is reported when the key has been handled; the selection
     // comes with the next turn of the event loop.
@@ -687,12 +698,7 @@ void WindowsTest::typingAtOnceAfterTabReplacesTheField()
     QFETCH(Qt::Key, key);
     QFETCH(QString, field);
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
-    activate(verses);
-    auto *target = control<QLineEdit>(verses, field);
-    type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
-    type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);
-    control<QLineEdit>(verses, from)->setFocus();
+    QLineEdit *target = bothFieldsFilled(program, from, field);
 
     QTest::keyClick(QApplication::focusWidget(), key);
     QTest::keyClicks(target, u"99"_s);
