@@ -71,11 +71,15 @@ class WithOrca(unittest.TestCase):
         self.addCleanup(self.reader.close)
         self.faults = []
 
-    def step(self, what, action, wanted=(), unwanted=(), in_menu=False):
+    def step(self, what, action, wanted=(), unwanted=(), in_menu=False, undo=None):
         """Does `action`, waits until Orca has spoken `wanted` and falls
         silent, and notes a fault where it did not, where it spoke any of
         `unwanted`, or where other than one control is focused (`in_menu`:
-        none of the windows' controls, as a popup menu has the keyboard)."""
+        none of the windows' controls, as a popup menu has the keyboard).
+        With `undo`, a step that Orca did not speak is undone and done once
+        more before it counts as a fault: Orca, when it falls behind its
+        events, drops a window's activation for the focus that follows and
+        then does not read the window."""
         mark = self.reader.mark()
         action()
         try:
@@ -84,6 +88,10 @@ class WithOrca(unittest.TestCase):
             pass
         self.reader.quiet()
         spoken = self.reader.spoken(mark)
+        if undo is not None and not follows(spoken, wanted):
+            undo()
+            self.reader.quiet()
+            return self.step(what + ", once more", action, wanted, unwanted, in_menu)
         if not follows(spoken, wanted):
             self.faults.append(f"{what}: Orca said {spoken}, not {list(wanted)}")
         for utterance in spoken:
@@ -183,7 +191,11 @@ class WithOrca(unittest.TestCase):
             p.click(D.find_one(p.frame(K.BOOK_CHOICE), "menu item", K.ABOUT_MENU))
             p.wait_active(p.window(K.ABOUT))
 
-        self.step("the about box by mouse", about_by_mouse, about_box)
+        def close_about():
+            p.press_key("Escape")
+            p.wait_active(p.book_choice())
+
+        self.step("the about box by mouse", about_by_mouse, about_box, undo=close_about)
         self.step("Escape, the mouse still on the menu", lambda: p.press_key("Escape"), [BOOK_CHOICE_FRAME])
         self.step("Tab", lambda: p.press_key("Tab"), ["המשך לבחירת הפסוק push button."])
 
