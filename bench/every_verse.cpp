@@ -6,7 +6,7 @@
 
 std::vector<Position> EveryVerse(Direction mode)
 {
-    const bool sedarim = mode == ModeSdrToPrk;
+    const bool sedarim = mode == Direction::ModeSdrToPrk;
     std::vector<Position> verses;
     for (qint16 b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
         for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {

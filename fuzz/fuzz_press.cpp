@@ -44,7 +44,7 @@ const std::array<QLocale, 4> &locales()
 
 qint16 bookOf(Direction mode, int byte)
 {
-    return qint16(byte % (mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount) + 1);
+    return qint16(byte % (mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount) + 1);
 }
 
 // The verse window and the book choice window, in one program state.
@@ -69,12 +69,13 @@ struct Program
 bool resultsEmpty(const VerseForm &form)
 {
     return form.lblBookName.text.isEmpty() && form.lblPrkRes.text.isEmpty() && form.lblPskRes.text.isEmpty()
-        && form.lblOpeningPskInSeder.text.isEmpty() && form.lblMsg.text == MsgNotes(NoteGeneral);
+        && form.lblOpeningPskInSeder.text.isEmpty() && form.lblMsg.text == MsgNotes(MsgNote::General);
 }
 
 bool isScrollFromSedarim(const ProgramState &state)
 {
-    return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
+    return state.ConvMode == Direction::ModeSdrToPrk
+        && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
 }
 
 // Emptied for the next try: the hidden unit field of a scroll holds the
@@ -147,16 +148,17 @@ void step(Program &p, const QString &line)
         const VerseForm before = p.form;
         Activate(p.form, p.state);
         require(p.form.txtPsk.text == before.txtPsk.text && p.form.lblBookName.text == before.lblBookName.text
-                    && p.form.lblPskRes.text == before.lblPskRes.text && p.form.lblMsg.text == MsgNotes(NoteGeneral),
+                    && p.form.lblPskRes.text == before.lblPskRes.text
+                    && p.form.lblMsg.text == MsgNotes(MsgNote::General),
                 "activation keeps the typed texts and the result");
         return;
     }
     Back(p.form);
     require(p.form.lblSefer.text.isEmpty(), "back empties the book line");
-    const Direction mode = c & 2 ? ModeSdrToPrk : ModePrkToSdr;
+    const Direction mode = c & 2 ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     const qint16 book = bookOf(mode, c / 4);
     p.choose(mode, book);
-    const QString &name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
+    const QString &name = mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
     require(p.form.lblSefer.text == u"   "_s + name + u"   "_s, "the verse window shows the new book");
     require(resultsEmpty(p.form) && p.form.txtPsk.text.isEmpty()
                 && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"א"_s : QString()),
@@ -176,7 +178,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const uint8_t flags = size > 0 ? data[0] : 0;
-    const Direction mode = flags & 1 ? ModeSdrToPrk : ModePrkToSdr;
+    const Direction mode = flags & 1 ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     Program p;
     p.locale = locales()[(flags >> 1) & 3];
     p.choose(mode, bookOf(mode, size > 1 ? data[1] : 0));

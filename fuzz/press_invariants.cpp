@@ -30,7 +30,7 @@ QString position(const Position &c)
 // seder-book position from chapters.
 bool existsInTables(Direction typedMode, const Position &result)
 {
-    const bool chapters = typedMode == ModeSdrToPrk;
+    const bool chapters = typedMode == Direction::ModeSdrToPrk;
     const int books = chapters ? PrkBookCount : SdrBookCount;
     if (result.book < 1 || result.book > books)
         return false;
@@ -54,7 +54,7 @@ Position typedPosition(const TypedPress &typed)
     const TypedInput *input = std::get_if<TypedInput>(&read);
     require(input != nullptr, "the fields of an accepted press read again", typed.unitText + u'|' + typed.verseText);
     Position position{typed.book, input->unit, input->verse};
-    if (typed.mode == ModePrkToSdr
+    if (typed.mode == Direction::ModePrkToSdr
         && ((position.book == PrkGenesis && position.unit == 32 && position.verse == 33)
             || (position.book == PrkNehemiah && position.unit == 7 && position.verse == 73)))
         --position.verse;
@@ -71,10 +71,11 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
             "the result unit is shown in letters exactly when its field was a numeral", shown.unitText);
     require(shown.verseText == asShown(result.verse, isNumeral(typed.verseText)),
             "the result verse is shown in letters exactly when its field was a numeral", shown.verseText);
-    const QString &name = typed.mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    const QString &name = typed.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     require(shown.bookName.contains(name), "the result book is named", shown.bookName);
     const Position start = typedPosition(typed);
-    const Position back = Convert(typed.mode == ModeSdrToPrk ? ModePrkToSdr : ModeSdrToPrk, result);
+    const Position back =
+        Convert(typed.mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk, result);
     require(back == start, "the result converts back to the typed position",
             position(start) + u" -> "_s + position(back));
 }

@@ -11,7 +11,7 @@
 // its list, the two fields as typed and the locale they were read in.
 struct TypedPress
 {
-    Direction mode = ModePrkToSdr;
+    Direction mode = Direction::ModePrkToSdr;
     qint16 book = 0;
     QString unitText;
     QString verseText;

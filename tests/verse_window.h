@@ -9,6 +9,6 @@
 inline void openVerseWindow(ProgramState &state, VerseForm &form, Direction mode, qint16 book)
 {
     state.ConvMode = mode;
-    (mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
+    (mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
     Activate(form, state);
 }

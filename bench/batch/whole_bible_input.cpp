@@ -7,8 +7,8 @@
 
 int main()
 {
-    for (const Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
-        const char *direction = mode == ModeSdrToPrk ? "to-chapters" : "to-sedarim";
+    for (const Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
+        const char *direction = mode == Direction::ModeSdrToPrk ? "to-chapters" : "to-sedarim";
         for (const Position &p : EveryVerse(mode))
             std::printf("%s\t%d\t%d\t%d\n", direction, p.book, p.unit, p.verse);
     }

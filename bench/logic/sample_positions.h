@@ -14,10 +14,10 @@ struct SamplePosition
 };
 
 inline constexpr SamplePosition SamplePositions[] = {
-    {"Genesis seder 8:5", ModeSdrToPrk, {1, 8, 5}},
+    {"Genesis seder 8:5", Direction::ModeSdrToPrk, {1, 8, 5}},
     // The last seder of Psalms: the walk passes all 150 psalms.
-    {"Psalms seder 19:126", ModeSdrToPrk, {15, 19, 126}},
-    {"Genesis 32:32", ModePrkToSdr, {1, 32, 32}},
+    {"Psalms seder 19:126", Direction::ModeSdrToPrk, {15, 19, 126}},
+    {"Genesis 32:32", Direction::ModePrkToSdr, {1, 32, 32}},
     // The longest psalm and the Psalms locator.
-    {"Psalms 119:176", ModePrkToSdr, {27, 119, 176}},
+    {"Psalms 119:176", Direction::ModePrkToSdr, {27, 119, 176}},
 };

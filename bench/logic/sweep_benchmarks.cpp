@@ -39,7 +39,7 @@ void sweepPresses(benchmark::State &run, Direction mode)
         typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});
     ProgramState state;
     state.ConvMode = mode;
-    qint16 &chosenBook = mode == ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook;
+    qint16 &chosenBook = mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook;
     VerseForm form;
     MessageRecorder messages;
     const QLocale locale = QLocale::c();
@@ -61,9 +61,9 @@ void sweepPresses(benchmark::State &run, Direction mode)
     ReportPerVerse(run, typed.size());
 }
 
-BENCHMARK_CAPTURE(sweepConversion, from_sedarim, ModeSdrToPrk)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sweepConversion, from_chapters, ModePrkToSdr)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sweepPresses, from_sedarim, ModeSdrToPrk)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(sweepPresses, from_chapters, ModePrkToSdr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepConversion, from_sedarim, Direction::ModeSdrToPrk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepConversion, from_chapters, Direction::ModePrkToSdr)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepPresses, from_sedarim, Direction::ModeSdrToPrk)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sweepPresses, from_chapters, Direction::ModePrkToSdr)->Unit(benchmark::kMillisecond);
 
 } // namespace

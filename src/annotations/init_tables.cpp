@@ -8,7 +8,7 @@
 
 void InitTables()
 {
-    MsgNotes(NoteGeneral);
+    MsgNotes(MsgNote::General);
     SdrOpenings(1);
     SdrBookNames(1);
     PrkBookNames(1);

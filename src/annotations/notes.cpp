@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The last slot with a text.
-constexpr int SlotCount = NoteNeh7Of73;
+constexpr int SlotCount = int(MsgNote::Neh7Of73);
 
 const QString NoNote;
 
@@ -22,22 +22,22 @@ NoteLine noteForChapter(qint16 book, qint16 unit, qint16 verse)
     switch (book) {
     case PrkGenesis: // editions that open chapter 32 with 31:55 of ours
         if (unit == 31 && verse == 55)
-            return {NoteGen32Edition, NoteLabel::None, qint16(unit + 1), NoteLabel::PskOne};
+            return {MsgNote::Gen32Edition, NoteLabel::None, qint16(unit + 1), NoteLabel::PskOne};
         if (unit == 32)
-            return {NoteGen32Edition, NoteLabel::Prk, unit, NoteLabel::Psk, qint16(verse + 1)};
+            return {MsgNote::Gen32Edition, NoteLabel::Prk, unit, NoteLabel::Psk, qint16(verse + 1)};
         break;
     case PrkSongOfSongs:
-        return {NoteSongOfSongs};
+        return {MsgNote::SongOfSongs};
     case PrkRuth:
-        return {NoteRuth};
+        return {MsgNote::Ruth};
     case PrkLamentations:
-        return {NoteLamentations};
+        return {MsgNote::Lamentations};
     case PrkNehemiah: // Nehemiah 7:68-72 are 69-73 in editions with the extra verse 68
         if (unit == 7 && verse >= 68 && verse <= 72)
-            return {NoteNeh7Edition, NoteLabel::None, qint16(verse + 1)};
+            return {MsgNote::Neh7Edition, NoteLabel::None, qint16(verse + 1)};
         break;
     }
-    return {NoteGeneral};
+    return {MsgNote::General};
 }
 
 // Chapter-to-seder: the result is a seder-book position.
@@ -52,24 +52,24 @@ NoteLine noteForSeder(qint16 book, qint16 unit, qint16 verse, bool gen32Shifted,
         // Seder 29 ends at 32:2 and seder 30 begins at 32:3: these verses
         // carry the typed number one verse earlier in the other editions.
         if (unit == 29 && (verse == 54 || verse == 55))
-            return {NoteGen32Edition, NoteLabel::Sdr, unit, NoteLabel::Psk, qint16(verse - 1)};
+            return {MsgNote::Gen32Edition, NoteLabel::Sdr, unit, NoteLabel::Psk, qint16(verse - 1)};
         if (unit == 30 && verse == 1)
-            return {NoteGen32Edition, NoteLabel::Sdr, qint16(unit - 1), NoteLabel::PskFiftyFive};
+            return {MsgNote::Gen32Edition, NoteLabel::Sdr, qint16(unit - 1), NoteLabel::PskFiftyFive};
         if (unit == 30 && verse >= 2 && verse <= 30)
-            return {NoteGen32Edition, NoteLabel::Sdr, unit, NoteLabel::Psk, qint16(verse - 1)};
+            return {MsgNote::Gen32Edition, NoteLabel::Sdr, unit, NoteLabel::Psk, qint16(verse - 1)};
         break;
     case SdrSongOfSongs:
-        return {NoteSongOfSongs};
+        return {MsgNote::SongOfSongs};
     case SdrRuth:
-        return {NoteRuth};
+        return {MsgNote::Ruth};
     case SdrLamentations:
-        return {NoteLamentations};
+        return {MsgNote::Lamentations};
     case SdrEzra: // Nehemiah 7:68-72 are verses 73-77 of seder 7
         if (unit == 7 && verse >= 73 && verse <= 77)
-            return {neh7Has73 ? NoteNeh7Of73 : NoteNeh7Of72};
+            return {neh7Has73 ? MsgNote::Neh7Of73 : MsgNote::Neh7Of72};
         break;
     }
-    return {NoteGeneral};
+    return {MsgNote::General};
 }
 
 } // namespace
@@ -78,20 +78,20 @@ const QString &MsgNotes(int slot)
 {
     static const std::array<QString, SlotCount + 1> texts = {
         QString(),
-        u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s, // NoteGeneral
-        u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : "_s, // NoteGen32Edition
+        u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s, // MsgNote::General
+        u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : "_s, // MsgNote::Gen32Edition
         QString(), // 3
         QString(), // 4
-        u" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s, // NoteRuth
-        u" במגילת שיר השירים אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s, // NoteSongOfSongs
-        u" מספרי הפסוקים במגילת איכה בספרים המודפסים הם נכונים. "_s, // NoteLamentations
-        u" הפסוק המבוקש נמצא בספר"_s, // NotePsalmsPlace
+        u" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s, // MsgNote::Ruth
+        u" במגילת שיר השירים אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s, // MsgNote::SongOfSongs
+        u" מספרי הפסוקים במגילת איכה בספרים המודפסים הם נכונים. "_s, // MsgNote::Lamentations
+        u" הפסוק המבוקש נמצא בספר"_s, // MsgNote::PsalmsPlace
         QString(), // 9
         QString(), // 10
         QString(), // 11
-        u"בספרים שפסוק 68 בפרק ז בנחמיה הוא סוסיהם שבע מאות שלשים וששה פרדיהם מאתים ארבעים וחמשה [במהדורת לעטעריס] פרק  ז פסוק "_s, // NoteNeh7Edition
-        u"התוצאה לפי ספרים שבהם יש בפרק ז בנחמיה 72 פסוקים (ולא 73 פסוקים)"_s, // NoteNeh7Of72
-        u"התוצאה היא לפי הספרים בהם יש בפרק ז' בנחמיה 73 פסוקים"_s, // NoteNeh7Of73
+        u"בספרים שפסוק 68 בפרק ז בנחמיה הוא סוסיהם שבע מאות שלשים וששה פרדיהם מאתים ארבעים וחמשה [במהדורת לעטעריס] פרק  ז פסוק "_s, // MsgNote::Neh7Edition
+        u"התוצאה לפי ספרים שבהם יש בפרק ז בנחמיה 72 פסוקים (ולא 73 פסוקים)"_s, // MsgNote::Neh7Of72
+        u"התוצאה היא לפי הספרים בהם יש בפרק ז' בנחמיה 73 פסוקים"_s, // MsgNote::Neh7Of73
     };
     return slot >= 1 && slot <= SlotCount ? texts[std::size_t(slot)] : NoNote;
 }
@@ -117,8 +117,8 @@ QStringView NoteLabelText(NoteLabel label)
 
 NoteLine NoteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
 {
-    return mode == ModeSdrToPrk ? noteForChapter(book, unit, verse)
-                                : noteForSeder(book, unit, verse, gen32Shifted, neh7Has73);
+    return mode == Direction::ModeSdrToPrk ? noteForChapter(book, unit, verse)
+                                           : noteForSeder(book, unit, verse, gen32Shifted, neh7Has73);
 }
 
 QString NoteText(const NoteLine &line)

@@ -9,25 +9,29 @@
 // differences (Genesis 31/32, Nehemiah 7), on the scrolls without sedarim and
 // on Lamentations, and the lead-in of the Psalms location. The slots that
 // hold a text; the others are empty.
-enum MsgNote {
-    NoteGeneral = 1,
+enum class MsgNote : quint8 {
+    General = 1,
     // Lead-in of the Genesis 31/32 note: editions whose chapter 32 opens at
     // our 31:55.
-    NoteGen32Edition = 2,
-    NoteRuth = 5,
-    NoteSongOfSongs = 6,
-    NoteLamentations = 7,
+    Gen32Edition = 2,
+    Ruth = 5,
+    SongOfSongs = 6,
+    Lamentations = 7,
     // Lead-in of the Psalms location.
-    NotePsalmsPlace = 8,
+    PsalmsPlace = 8,
     // Lead-in of the Nehemiah 7 note: editions with the extra verse 68.
-    NoteNeh7Edition = 12,
+    Neh7Edition = 12,
     // Nehemiah 7 converted as in editions of 72 verses, and of 73.
-    NoteNeh7Of72 = 13,
-    NoteNeh7Of73 = 14,
+    Neh7Of72 = 13,
+    Neh7Of73 = 14,
 };
 
 // Note `slot`; empty where a slot holds no text, and outside the slots.
 const QString &MsgNotes(int slot);
+inline const QString &MsgNotes(MsgNote note)
+{
+    return MsgNotes(int(note));
+}
 
 // The labels that follow a note on edition differences, before or between
 // its numbers.
@@ -40,7 +44,7 @@ QStringView NoteLabelText(NoteLabel label);
 // the label None stand for nothing.
 struct NoteLine
 {
-    MsgNote note = NoteGeneral;
+    MsgNote note = MsgNote::General;
     NoteLabel firstLabel = NoteLabel::None;
     qint16 first = 0;
     NoteLabel secondLabel = NoteLabel::None;

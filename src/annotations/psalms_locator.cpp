@@ -67,8 +67,8 @@ QStringView PsalmsBookOrdinal(int fiveBook)
 QString PsalmPlaceText(const PsalmPlace &place)
 {
     // Joined in one allocation.
-    return MsgNotes(NotePsalmsPlace) % PsalmsBookOrdinal(place.fiveBook) % PsalmInText % HebNumerals(place.psalm).Text
-        % PsalmVerseInText % HebNumerals(place.verse).Text;
+    return MsgNotes(MsgNote::PsalmsPlace) % PsalmsBookOrdinal(place.fiveBook) % PsalmInText
+        % HebNumerals(place.psalm).Text % PsalmVerseInText % HebNumerals(place.verse).Text;
 }
 
 QString ShowPsalmPlace(qint16 chapter, qint16 verse)

@@ -20,7 +20,7 @@ struct PsalmPlace
 // Nothing for a chapter outside 1 to 150.
 std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse);
 
-// The text of the place reads: the lead-in note NotePsalmsPlace, the ordinal
+// The text of the place reads: the lead-in note MsgNote::PsalmsPlace, the ordinal
 // of its book, PsalmInText, the psalm, PsalmVerseInText and the verse,
 // numbers in Hebrew letters.
 QStringView PsalmsBookOrdinal(int fiveBook);

@@ -38,7 +38,8 @@ void bookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts,
 {
     const qint16 result = press.result.book;
     text(out,
-         press.mode == ModeSdrToPrk ? texts.prkBookNames[std::size_t(result)] : texts.sdrBookNames[std::size_t(result)],
+         press.mode == Direction::ModeSdrToPrk ? texts.prkBookNames[std::size_t(result)]
+                                               : texts.sdrBookNames[std::size_t(result)],
          json);
 }
 
@@ -66,7 +67,7 @@ void verseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts
 void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
     if (const std::optional<PsalmPlace> &place = press.psalmPlace) {
-        text(out, texts.notes[NotePsalmsPlace], json);
+        text(out, texts.notes[std::size_t(MsgNote::PsalmsPlace)], json);
         text(out, texts.psalmsBooks[std::size_t(place->fiveBook)], json);
         text(out, texts.psalmIn, json);
         text(out, texts.numerals[std::size_t(place->psalm)], json);
@@ -75,7 +76,7 @@ void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, 
         return;
     }
     const NoteLine &note = press.note;
-    text(out, texts.notes[note.note], json);
+    text(out, texts.notes[std::size_t(note.note)], json);
     text(out, texts.noteLabels[std::size_t(note.firstLabel)], json);
     if (note.first)
         out.appendNumber(note.first);

@@ -15,8 +15,8 @@ template<std::size_t N> bool is(QByteArrayView word, const char (&name)[N])
 std::optional<Direction> ReadDirection(QByteArrayView word)
 {
     if (is(word, "to-chapters"))
-        return ModeSdrToPrk;
+        return Direction::ModeSdrToPrk;
     if (is(word, "to-sedarim"))
-        return ModePrkToSdr;
+        return Direction::ModePrkToSdr;
     return std::nullopt;
 }

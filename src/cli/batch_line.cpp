@@ -80,7 +80,7 @@ qint16 numberedBook(Direction mode, QByteArrayView bytes)
             return 0;
         number = std::min(number * 10 + (c - '0'), 1000);
     }
-    return number <= (mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
+    return number <= (mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
 }
 
 // The commonest line, a direction, a book number and the unit and verse in
@@ -119,17 +119,17 @@ std::optional<DigitLine> digitLine(QByteArrayView text)
     DigitLine line{};
     const char *at = text.data();
     if (startsWith(text, "to-chapters\t")) {
-        line.mode = ModeSdrToPrk;
+        line.mode = Direction::ModeSdrToPrk;
         at += 12;
     } else if (startsWith(text, "to-sedarim\t")) {
-        line.mode = ModePrkToSdr;
+        line.mode = Direction::ModePrkToSdr;
         at += 11;
     } else {
         return std::nullopt;
     }
     const char *const end = text.data() + text.size();
     line.book = smallNumber(at, end, '\t');
-    if (line.book == 0 || line.book > (line.mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount))
+    if (line.book == 0 || line.book > (line.mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount))
         return std::nullopt;
     line.typed.unit = smallNumber(at, end, '\t');
     line.typed.verse = line.typed.unit == 0 ? 0 : smallNumber(at, end, 0);
@@ -157,7 +157,7 @@ bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         return lineError(out, line, u"longer than %1 bytes"_s.arg(MaxBatchLineBytes), form);
     if (reading.asciiDigits) {
         if (const std::optional<DigitLine> digits = digitLine(line.text);
-            digits && (digits->mode == ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
+            digits && (digits->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
             AppendPressAnswer(out, DecideTyped(digits->mode, digits->book, digits->typed), form);
             return true;
         }
@@ -176,7 +176,7 @@ bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
             return lineError(out, line, found.error, form);
         book = found.book;
     }
-    if (*mode == ModePrkToSdr && reading.numbering != Numbering::Tables) {
+    if (*mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables) {
         const auto decided = DecideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
         if (const QString *refusal = std::get_if<QString>(&decided))
             AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);

@@ -97,14 +97,15 @@ qint16 sederBookHolding(qint16 chapterBook)
 {
     qint16 sederBook = 0;
     qint16 absolute = 0;
-    MapBook(ModePrkToSdr, chapterBook, 1, sederBook, absolute);
+    MapBook(Direction::ModePrkToSdr, chapterBook, 1, sederBook, absolute);
     return sederBook;
 }
 
 QString chapterBookGivenFromSedarim(const QString &text, const BookNames &chapterBook)
 {
     return u"\"%1\" is chapter-book %2; from sedarim give seder-book %3, which holds it"_s.arg(
-        text, described(chapterBook), described(NamesOf(ModeSdrToPrk, sederBookHolding(chapterBook.number))));
+        text, described(chapterBook),
+        described(NamesOf(Direction::ModeSdrToPrk, sederBookHolding(chapterBook.number))));
 }
 
 QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBook)
@@ -112,7 +113,7 @@ QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBo
     QList<const BookNames *> held;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         if (sederBookHolding(book) == sederBook.number)
-            held += &NamesOf(ModePrkToSdr, book);
+            held += &NamesOf(Direction::ModePrkToSdr, book);
     }
     const QString holder = described(sederBook);
     if (held.size() == 1)
@@ -141,13 +142,13 @@ const QList<BookNames> &AllBookNames()
 
 const BookNames &NamesOf(Direction mode, qint16 number)
 {
-    const qsizetype offset = mode == ModeSdrToPrk ? 0 : SdrBookCount;
+    const qsizetype offset = mode == Direction::ModeSdrToPrk ? 0 : SdrBookCount;
     return AllBookNames().at(offset + number - 1);
 }
 
 FoundBook FindBook(Direction mode, QStringView text)
 {
-    const bool fromSedarim = mode == ModeSdrToPrk;
+    const bool fromSedarim = mode == Direction::ModeSdrToPrk;
     const QStringView wanted = text.trimmed();
     if (isDigits(wanted)) {
         // Read digit by digit, held above every book number once past it.

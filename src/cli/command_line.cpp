@@ -93,8 +93,8 @@ std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QS
 {
     if (directions.size() != 1)
         return UsageError{u"convert needs one of --to-chapters and --to-sedarim"_s};
-    invocation.mode = directions.first() == u"--to-chapters" ? ModeSdrToPrk : ModePrkToSdr;
-    if (invocation.mode == ModeSdrToPrk && invocation.numbering != Numbering::Tables)
+    invocation.mode = directions.first() == u"--to-chapters" ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+    if (invocation.mode == Direction::ModeSdrToPrk && invocation.numbering != Numbering::Tables)
         return UsageError{u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s};
     if (positional.size() != 4)
         return UsageError{u"convert needs BOOK, UNIT and VERSE"_s};
@@ -112,7 +112,7 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     if (positional.size() > 2)
         return UsageError{u"sedarim takes at most one BOOK"_s};
     if (positional.size() == 2) {
-        const FoundBook book = FindBook(ModeSdrToPrk, positional[1]);
+        const FoundBook book = FindBook(Direction::ModeSdrToPrk, positional[1]);
         if (book.book == 0)
             return UsageError{book.error};
         invocation.book = book.book;

@@ -17,7 +17,7 @@ struct Invocation
 {
     Command command = Command::Help;
     bool json = false;
-    Direction mode = ModePrkToSdr; // convert
+    Direction mode = Direction::ModePrkToSdr; // convert
     qint16 book = 0; // convert; sedarim: 0 for every seder-book
     QString unit; // convert, as typed
     QString verse; // convert, as typed

@@ -31,7 +31,7 @@ int convert(const Invocation &invocation)
 {
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    const auto decided = invocation.mode == ModePrkToSdr
+    const auto decided = invocation.mode == Direction::ModePrkToSdr
         ? DecideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
         : DecidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
     bool refused = true;

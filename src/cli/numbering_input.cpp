@@ -16,7 +16,7 @@ QString numberingName(Numbering numbering)
 
 QString refusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse, const NumberingRefusal &refusal)
 {
-    const QString english = NamesOf(ModePrkToSdr, book).english;
+    const QString english = NamesOf(Direction::ModePrkToSdr, book).english;
     // One psalm of the book of Psalms.
     const QString chapterOf = book == PrkPsalms ? u"Psalm"_s : english;
     const QString name = numberingName(numbering);
@@ -43,7 +43,7 @@ std::variant<PressDecision, QString> DecideInNumbering(Numbering numbering, qint
                                                        const QString &verse, const QLocale &locale)
 {
     if (numbering == Numbering::Tables)
-        return DecidePress(ModePrkToSdr, book, unit, verse, locale);
+        return DecidePress(Direction::ModePrkToSdr, book, unit, verse, locale);
     const std::variant<TypedInput, Refusal> read = ReadInput(unit, verse, locale);
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
         return PressDecision(*refusal);
@@ -52,5 +52,6 @@ std::variant<PressDecision, QString> DecideInNumbering(Numbering numbering, qint
     if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
         return refusalText(numbering, book, typed.unit, typed.verse, *refusal);
     const Position &tables = std::get<Position>(found);
-    return DecideTyped(ModePrkToSdr, book, {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
+    return DecideTyped(Direction::ModePrkToSdr, book,
+                       {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
 }

@@ -12,7 +12,7 @@ namespace {
 // chapter division.
 Position pressed(qint16 book, qint16 seder, qint16 verse)
 {
-    return std::get<PressResult>(DecideTyped(ModeSdrToPrk, book, {seder, verse})).result;
+    return std::get<PressResult>(DecideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
 }
 
 // A seder of Psalms that opens with a psalm's title opens, in English

@@ -49,7 +49,7 @@ struct Utf8Texts
 {
     std::array<Utf8Text, SdrBookCount + 1> sdrBookNames;
     std::array<Utf8Text, PrkBookCount + 1> prkBookNames;
-    std::array<Utf8Text, NoteNeh7Of73 + 1> notes;
+    std::array<Utf8Text, std::size_t(MsgNote::Neh7Of73) + 1> notes;
     std::array<Utf8Text, int(NoteLabel::PskFiftyFive) + 1> noteLabels;
     std::array<Utf8Text, SdrOpeningSlots + 1> openings;
     std::array<Utf8Text, MaxHebNumeral + 1> numerals;

@@ -47,7 +47,7 @@ qint16 versesBefore(Division division, qint16 book, qint16 unit)
 // The division in which a position is typed in direction `mode`.
 Division typedIn(Direction mode)
 {
-    return mode == ModeSdrToPrk ? Division::Sedarim : Division::Chapters;
+    return mode == Direction::ModeSdrToPrk ? Division::Sedarim : Division::Chapters;
 }
 
 // The absolute verse of `verse` in `unit` of `book`, in the division of `mode`.
@@ -120,7 +120,7 @@ const PlaceInSdrBook &placesInSdrBooks()
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
 {
     const PlaceInSdrBook &places = placesInSdrBooks();
-    if (mode == ModeSdrToPrk) {
+    if (mode == Direction::ModeSdrToPrk) {
         if (book < 1 || book > SdrBookCount)
             return;
         // A verse equal to a chapter-book's total is its last verse and stays.

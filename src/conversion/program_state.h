@@ -3,10 +3,10 @@
 
 #include <QtGlobal>
 
-// Direction of conversion. Any value but ModeSdrToPrk counts as ModePrkToSdr.
-enum Direction : qint32 {
-    ModePrkToSdr = 0, // chapter and verse into seder and verse-in-seder
-    ModeSdrToPrk = 1, // seder and verse-in-seder into chapter and verse
+// Direction of conversion.
+enum class Direction : quint8 {
+    ModePrkToSdr, // chapter and verse into seder and verse-in-seder
+    ModeSdrToPrk, // seder and verse-in-seder into chapter and verse
 };
 
 // What the two main windows share for the life of the program: the direction
@@ -14,12 +14,12 @@ enum Direction : qint32 {
 // own value and stays out of it. Nothing of it is saved between runs.
 struct ProgramState
 {
-    Direction ConvMode = ModePrkToSdr;
+    Direction ConvMode = Direction::ModePrkToSdr;
     qint16 SelSdrBook = 0; // chosen seder-book, 1 to 24
     qint16 SelPrkBook = 0; // chosen chapter-book, 1 to 39
 
     // The book chosen for the current direction.
-    qint16 book() const { return ConvMode == ModeSdrToPrk ? SelSdrBook : SelPrkBook; }
+    qint16 book() const { return ConvMode == Direction::ModeSdrToPrk ? SelSdrBook : SelPrkBook; }
 };
 
 // The one program state of the windowed program.

@@ -8,20 +8,21 @@ namespace {
 
 Refusal tooManyUnits(Direction mode, qint16 book)
 {
-    return {Refusal::Reason::UnitBeyondBook, mode, book, 0, mode == ModeSdrToPrk ? SdrCount(book) : PrkCount(book)};
+    return {Refusal::Reason::UnitBeyondBook, mode, book, 0,
+            mode == Direction::ModeSdrToPrk ? SdrCount(book) : PrkCount(book)};
 }
 
 Refusal tooManyVerses(Direction mode, qint16 book, qint16 unit)
 {
     return {Refusal::Reason::VerseBeyondUnit, mode, book, unit,
-            mode == ModeSdrToPrk ? PskInSdr(book, unit) : PskInPrk(book, unit)};
+            mode == Direction::ModeSdrToPrk ? PskInSdr(book, unit) : PskInPrk(book, unit)};
 }
 
 } // namespace
 
 std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse)
 {
-    if (mode == ModeSdrToPrk) {
+    if (mode == Direction::ModeSdrToPrk) {
         if (SdrCount(book) < unit)
             return tooManyUnits(mode, book);
         if (PskInSdr(book, unit) >= verse)

@@ -23,7 +23,7 @@ constexpr QStringView Psukim = u"  פסוקים  ";
 
 QString RefusalText(const Refusal &refusal)
 {
-    const bool sedarim = refusal.mode == ModeSdrToPrk;
+    const bool sedarim = refusal.mode == Direction::ModeSdrToPrk;
     const QString &name = sedarim ? SdrBookNames(refusal.book) : PrkBookNames(refusal.book);
     switch (refusal.reason) {
     case Refusal::Reason::EmptyUnit:

@@ -23,7 +23,7 @@ struct Refusal
     enum class Icon { None, Error };
 
     Reason reason = Reason::Unreadable;
-    Direction mode = ModePrkToSdr; // the list of `book`
+    Direction mode = Direction::ModePrkToSdr; // the list of `book`
     qint16 book = 0;
     qint16 unit = 0;
     qint16 count = 0;

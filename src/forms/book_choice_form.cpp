@@ -29,7 +29,7 @@ void checkOnly(BookChoiceForm &form, Direction mode, int book)
         option.checked = false;
     // The callers keep `book` within the list of `mode`.
     const auto index = std::size_t(book);
-    if (mode == ModeSdrToPrk)
+    if (mode == Direction::ModeSdrToPrk)
         form.optS_Books[index].checked = true;
     else
         form.optP_Books[index].checked = true;
@@ -48,10 +48,10 @@ template<std::size_t N> qint16 firstChecked(const std::array<BookChoiceForm::Opt
 // direction.
 void FillBookOptions(BookChoiceForm &form, Direction mode)
 {
-    const bool sedarim = mode == ModeSdrToPrk;
+    const bool sedarim = mode == Direction::ModeSdrToPrk;
     showList(form.optS_Books, SdrBookNames, sedarim);
     showList(form.optP_Books, PrkBookNames, !sedarim);
-    checkOnly(form, sedarim ? ModeSdrToPrk : ModePrkToSdr, 1);
+    checkOnly(form, sedarim ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr, 1);
     form.optSdrToPrk.marked = sedarim;
     form.optPrkToSdr.marked = !sedarim;
 }
@@ -61,20 +61,20 @@ void FillBookOptions(BookChoiceForm &form, Direction mode)
 void LoadBookChoice(BookChoiceForm &form, ProgramState &state)
 {
     InitTables();
-    ChooseDirection(form, state, ModeSdrToPrk);
+    ChooseDirection(form, state, Direction::ModeSdrToPrk);
 }
 
 void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
 {
     FillBookOptions(form, mode);
-    state.ConvMode = mode == ModeSdrToPrk ? ModeSdrToPrk : ModePrkToSdr;
-    form.optSdrToPrk.checked = state.ConvMode == ModeSdrToPrk;
-    form.optPrkToSdr.checked = state.ConvMode == ModePrkToSdr;
+    state.ConvMode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+    form.optSdrToPrk.checked = state.ConvMode == Direction::ModeSdrToPrk;
+    form.optPrkToSdr.checked = state.ConvMode == Direction::ModePrkToSdr;
 }
 
 void SelectBook(BookChoiceForm &form, Direction mode, int book)
 {
-    const int count = mode == ModeSdrToPrk ? SdrBookCount : PrkBookCount;
+    const int count = mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount;
     if (book >= 1 && book <= count)
         checkOnly(form, mode, book);
 }
@@ -83,7 +83,7 @@ void ContinueToVerses(const BookChoiceForm &form, ProgramState &state)
 {
     // One option of the shown list is always checked; should none be, the
     // earlier choice stands.
-    if (state.ConvMode == ModeSdrToPrk) {
+    if (state.ConvMode == Direction::ModeSdrToPrk) {
         if (const qint16 book = firstChecked(form.optS_Books))
             state.SelSdrBook = book;
     } else if (const qint16 book = firstChecked(form.optP_Books)) {

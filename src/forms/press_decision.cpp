@@ -22,7 +22,7 @@ PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input)
     const InRange &inRange = std::get<InRange>(checked);
 
     PressResult press;
-    press.mode = mode == ModeSdrToPrk ? ModeSdrToPrk : ModePrkToSdr;
+    press.mode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     press.typed = {book, input.unit, inRange.verse};
     press.result = Convert(mode, press.typed);
     press.unitInLetters = input.unitInLetters;
@@ -33,7 +33,7 @@ PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input)
     press.note = NoteFor(mode, result.book, result.unit, result.verse, inRange.gen32Shifted, inRange.neh7Has73);
     // The locator takes a psalm and verse of the chapter division, the
     // opening a seder: typed or computed, as the direction has them.
-    const bool fromSedarim = press.mode == ModeSdrToPrk;
+    const bool fromSedarim = press.mode == Direction::ModeSdrToPrk;
     if (book == (fromSedarim ? SdrPsalms : PrkPsalms))
         press.psalmPlace = LocatePsalm(press.chapters().unit, press.chapters().verse);
     press.opening = SdrOpeningSlot(press.sedarim().book, press.sedarim().unit);

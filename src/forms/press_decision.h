@@ -18,7 +18,7 @@
 // the texts of its controls; kavmelo-cli into its answer.
 struct PressResult
 {
-    Direction mode = ModePrkToSdr;
+    Direction mode = Direction::ModePrkToSdr;
     // As converted: Genesis 32:33 and Nehemiah 7:73 of other editions are
     // lowered to the last verse of their chapter.
     Position typed;
@@ -35,8 +35,8 @@ struct PressResult
     int opening = 0; // slot of SdrOpenings, 0 for none
 
     // The chapter-and-verse side and the seder side of the press.
-    const Position &chapters() const { return mode == ModeSdrToPrk ? result : typed; }
-    const Position &sedarim() const { return mode == ModeSdrToPrk ? typed : result; }
+    const Position &chapters() const { return mode == Direction::ModeSdrToPrk ? result : typed; }
+    const Position &sedarim() const { return mode == Direction::ModeSdrToPrk ? typed : result; }
 
     friend bool operator==(const PressResult &, const PressResult &) = default;
 };

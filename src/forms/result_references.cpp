@@ -40,8 +40,8 @@ ResultReferences ReferencesOf(const PressResult &press)
     // number otherwise.
     const Position &chapters = press.chapters();
     return {
-        press.mode == ModeSdrToPrk ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
-                                   : sederPosition(result, unit, verse),
+        press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
+                                              : sederPosition(result, unit, verse),
         OsisText(ReferenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
         EnglishText(ReferenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
     };

@@ -19,7 +19,8 @@ namespace {
 // the verse within the scroll, into the one unit.
 bool isScrollWithoutSedarim(const ProgramState &state)
 {
-    return state.ConvMode == ModeSdrToPrk && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
+    return state.ConvMode == Direction::ModeSdrToPrk
+        && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
 }
 
 QString asTyped(qint16 number, bool inLetters)
@@ -43,7 +44,7 @@ void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, 
 void ShowResult(VerseForm &form, const PressResult &press)
 {
     const Position &result = press.result;
-    const QString &name = press.mode == ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    const QString &name = press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
     form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
@@ -62,7 +63,7 @@ void ClearInputForm(VerseForm &form)
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
     form.lblOpeningPskInSeder.text.clear();
-    form.lblMsg.text = MsgNotes(NoteGeneral);
+    form.lblMsg.text = MsgNotes(MsgNote::General);
 }
 
 // A caption or a stored text as it is spoken: without the colons and blanks
@@ -82,9 +83,9 @@ void Activate(VerseForm &form, const ProgramState &state)
     form.lblOutPsk.visible = true;
     form.lblPrkRes.visible = true;
     form.focus = VerseForm::Field::txtSdr;
-    form.lblMsg.text = MsgNotes(NoteGeneral);
+    form.lblMsg.text = MsgNotes(MsgNote::General);
 
-    if (state.ConvMode == ModeSdrToPrk) {
+    if (state.ConvMode == Direction::ModeSdrToPrk) {
         form.lblSefer.text = u"   "_s % SdrBookNames(state.SelSdrBook) % u"   "_s;
         form.lblOutPrkOrSdr.text = u" : בפרק   "_s;
         form.lblInPrkOrSdr.text = u"  : הזן את מספר הסדר  "_s;

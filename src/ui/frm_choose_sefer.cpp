@@ -23,8 +23,8 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
 {
     m_widgets = BuildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::showAbout);
-    connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { chooseDirection(ModeSdrToPrk); });
-    connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { chooseDirection(ModePrkToSdr); });
+    connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { chooseDirection(Direction::ModeSdrToPrk); });
+    connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { chooseDirection(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::selectBook);
     connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::continueToVerses);
     connect(m_widgets.cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
@@ -70,9 +70,9 @@ void FrmChooseSefer::chooseDirection(Direction mode)
 void FrmChooseSefer::selectBook(int id)
 {
     if (id <= SdrBookCount)
-        SelectBook(m_form, ModeSdrToPrk, id);
+        SelectBook(m_form, Direction::ModeSdrToPrk, id);
     else
-        SelectBook(m_form, ModePrkToSdr, id - SdrBookCount);
+        SelectBook(m_form, Direction::ModePrkToSdr, id - SdrBookCount);
     mirror();
 }
 

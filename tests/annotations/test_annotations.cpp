@@ -26,10 +26,10 @@ private slots:
 
 void AnnotationsTest::noteTexts()
 {
-    const QString general = MsgNotes(NoteGeneral);
+    const QString general = MsgNotes(MsgNote::General);
     QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
     QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
-    QCOMPARE(MsgNotes(NoteNeh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
+    QCOMPARE(MsgNotes(MsgNote::Neh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
     for (int slot : {3, 4, 9, 10, 11, 15})
         QVERIFY2(MsgNotes(slot).isEmpty(), qPrintable(QString::number(slot)));
 }
@@ -43,46 +43,61 @@ void AnnotationsTest::notes_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("line");
-    const QString genesis = MsgNotes(NoteGen32Edition);
+    const QString genesis = MsgNotes(MsgNote::Gen32Edition);
     QTest::newRow("Genesis 31:55 opens chapter 32 elsewhere")
-        << ModeSdrToPrk << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
+        << Direction::ModeSdrToPrk << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
     QTest::newRow("Genesis 32:1, a verse higher elsewhere")
-        << ModeSdrToPrk << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
+        << Direction::ModeSdrToPrk << 1 << 32 << 1 << genesis + u" פרק :  32  פסוק: 2"_s;
     QTest::newRow("Genesis 32:32, a verse higher elsewhere")
-        << ModeSdrToPrk << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
-    QTest::newRow("Genesis 31:54, before the split") << ModeSdrToPrk << 1 << 31 << 54 << MsgNotes(NoteGeneral);
-    QTest::newRow("Genesis 33:1, after the split") << ModeSdrToPrk << 1 << 33 << 1 << MsgNotes(NoteGeneral);
-    QTest::newRow("Song of Songs from sedarim") << ModeSdrToPrk << 30 << 3 << 4 << MsgNotes(NoteSongOfSongs);
-    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 31 << 1 << 1 << MsgNotes(NoteRuth);
-    QTest::newRow("Lamentations from sedarim") << ModeSdrToPrk << 32 << 5 << 22 << MsgNotes(NoteLamentations);
+        << Direction::ModeSdrToPrk << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
+    QTest::newRow("Genesis 31:54, before the split")
+        << Direction::ModeSdrToPrk << 1 << 31 << 54 << MsgNotes(MsgNote::General);
+    QTest::newRow("Genesis 33:1, after the split")
+        << Direction::ModeSdrToPrk << 1 << 33 << 1 << MsgNotes(MsgNote::General);
+    QTest::newRow("Song of Songs from sedarim")
+        << Direction::ModeSdrToPrk << 30 << 3 << 4 << MsgNotes(MsgNote::SongOfSongs);
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 31 << 1 << 1 << MsgNotes(MsgNote::Ruth);
+    QTest::newRow("Lamentations from sedarim")
+        << Direction::ModeSdrToPrk << 32 << 5 << 22 << MsgNotes(MsgNote::Lamentations);
     QTest::newRow("Nehemiah 7:68, a verse higher elsewhere")
-        << ModeSdrToPrk << 37 << 7 << 68 << MsgNotes(NoteNeh7Edition) + u"69"_s;
+        << Direction::ModeSdrToPrk << 37 << 7 << 68 << MsgNotes(MsgNote::Neh7Edition) + u"69"_s;
     QTest::newRow("Nehemiah 7:72, a verse higher elsewhere")
-        << ModeSdrToPrk << 37 << 7 << 72 << MsgNotes(NoteNeh7Edition) + u"73"_s;
-    QTest::newRow("Nehemiah 7:67, before the extra verse") << ModeSdrToPrk << 37 << 7 << 67 << MsgNotes(NoteGeneral);
-    QTest::newRow("Nehemiah 8:1, after chapter 7") << ModeSdrToPrk << 37 << 8 << 1 << MsgNotes(NoteGeneral);
+        << Direction::ModeSdrToPrk << 37 << 7 << 72 << MsgNotes(MsgNote::Neh7Edition) + u"73"_s;
+    QTest::newRow("Nehemiah 7:67, before the extra verse")
+        << Direction::ModeSdrToPrk << 37 << 7 << 67 << MsgNotes(MsgNote::General);
+    QTest::newRow("Nehemiah 8:1, after chapter 7")
+        << Direction::ModeSdrToPrk << 37 << 8 << 1 << MsgNotes(MsgNote::General);
     QTest::newRow("Psalms, the general note before the locator")
-        << ModeSdrToPrk << 27 << 1 << 1 << MsgNotes(NoteGeneral);
+        << Direction::ModeSdrToPrk << 27 << 1 << 1 << MsgNotes(MsgNote::General);
     QTest::newRow("Genesis seder 29:54, a verse lower elsewhere")
-        << ModePrkToSdr << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
+        << Direction::ModePrkToSdr << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
     QTest::newRow("Genesis seder 29:55, a verse lower elsewhere")
-        << ModePrkToSdr << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
+        << Direction::ModePrkToSdr << 1 << 29 << 55 << genesis + u" סדר :  29  פסוק: 54"_s;
     QTest::newRow("Genesis seder 30:1 ends seder 29 elsewhere")
-        << ModePrkToSdr << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
+        << Direction::ModePrkToSdr << 1 << 30 << 1 << genesis + u" סדר :  29  פסוק: 55 "_s;
     QTest::newRow("Genesis seder 30:2, a verse lower elsewhere")
-        << ModePrkToSdr << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
+        << Direction::ModePrkToSdr << 1 << 30 << 2 << genesis + u" סדר :  30  פסוק: 1"_s;
     QTest::newRow("Genesis seder 30:30, a verse lower elsewhere")
-        << ModePrkToSdr << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
-    QTest::newRow("Genesis seder 30:31, after the split") << ModePrkToSdr << 1 << 30 << 31 << MsgNotes(NoteGeneral);
-    QTest::newRow("Genesis seder 29:53, before the split") << ModePrkToSdr << 1 << 29 << 53 << MsgNotes(NoteGeneral);
-    QTest::newRow("Song of Songs from chapters") << ModePrkToSdr << 19 << 1 << 117 << MsgNotes(NoteSongOfSongs);
-    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 14 << 1 << 1 << MsgNotes(NoteRuth);
-    QTest::newRow("Lamentations from chapters") << ModePrkToSdr << 20 << 3 << 66 << MsgNotes(NoteLamentations);
-    QTest::newRow("Ezra seder 7:73, in 72-verse editions") << ModePrkToSdr << 23 << 7 << 73 << MsgNotes(NoteNeh7Of72);
-    QTest::newRow("Ezra seder 7:77, in 72-verse editions") << ModePrkToSdr << 23 << 7 << 77 << MsgNotes(NoteNeh7Of72);
-    QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68") << ModePrkToSdr << 23 << 7 << 72 << MsgNotes(NoteGeneral);
-    QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72") << ModePrkToSdr << 23 << 7 << 78 << MsgNotes(NoteGeneral);
-    QTest::newRow("no book yet, as at activation") << ModePrkToSdr << 0 << 0 << 0 << MsgNotes(NoteGeneral);
+        << Direction::ModePrkToSdr << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
+    QTest::newRow("Genesis seder 30:31, after the split")
+        << Direction::ModePrkToSdr << 1 << 30 << 31 << MsgNotes(MsgNote::General);
+    QTest::newRow("Genesis seder 29:53, before the split")
+        << Direction::ModePrkToSdr << 1 << 29 << 53 << MsgNotes(MsgNote::General);
+    QTest::newRow("Song of Songs from chapters")
+        << Direction::ModePrkToSdr << 19 << 1 << 117 << MsgNotes(MsgNote::SongOfSongs);
+    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 14 << 1 << 1 << MsgNotes(MsgNote::Ruth);
+    QTest::newRow("Lamentations from chapters")
+        << Direction::ModePrkToSdr << 20 << 3 << 66 << MsgNotes(MsgNote::Lamentations);
+    QTest::newRow("Ezra seder 7:73, in 72-verse editions")
+        << Direction::ModePrkToSdr << 23 << 7 << 73 << MsgNotes(MsgNote::Neh7Of72);
+    QTest::newRow("Ezra seder 7:77, in 72-verse editions")
+        << Direction::ModePrkToSdr << 23 << 7 << 77 << MsgNotes(MsgNote::Neh7Of72);
+    QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68")
+        << Direction::ModePrkToSdr << 23 << 7 << 72 << MsgNotes(MsgNote::General);
+    QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72")
+        << Direction::ModePrkToSdr << 23 << 7 << 78 << MsgNotes(MsgNote::General);
+    QTest::newRow("no book yet, as at activation")
+        << Direction::ModePrkToSdr << 0 << 0 << 0 << MsgNotes(MsgNote::General);
 }
 
 void AnnotationsTest::notes()
@@ -99,10 +114,11 @@ void AnnotationsTest::notes()
 // Typed 32:33: no note on the other numbering of Genesis 32.
 void AnnotationsTest::editionVerseNotes()
 {
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77, false, true), MsgNotes(NoteNeh7Of73));
-    QCOMPARE(ShowNotes(ModePrkToSdr, 23, 7, 77), MsgNotes(NoteNeh7Of72));
-    QCOMPARE(ShowNotes(ModePrkToSdr, 1, 30, 30, true), MsgNotes(NoteGeneral));
-    QCOMPARE(ShowNotes(ModePrkToSdr, 1, 30, 30), MsgNotes(NoteGen32Edition) + u" סדר :  30  פסוק: 29"_s);
+    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 23, 7, 77, false, true), MsgNotes(MsgNote::Neh7Of73));
+    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 23, 7, 77), MsgNotes(MsgNote::Neh7Of72));
+    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 1, 30, 30, true), MsgNotes(MsgNote::General));
+    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 1, 30, 30),
+             MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
 }
 
 void AnnotationsTest::psalmPlace_data()

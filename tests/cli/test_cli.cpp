@@ -1087,19 +1087,19 @@ void CliTest::windowCopiesTheAnswersReferences_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
-    QTest::newRow("Genesis seder 24:5 in letters") << ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s;
-    QTest::newRow("Genesis seder 29:53") << ModeSdrToPrk << 1 << u"29"_s << u"53"_s;
-    QTest::newRow("Genesis 32:1") << ModePrkToSdr << 1 << u"32"_s << u"1"_s;
-    QTest::newRow("Genesis 32:33 of other editions") << ModePrkToSdr << 1 << u"32"_s << u"33"_s;
-    QTest::newRow("Exodus 20:13") << ModePrkToSdr << 2 << u"20"_s << u"13"_s;
-    QTest::newRow("Numbers 26:1") << ModePrkToSdr << 4 << u"26"_s << u"1"_s;
-    QTest::newRow("Isaiah 63:19") << ModePrkToSdr << 12 << u"סג"_s << u"יט"_s;
-    QTest::newRow("Psalm 3's title") << ModePrkToSdr << 27 << u"3"_s << u"1"_s;
-    QTest::newRow("Psalms 51:3") << ModePrkToSdr << 27 << u"51"_s << u"3"_s;
-    QTest::newRow("Malachi 3:19") << ModePrkToSdr << 26 << u"3"_s << u"19"_s;
-    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"5"_s;
-    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"2"_s << u"1"_s;
-    QTest::newRow("Nehemiah 7:73 of other editions") << ModePrkToSdr << 37 << u"7"_s << u"73"_s;
+    QTest::newRow("Genesis seder 24:5 in letters") << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s;
+    QTest::newRow("Genesis seder 29:53") << Direction::ModeSdrToPrk << 1 << u"29"_s << u"53"_s;
+    QTest::newRow("Genesis 32:1") << Direction::ModePrkToSdr << 1 << u"32"_s << u"1"_s;
+    QTest::newRow("Genesis 32:33 of other editions") << Direction::ModePrkToSdr << 1 << u"32"_s << u"33"_s;
+    QTest::newRow("Exodus 20:13") << Direction::ModePrkToSdr << 2 << u"20"_s << u"13"_s;
+    QTest::newRow("Numbers 26:1") << Direction::ModePrkToSdr << 4 << u"26"_s << u"1"_s;
+    QTest::newRow("Isaiah 63:19") << Direction::ModePrkToSdr << 12 << u"סג"_s << u"יט"_s;
+    QTest::newRow("Psalm 3's title") << Direction::ModePrkToSdr << 27 << u"3"_s << u"1"_s;
+    QTest::newRow("Psalms 51:3") << Direction::ModePrkToSdr << 27 << u"51"_s << u"3"_s;
+    QTest::newRow("Malachi 3:19") << Direction::ModePrkToSdr << 26 << u"3"_s << u"19"_s;
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"5"_s;
+    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 31 << u"2"_s << u"1"_s;
+    QTest::newRow("Nehemiah 7:73 of other editions") << Direction::ModePrkToSdr << 37 << u"7"_s << u"73"_s;
 }
 
 // What the verse window copies after a press, the references of its
@@ -1116,7 +1116,7 @@ void CliTest::windowCopiesTheAnswersReferences()
     QVERIFY(press);
     const ResultReferences references = ReferencesOf(*press);
 
-    const Run result = run({u"convert"_s, mode == ModeSdrToPrk ? u"--to-chapters"_s : u"--to-sedarim"_s,
+    const Run result = run({u"convert"_s, mode == Direction::ModeSdrToPrk ? u"--to-chapters"_s : u"--to-sedarim"_s,
                             QString::number(book), unit, verse, u"--json"_s});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();

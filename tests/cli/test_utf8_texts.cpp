@@ -44,21 +44,21 @@ QList<Shown> answersShowingEveryText()
 {
     QList<Shown> all;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        const PressResult sedarim = std::get<PressResult>(DecideTyped(ModePrkToSdr, book, {1, 1}));
+        const PressResult sedarim = std::get<PressResult>(DecideTyped(Direction::ModePrkToSdr, book, {1, 1}));
         all += {sedarim, "book_name", SdrBookNames(sedarim.result.book)};
-        all += {DecideTyped(ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
+        all += {DecideTyped(Direction::ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
                 "book_name", PrkBookNames(book)};
     }
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             if (const int slot = SdrOpeningSlot(book, seder))
-                all += {DecideTyped(ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
+                all += {DecideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
         }
     }
     // Psalms 119 has a verse for every numeral.
     for (qint16 verse = 1; verse <= MaxHebNumeral; ++verse) {
-        const Position seder = Convert(ModePrkToSdr, {PrkPsalms, 119, verse});
-        all += {DecideTyped(ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
+        const Position seder = Convert(Direction::ModePrkToSdr, {PrkPsalms, 119, verse});
+        all += {DecideTyped(Direction::ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
                 HebNumerals(verse).Text};
     }
     return all;
@@ -111,7 +111,7 @@ void Utf8TextsTest::referencesOfEveryVerse()
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 ByteBuffer out;
-                AppendPressAnswer(out, DecideTyped(ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
+                AppendPressAnswer(out, DecideTyped(Direction::ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
                 const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
                 const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
                 QVERIFY2(answer[u"osis"_s].toString()

@@ -19,7 +19,7 @@ namespace {
 
 struct TypedLine
 {
-    Direction mode = ModePrkToSdr;
+    Direction mode = Direction::ModePrkToSdr;
     qint16 book = 0;
     QString unit;
     QString verse;

@@ -42,31 +42,32 @@ void ConversionTest::convert_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Genesis seder 1:34, its last") << ModeSdrToPrk << 1 << 1 << 34 << u"1 2:3"_s;
-    QTest::newRow("Genesis seder 2:1") << ModeSdrToPrk << 1 << 2 << 1 << u"1 2:4"_s;
-    QTest::newRow("Samuel 20:20, last of 1 Samuel") << ModeSdrToPrk << 8 << 20 << 20 << u"8 31:13"_s;
-    QTest::newRow("Samuel 20:21, first of 2 Samuel") << ModeSdrToPrk << 8 << 20 << 21 << u"9 1:1"_s;
-    QTest::newRow("Kings 19:12, last of 1 Kings") << ModeSdrToPrk << 9 << 19 << 12 << u"10 22:54"_s;
-    QTest::newRow("Kings 19:13, first of 2 Kings") << ModeSdrToPrk << 9 << 19 << 13 << u"11 1:1"_s;
-    QTest::newRow("The Twelve 1:1, Hosea") << ModeSdrToPrk << 13 << 1 << 1 << u"15 1:1"_s;
-    QTest::newRow("The Twelve 4:5, end of Hosea") << ModeSdrToPrk << 13 << 4 << 5 << u"15 14:10"_s;
-    QTest::newRow("The Twelve 4:6, Joel") << ModeSdrToPrk << 13 << 4 << 6 << u"16 1:1"_s;
-    QTest::newRow("The Twelve 21:56, end of Malachi") << ModeSdrToPrk << 13 << 21 << 56 << u"26 3:24"_s;
-    QTest::newRow("Ezra 4:61, end of Ezra") << ModeSdrToPrk << 23 << 4 << 61 << u"36 10:44"_s;
-    QTest::newRow("Ezra 4:62, Nehemiah") << ModeSdrToPrk << 23 << 4 << 62 << u"37 1:1"_s;
-    QTest::newRow("Chronicles 11:42, end of 1 Chronicles") << ModeSdrToPrk << 24 << 11 << 42 << u"38 29:30"_s;
-    QTest::newRow("Chronicles 11:43, 2 Chronicles") << ModeSdrToPrk << 24 << 11 << 43 << u"39 1:1"_s;
-    QTest::newRow("Ruth 1:85") << ModeSdrToPrk << 14 << 1 << 85 << u"31 4:22"_s;
-    QTest::newRow("Lamentations 5:22") << ModeSdrToPrk << 20 << 5 << 22 << u"32 5:22"_s;
-    QTest::newRow("Jeremiah seder 1:1") << ModeSdrToPrk << 10 << 1 << 1 << u"13 1:1"_s;
-    QTest::newRow("Joel 1:1") << ModePrkToSdr << 16 << 1 << 1 << u"13 4:6"_s;
-    QTest::newRow("Malachi 3:24") << ModePrkToSdr << 26 << 3 << 24 << u"13 21:56"_s;
-    QTest::newRow("Nehemiah 7:72") << ModePrkToSdr << 37 << 7 << 72 << u"23 7:77"_s;
-    QTest::newRow("2 Chronicles 36:23") << ModePrkToSdr << 39 << 36 << 23 << u"24 25:45"_s;
-    QTest::newRow("Psalms 150:6") << ModePrkToSdr << 27 << 150 << 6 << u"15 19:126"_s;
-    QTest::newRow("Genesis 32:32") << ModePrkToSdr << 1 << 32 << 32 << u"1 30:30"_s;
-    QTest::newRow("Genesis 31:55") << ModePrkToSdr << 1 << 31 << 55 << u"1 29:53"_s;
-    QTest::newRow("Isaiah 1:1") << ModePrkToSdr << 12 << 1 << 1 << u"12 1:1"_s;
+    QTest::newRow("Genesis seder 1:34, its last") << Direction::ModeSdrToPrk << 1 << 1 << 34 << u"1 2:3"_s;
+    QTest::newRow("Genesis seder 2:1") << Direction::ModeSdrToPrk << 1 << 2 << 1 << u"1 2:4"_s;
+    QTest::newRow("Samuel 20:20, last of 1 Samuel") << Direction::ModeSdrToPrk << 8 << 20 << 20 << u"8 31:13"_s;
+    QTest::newRow("Samuel 20:21, first of 2 Samuel") << Direction::ModeSdrToPrk << 8 << 20 << 21 << u"9 1:1"_s;
+    QTest::newRow("Kings 19:12, last of 1 Kings") << Direction::ModeSdrToPrk << 9 << 19 << 12 << u"10 22:54"_s;
+    QTest::newRow("Kings 19:13, first of 2 Kings") << Direction::ModeSdrToPrk << 9 << 19 << 13 << u"11 1:1"_s;
+    QTest::newRow("The Twelve 1:1, Hosea") << Direction::ModeSdrToPrk << 13 << 1 << 1 << u"15 1:1"_s;
+    QTest::newRow("The Twelve 4:5, end of Hosea") << Direction::ModeSdrToPrk << 13 << 4 << 5 << u"15 14:10"_s;
+    QTest::newRow("The Twelve 4:6, Joel") << Direction::ModeSdrToPrk << 13 << 4 << 6 << u"16 1:1"_s;
+    QTest::newRow("The Twelve 21:56, end of Malachi") << Direction::ModeSdrToPrk << 13 << 21 << 56 << u"26 3:24"_s;
+    QTest::newRow("Ezra 4:61, end of Ezra") << Direction::ModeSdrToPrk << 23 << 4 << 61 << u"36 10:44"_s;
+    QTest::newRow("Ezra 4:62, Nehemiah") << Direction::ModeSdrToPrk << 23 << 4 << 62 << u"37 1:1"_s;
+    QTest::newRow("Chronicles 11:42, end of 1 Chronicles")
+        << Direction::ModeSdrToPrk << 24 << 11 << 42 << u"38 29:30"_s;
+    QTest::newRow("Chronicles 11:43, 2 Chronicles") << Direction::ModeSdrToPrk << 24 << 11 << 43 << u"39 1:1"_s;
+    QTest::newRow("Ruth 1:85") << Direction::ModeSdrToPrk << 14 << 1 << 85 << u"31 4:22"_s;
+    QTest::newRow("Lamentations 5:22") << Direction::ModeSdrToPrk << 20 << 5 << 22 << u"32 5:22"_s;
+    QTest::newRow("Jeremiah seder 1:1") << Direction::ModeSdrToPrk << 10 << 1 << 1 << u"13 1:1"_s;
+    QTest::newRow("Joel 1:1") << Direction::ModePrkToSdr << 16 << 1 << 1 << u"13 4:6"_s;
+    QTest::newRow("Malachi 3:24") << Direction::ModePrkToSdr << 26 << 3 << 24 << u"13 21:56"_s;
+    QTest::newRow("Nehemiah 7:72") << Direction::ModePrkToSdr << 37 << 7 << 72 << u"23 7:77"_s;
+    QTest::newRow("2 Chronicles 36:23") << Direction::ModePrkToSdr << 39 << 36 << 23 << u"24 25:45"_s;
+    QTest::newRow("Psalms 150:6") << Direction::ModePrkToSdr << 27 << 150 << 6 << u"15 19:126"_s;
+    QTest::newRow("Genesis 32:32") << Direction::ModePrkToSdr << 1 << 32 << 32 << u"1 30:30"_s;
+    QTest::newRow("Genesis 31:55") << Direction::ModePrkToSdr << 1 << 31 << 55 << u"1 29:53"_s;
+    QTest::newRow("Isaiah 1:1") << Direction::ModePrkToSdr << 12 << 1 << 1 << u"12 1:1"_s;
 }
 
 void ConversionTest::convert()
@@ -83,9 +84,9 @@ void ConversionTest::convert()
 void ConversionTest::everyVerseThereAndBack()
 {
     int verses[2] = {0, 0};
-    for (Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
-        const Direction back = mode == ModeSdrToPrk ? ModePrkToSdr : ModeSdrToPrk;
-        const bool sedarim = mode == ModeSdrToPrk;
+    for (Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
+        const Direction back = mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk;
+        const bool sedarim = mode == Direction::ModeSdrToPrk;
         for (qint16 b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
             for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
@@ -94,7 +95,7 @@ void ConversionTest::everyVerseThereAndBack()
                     const Position again = Convert(back, to);
                     QVERIFY2(again == from,
                              qPrintable(u"%1 gave %2, back %3"_s.arg(text(from), text(to), text(again))));
-                    ++verses[mode];
+                    ++verses[int(mode)];
                 }
             }
         }
@@ -106,9 +107,9 @@ void ConversionTest::everyVerseThereAndBack()
 void ConversionTest::mapBookLeavesBooksOutsideTheLists()
 {
     qint16 book = -1, a = -1;
-    MapBook(ModeSdrToPrk, 25, 1, book, a);
-    MapBook(ModePrkToSdr, 40, 1, book, a);
-    MapBook(ModePrkToSdr, 0, 1, book, a);
+    MapBook(Direction::ModeSdrToPrk, 25, 1, book, a);
+    MapBook(Direction::ModePrkToSdr, 40, 1, book, a);
+    MapBook(Direction::ModePrkToSdr, 0, 1, book, a);
     QCOMPARE(book, qint16(-1));
     QCOMPARE(a, qint16(-1));
 }
@@ -121,32 +122,36 @@ void ConversionTest::checkRange_data()
     QTest::addColumn<int>("verse");
     QTest::addColumn<int>("verseAfter"); // 0: refused
     QTest::addColumn<QString>("message");
-    QTest::newRow("Samuel seder 35") << ModeSdrToPrk << 8 << 35 << 1 << 0 << u" בספר  שמואל    יש  34  סדרים  "_s;
-    QTest::newRow("Samuel seder 34") << ModeSdrToPrk << 8 << 34 << 1 << 1 << QString();
-    QTest::newRow("Genesis seder 1:35") << ModeSdrToPrk << 1 << 1 << 35 << 0
+    QTest::newRow("Samuel seder 35") << Direction::ModeSdrToPrk << 8 << 35 << 1 << 0
+                                     << u" בספר  שמואל    יש  34  סדרים  "_s;
+    QTest::newRow("Samuel seder 34") << Direction::ModeSdrToPrk << 8 << 34 << 1 << 1 << QString();
+    QTest::newRow("Genesis seder 1:35") << Direction::ModeSdrToPrk << 1 << 1 << 35 << 0
                                         << u" בספר  בראשית   בסדר 1  יש  34  פסוקים  "_s;
-    QTest::newRow("Genesis seder 1:34") << ModeSdrToPrk << 1 << 1 << 34 << 34 << QString();
-    QTest::newRow("Jeremiah seder 32") << ModeSdrToPrk << 10 << 32 << 1 << 0 << u" בספר ירמיה     יש  31  סדרים  "_s;
+    QTest::newRow("Genesis seder 1:34") << Direction::ModeSdrToPrk << 1 << 1 << 34 << 34 << QString();
+    QTest::newRow("Jeremiah seder 32") << Direction::ModeSdrToPrk << 10 << 32 << 1 << 0
+                                       << u" בספר ירמיה     יש  31  סדרים  "_s;
     QTest::newRow("Lamentations lament 6")
-        << ModeSdrToPrk << 20 << 6 << 1 << 0 << u" בספר  קינות (איכה)    יש  5  סדרים  "_s;
-    QTest::newRow("Genesis seder 30:48") << ModeSdrToPrk << 1 << 30 << 48 << 0
+        << Direction::ModeSdrToPrk << 20 << 6 << 1 << 0 << u" בספר  קינות (איכה)    יש  5  סדרים  "_s;
+    QTest::newRow("Genesis seder 30:48") << Direction::ModeSdrToPrk << 1 << 30 << 48 << 0
                                          << u" בספר  בראשית   בסדר 30  יש  47  פסוקים  "_s;
-    QTest::newRow("Ruth 1:86") << ModeSdrToPrk << 14 << 1 << 86 << 0 << u" בספר  רות   בסדר 1  יש  85  פסוקים  "_s;
-    QTest::newRow("Psalms 151") << ModePrkToSdr << 27 << 151 << 1 << 0 << u" בספר  תהילים    יש  150  פרקים  "_s;
-    QTest::newRow("Psalms 150") << ModePrkToSdr << 27 << 150 << 1 << 1 << QString();
-    QTest::newRow("Genesis 32:33 of other editions") << ModePrkToSdr << 1 << 32 << 33 << 32 << QString();
-    QTest::newRow("Genesis 32:34") << ModePrkToSdr << 1 << 32 << 34 << 0
+    QTest::newRow("Ruth 1:86") << Direction::ModeSdrToPrk << 14 << 1 << 86 << 0
+                               << u" בספר  רות   בסדר 1  יש  85  פסוקים  "_s;
+    QTest::newRow("Psalms 151") << Direction::ModePrkToSdr << 27 << 151 << 1 << 0
+                                << u" בספר  תהילים    יש  150  פרקים  "_s;
+    QTest::newRow("Psalms 150") << Direction::ModePrkToSdr << 27 << 150 << 1 << 1 << QString();
+    QTest::newRow("Genesis 32:33 of other editions") << Direction::ModePrkToSdr << 1 << 32 << 33 << 32 << QString();
+    QTest::newRow("Genesis 32:34") << Direction::ModePrkToSdr << 1 << 32 << 34 << 0
                                    << u" בספר  בראשית   בפרק 32  יש  32  פסוקים  "_s;
-    QTest::newRow("Genesis 31:56") << ModePrkToSdr << 1 << 31 << 56 << 0
+    QTest::newRow("Genesis 31:56") << Direction::ModePrkToSdr << 1 << 31 << 56 << 0
                                    << u" בספר  בראשית   בפרק 31  יש  55  פסוקים  "_s;
-    QTest::newRow("Genesis 31:55") << ModePrkToSdr << 1 << 31 << 55 << 55 << QString();
-    QTest::newRow("Nehemiah 7:73 of other editions") << ModePrkToSdr << 37 << 7 << 73 << 72 << QString();
-    QTest::newRow("Nehemiah 7:74") << ModePrkToSdr << 37 << 7 << 74 << 0
+    QTest::newRow("Genesis 31:55") << Direction::ModePrkToSdr << 1 << 31 << 55 << 55 << QString();
+    QTest::newRow("Nehemiah 7:73 of other editions") << Direction::ModePrkToSdr << 37 << 7 << 73 << 72 << QString();
+    QTest::newRow("Nehemiah 7:74") << Direction::ModePrkToSdr << 37 << 7 << 74 << 0
                                    << u" בספר  נחמיה   בפרק 7  יש  72  פסוקים  "_s;
-    QTest::newRow("Nehemiah 8:73") << ModePrkToSdr << 37 << 8 << 73 << 0
+    QTest::newRow("Nehemiah 8:73") << Direction::ModePrkToSdr << 37 << 8 << 73 << 0
                                    << u" בספר  נחמיה   בפרק 8  יש  18  פסוקים  "_s;
-    QTest::newRow("no edition case from sedarim") << ModeSdrToPrk << 1 << 30 << 33 << 33 << QString();
-    QTest::newRow("largest 16-bit unit") << ModePrkToSdr << 1 << 32767 << 1 << 0
+    QTest::newRow("no edition case from sedarim") << Direction::ModeSdrToPrk << 1 << 30 << 33 << 33 << QString();
+    QTest::newRow("largest 16-bit unit") << Direction::ModePrkToSdr << 1 << 32767 << 1 << 0
                                          << u" בספר  בראשית    יש  50  פרקים  "_s;
 }
 

@@ -89,22 +89,22 @@ void FormsTest::activation_data()
     QTest::addColumn<QString>("hidden");
     QTest::addColumn<QString>("txtSdr");
     QTest::newRow("Genesis from sedarim")
-        << ModeSdrToPrk << 1 << u"  : הזן את מספר הסדר  "_s << u" : בפרק   "_s << QString() << QString();
-    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << u" : בפרק   "_s
-                                       << u"txtSdr lblInPsk"_s << u"א"_s;
-    QTest::newRow("Song of Songs from sedarim") << ModeSdrToPrk << 19 << u"  : הזן את מספר הפסוק במגילה  "_s
+        << Direction::ModeSdrToPrk << 1 << u"  : הזן את מספר הסדר  "_s << u" : בפרק   "_s << QString() << QString();
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s
+                                       << u" : בפרק   "_s << u"txtSdr lblInPsk"_s << u"א"_s;
+    QTest::newRow("Song of Songs from sedarim") << Direction::ModeSdrToPrk << 19 << u"  : הזן את מספר הפסוק במגילה  "_s
                                                 << u" : בפרק   "_s << u"txtSdr lblInPsk"_s << u"א"_s;
     QTest::newRow("Lamentations from sedarim")
-        << ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << u" : בפרק   "_s << QString() << QString();
+        << Direction::ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << u" : בפרק   "_s << QString() << QString();
     QTest::newRow("Psalms from chapters")
-        << ModePrkToSdr << 27 << u"  : הזן את מספר הפרק  "_s << u" : בסדר   "_s << QString() << QString();
+        << Direction::ModePrkToSdr << 27 << u"  : הזן את מספר הפרק  "_s << u" : בסדר   "_s << QString() << QString();
     QTest::newRow("Song of Songs from chapters")
-        << ModePrkToSdr << 30 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s
+        << Direction::ModePrkToSdr << 30 << u"  : הזן את מספר הפרק  "_s << u" : מספר הפסוק במגילה הוא   "_s
         << u"lblOutPsk lblPrkRes"_s << QString();
-    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"  : הזן את מספר הפרק  "_s
+    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 31 << u"  : הזן את מספר הפרק  "_s
                                         << u" : מספר הפסוק במגילה הוא   "_s << u"lblOutPsk lblPrkRes"_s << QString();
     QTest::newRow("Lamentations from chapters")
-        << ModePrkToSdr << 32 << u"  : הזן את מספר הפרק  "_s << u" :  בקינה   "_s << QString() << QString();
+        << Direction::ModePrkToSdr << 32 << u"  : הזן את מספר הפרק  "_s << u" :  בקינה   "_s << QString() << QString();
 }
 
 void FormsTest::activation()
@@ -116,15 +116,15 @@ void FormsTest::activation()
     QFETCH(QString, hidden);
     QFETCH(QString, txtSdr);
     // A scroll set-up first, so that activation has to undo what it hid.
-    VerseWindow w = activated(ModeSdrToPrk, 14);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 14);
     w.form.txtSdr.text.clear();
     openVerseWindow(w.state, w.form, mode, qint16(book));
 
-    const QString name = mode == ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
+    const QString name = mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
     QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
     QCOMPARE(w.form.lblInPrkOrSdr.text, prompt);
     QCOMPARE(w.form.lblOutPrkOrSdr.text, unitCaption);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
     QCOMPARE(w.form.txtSdr.text, txtSdr);
     QCOMPARE(w.form.txtSdr.visible, !hidden.contains(u"txtSdr"_s));
     QCOMPARE(w.form.txtSdr.enabled, !hidden.contains(u"txtSdr"_s));
@@ -145,34 +145,36 @@ void FormsTest::conversion_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("opening"); // slot, 0: none
-    QTest::newRow("Psalms 150:6") << ModePrkToSdr << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
+    QTest::newRow("Psalms 150:6") << Direction::ModePrkToSdr << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
                                   << ShowPsalmPlace(150, 6) << 0;
-    QTest::newRow("Psalms seder 1:1") << ModeSdrToPrk << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s
+    QTest::newRow("Psalms seder 1:1") << Direction::ModeSdrToPrk << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s
                                       << ShowPsalmPlace(1, 1) << 0;
-    QTest::newRow("Psalms 119:72 opens seder 17")
-        << ModePrkToSdr << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
-    QTest::newRow("Psalms seder 16:167 in letters")
-        << ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
-    QTest::newRow("Genesis seder 24 opens with its text")
-        << ModeSdrToPrk << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << MsgNotes(NoteGeneral) << 1;
-    QTest::newRow("Genesis 27:1 opens seder 24")
-        << ModePrkToSdr << 1 << u"27"_s << u"1"_s << u"   בראשית    |24|1"_s << MsgNotes(NoteGeneral) << 1;
-    QTest::newRow("Genesis 26:35, last of seder 23")
-        << ModePrkToSdr << 1 << u"26"_s << u"35"_s << u"   בראשית    |23|51"_s << MsgNotes(NoteGeneral) << 0;
+    QTest::newRow("Psalms 119:72 opens seder 17") << Direction::ModePrkToSdr << 27 << u"119"_s << u"72"_s
+                                                  << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
+    QTest::newRow("Psalms seder 16:167 in letters") << Direction::ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s
+                                                    << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
+    QTest::newRow("Genesis seder 24 opens with its text") << Direction::ModeSdrToPrk << 1 << u"24"_s << u"5"_s
+                                                          << u"   בראשית    |27|5"_s << MsgNotes(MsgNote::General) << 1;
+    QTest::newRow("Genesis 27:1 opens seder 24") << Direction::ModePrkToSdr << 1 << u"27"_s << u"1"_s
+                                                 << u"   בראשית    |24|1"_s << MsgNotes(MsgNote::General) << 1;
+    QTest::newRow("Genesis 26:35, last of seder 23") << Direction::ModePrkToSdr << 1 << u"26"_s << u"35"_s
+                                                     << u"   בראשית    |23|51"_s << MsgNotes(MsgNote::General) << 0;
     QTest::newRow("Genesis 32:1 in other editions")
-        << ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
-        << MsgNotes(NoteGen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
-    QTest::newRow("Genesis seder 29:53 is 31:55") << ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
-                                                  << MsgNotes(NoteGen32Edition) + u"32  פסוק: 1 "_s << 0;
-    QTest::newRow("Samuel seder 20:21 into 2 Samuel")
-        << ModeSdrToPrk << 8 << u"20"_s << u"21"_s << u"   שמואל ב'    |1|1"_s << MsgNotes(NoteGeneral) << 0;
+        << Direction::ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
+        << MsgNotes(MsgNote::Gen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
+    QTest::newRow("Genesis seder 29:53 is 31:55")
+        << Direction::ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
+        << MsgNotes(MsgNote::Gen32Edition) + u"32  פסוק: 1 "_s << 0;
+    QTest::newRow("Samuel seder 20:21 into 2 Samuel") << Direction::ModeSdrToPrk << 8 << u"20"_s << u"21"_s
+                                                      << u"   שמואל ב'    |1|1"_s << MsgNotes(MsgNote::General) << 0;
     QTest::newRow("Ezra seder 7:73 is Nehemiah 7:68")
-        << ModeSdrToPrk << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s << MsgNotes(NoteNeh7Edition) + u"69"_s
-        << 0;
+        << Direction::ModeSdrToPrk << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s
+        << MsgNotes(MsgNote::Neh7Edition) + u"69"_s << 0;
     QTest::newRow("Song of Songs 2:1 from chapters")
-        << ModePrkToSdr << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s << MsgNotes(NoteSongOfSongs) << 0;
-    QTest::newRow("Lamentations lament 3")
-        << ModeSdrToPrk << 20 << u"ג"_s << u"סו"_s << u"   איכה    |ג|סו"_s << MsgNotes(NoteLamentations) << 0;
+        << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s
+        << MsgNotes(MsgNote::SongOfSongs) << 0;
+    QTest::newRow("Lamentations lament 3") << Direction::ModeSdrToPrk << 20 << u"ג"_s << u"סו"_s
+                                           << u"   איכה    |ג|סו"_s << MsgNotes(MsgNote::Lamentations) << 0;
 }
 
 void FormsTest::conversion()
@@ -196,36 +198,37 @@ void FormsTest::conversion()
 // it is the verse that our tables count as 32:32, seder 30 verse 30.
 void FormsTest::genesisOtherEditionVerse()
 {
-    VerseWindow w = activated(ModePrkToSdr, 1);
+    VerseWindow w = activated(Direction::ModePrkToSdr, 1);
     press(w, u"32"_s, u"33"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
-    QVERIFY(std::get<PressResult>(DecidePress(ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
+    QVERIFY(
+        std::get<PressResult>(DecidePress(Direction::ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
     press(w, u"32"_s, u"32"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGen32Edition) + u" סדר :  30  פסוק: 29"_s);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
     press(w, u"33"_s, u"1"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|31"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
 }
 
 void FormsTest::nehemiahExtraVerseIsNotedOnce()
 {
-    VerseWindow w = activated(ModePrkToSdr, 37);
+    VerseWindow w = activated(Direction::ModePrkToSdr, 37);
     press(w, u"7"_s, u"73"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of73));
-    QVERIFY(std::get<PressResult>(DecidePress(ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of73));
+    QVERIFY(std::get<PressResult>(DecidePress(Direction::ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
     press(w, u"7"_s, u"72"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteNeh7Of72));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of72));
     press(w, u"7"_s, u"67"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
 }
 
 void FormsTest::openingShownThenCleared()
 {
-    VerseWindow w = activated(ModeSdrToPrk, 16);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 16);
     press(w, u"7"_s, u"1"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, SdrOpenings(20));
     press(w, u"3"_s, u"1"_s);
@@ -234,7 +237,7 @@ void FormsTest::openingShownThenCleared()
 
 void FormsTest::lettersFollowEachFieldPerPress()
 {
-    VerseWindow w = activated(ModeSdrToPrk, 1);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
     press(w, u"ב"_s, u"1"_s);
     QCOMPARE(shown(w), u"   בראשית    |ב|4"_s);
     press(w, u"2"_s, u"א"_s);
@@ -247,17 +250,17 @@ void FormsTest::lettersFollowEachFieldPerPress()
 // digit 1 after a reset: the result chapter follows.
 void FormsTest::ruthAfterActivationAndAfterReDo()
 {
-    VerseWindow w = activated(ModeSdrToPrk, 14);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 14);
     press(w, w.form.txtSdr.text, u"5"_s);
     QCOMPARE(shown(w), u"   רות    |א|5"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteRuth));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Ruth));
     ReDo(w.form, w.state);
     QCOMPARE(w.form.txtSdr.text, u"1"_s);
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtPsk));
     press(w, w.form.txtSdr.text, u"5"_s);
     QCOMPARE(shown(w), u"   רות    |1|5"_s);
 
-    VerseWindow refused = activated(ModeSdrToPrk, 14);
+    VerseWindow refused = activated(Direction::ModeSdrToPrk, 14);
     press(refused, refused.form.txtSdr.text, u"86"_s);
     QCOMPARE(refused.messages.shown.size(), 1);
     QCOMPARE(refused.form.txtSdr.text, u"1"_s);
@@ -275,16 +278,19 @@ void FormsTest::refusal_data()
     QTest::addColumn<MessageRecorder::Kind>("kind"); // unreadable input with the error icon
     const auto error = MessageRecorder::Error;
     const auto plain = MessageRecorder::Plain;
-    QTest::newRow("empty unit") << ModeSdrToPrk << 1 << QString() << u"1"_s << InputMessages::EmptyUnit << error;
-    QTest::newRow("empty verse") << ModeSdrToPrk << 1 << u"1"_s << QString() << InputMessages::EmptyVerse << error;
-    QTest::newRow("zero") << ModePrkToSdr << 1 << u"0"_s << u"1"_s << InputMessages::Zero << error;
-    QTest::newRow("no numeral") << ModePrkToSdr << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable << error;
+    QTest::newRow("empty unit") << Direction::ModeSdrToPrk << 1 << QString() << u"1"_s << InputMessages::EmptyUnit
+                                << error;
+    QTest::newRow("empty verse") << Direction::ModeSdrToPrk << 1 << u"1"_s << QString() << InputMessages::EmptyVerse
+                                 << error;
+    QTest::newRow("zero") << Direction::ModePrkToSdr << 1 << u"0"_s << u"1"_s << InputMessages::Zero << error;
+    QTest::newRow("no numeral") << Direction::ModePrkToSdr << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable
+                                << error;
     QTest::newRow("unit beyond the book")
-        << ModeSdrToPrk << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s << plain;
-    QTest::newRow("verse beyond the chapter")
-        << ModePrkToSdr << 27 << u"117"_s << u"3"_s << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s << plain;
+        << Direction::ModeSdrToPrk << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s << plain;
+    QTest::newRow("verse beyond the chapter") << Direction::ModePrkToSdr << 27 << u"117"_s << u"3"_s
+                                              << u" בספר  תהילים   בפרק 117  יש  2  פסוקים  "_s << plain;
     QTest::newRow("a huge unit tells the real count")
-        << ModePrkToSdr << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s << plain;
+        << Direction::ModePrkToSdr << 1 << u"40000"_s << u"1"_s << u" בספר  בראשית    יש  50  פרקים  "_s << plain;
 }
 
 void FormsTest::refusal()
@@ -309,7 +315,7 @@ void FormsTest::refusal()
     QCOMPARE(w.form.txtPsk.text, QString());
     QCOMPARE(shown(w), u"||"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(NoteGeneral));
+    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtSdr));
 }
 
@@ -323,29 +329,30 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QStringList>("names"); // lblBookName, lblPrkRes, lblPskRes
     QTest::addColumn<QString>("spoken");
-    const QString general = MsgNotes(NoteGeneral).simplified();
+    const QString general = MsgNotes(MsgNote::General).simplified();
     QTest::newRow("from sedarim, with an opening")
-        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
+        << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}
         << u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + general
             + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s;
-    QTest::newRow("from chapters") << ModePrkToSdr << 2 << u"3"_s << u"1"_s
+    QTest::newRow("from chapters") << Direction::ModePrkToSdr << 2 << u"3"_s << u"1"_s
                                    << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 2"_s, u"בפסוק 1"_s}
                                    << u"הפסוק המבוקש נמצא בספר שמות, בסדר 2, בפסוק 1. "_s + general;
-    QTest::newRow("a lament") << ModePrkToSdr << 32 << u"2"_s << u"1"_s
+    QTest::newRow("a lament") << Direction::ModePrkToSdr << 32 << u"2"_s << u"1"_s
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
-            + MsgNotes(NoteLamentations).simplified();
-    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"30"_s
+            + MsgNotes(MsgNote::Lamentations).simplified();
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"30"_s
                                        << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
                                        << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
-            + MsgNotes(NoteRuth).simplified();
+            + MsgNotes(MsgNote::Ruth).simplified();
     // The unit and the verse caption are hidden: the verse follows the
     // scroll's caption.
     QTest::newRow("Song of Songs from chapters")
-        << ModePrkToSdr << 30 << u"2"_s << u"1"_s
+        << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
-        << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s + MsgNotes(NoteSongOfSongs).simplified();
+        << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
+            + MsgNotes(MsgNote::SongOfSongs).simplified();
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
@@ -369,7 +376,7 @@ void FormsTest::resultsAreNamedByTheirCaptions()
 // refusal, another search or going back.
 void FormsTest::resultIsSpokenOnlyWhileShown()
 {
-    VerseWindow w = activated(ModeSdrToPrk, 1);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
     QCOMPARE(SpokenResult(w.form), QString());
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!SpokenResult(w.form).isEmpty());
@@ -396,38 +403,39 @@ void FormsTest::references_data()
     QTest::addColumn<QString>("osis");
     QTest::addColumn<QString>("english");
     QTest::newRow("Genesis seder 24:5 in letters")
-        << ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s << u"בראשית כז ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
-    QTest::newRow("Genesis 27:5 in letters")
-        << ModePrkToSdr << 1 << u"כז"_s << u"ה"_s << u"בראשית סדר כד ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
-    QTest::newRow("chapter in digits, verse in letters")
-        << ModePrkToSdr << 1 << u"27"_s << u"ה"_s << u"בראשית סדר 24 ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
-    QTest::newRow("Genesis 31:55 of the tables")
-        << ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"בראשית 31 55"_s << u"Gen.32.1"_s << u"Genesis 31:55"_s;
-    QTest::newRow("Genesis 32:1 of the tables")
-        << ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"בראשית סדר 29 54"_s << u"Gen.32.2"_s << u"Genesis 32:1"_s;
-    QTest::newRow("Genesis 32:33 of other editions")
-        << ModePrkToSdr << 1 << u"32"_s << u"33"_s << u"בראשית סדר 30 30"_s << u"Gen.32.33"_s << u"Genesis 32:32"_s;
-    QTest::newRow("Exodus 20:13, four commandments") << ModePrkToSdr << 2 << u"20"_s << u"13"_s << u"שמות סדר 15 33"_s
-                                                     << u"Exod.20.13-Exod.20.16"_s << u"Exodus 20:13\u201316"_s;
-    QTest::newRow("Numbers 26:1, two chapters") << ModePrkToSdr << 4 << u"26"_s << u"1"_s << u"במדבר סדר 22 10"_s
-                                                << u"Num.25.19-Num.26.1"_s << u"Numbers 26:1"_s;
+        << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"ה"_s << u"בראשית כז ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("Genesis 27:5 in letters") << Direction::ModePrkToSdr << 1 << u"כז"_s << u"ה"_s
+                                             << u"בראשית סדר כד ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("chapter in digits, verse in letters") << Direction::ModePrkToSdr << 1 << u"27"_s << u"ה"_s
+                                                         << u"בראשית סדר 24 ה"_s << u"Gen.27.5"_s << u"Genesis 27:5"_s;
+    QTest::newRow("Genesis 31:55 of the tables") << Direction::ModeSdrToPrk << 1 << u"29"_s << u"53"_s
+                                                 << u"בראשית 31 55"_s << u"Gen.32.1"_s << u"Genesis 31:55"_s;
+    QTest::newRow("Genesis 32:1 of the tables") << Direction::ModePrkToSdr << 1 << u"32"_s << u"1"_s
+                                                << u"בראשית סדר 29 54"_s << u"Gen.32.2"_s << u"Genesis 32:1"_s;
+    QTest::newRow("Genesis 32:33 of other editions") << Direction::ModePrkToSdr << 1 << u"32"_s << u"33"_s
+                                                     << u"בראשית סדר 30 30"_s << u"Gen.32.33"_s << u"Genesis 32:32"_s;
+    QTest::newRow("Exodus 20:13, four commandments")
+        << Direction::ModePrkToSdr << 2 << u"20"_s << u"13"_s << u"שמות סדר 15 33"_s << u"Exod.20.13-Exod.20.16"_s
+        << u"Exodus 20:13\u201316"_s;
+    QTest::newRow("Numbers 26:1, two chapters") << Direction::ModePrkToSdr << 4 << u"26"_s << u"1"_s
+                                                << u"במדבר סדר 22 10"_s << u"Num.25.19-Num.26.1"_s << u"Numbers 26:1"_s;
     QTest::newRow("Isaiah 63:19, two English chapters")
-        << ModePrkToSdr << 12 << u"63"_s << u"19"_s << u"ישעיה סדר 25 34"_s << u"Isa.63.19"_s
+        << Direction::ModePrkToSdr << 12 << u"63"_s << u"19"_s << u"ישעיה סדר 25 34"_s << u"Isa.63.19"_s
         << u"Isaiah 63:19\u201364:1"_s;
-    QTest::newRow("Psalm 3's title") << ModePrkToSdr << 27 << u"ג"_s << u"א"_s << u"תהילים סדר א יט"_s << u"Ps.3.1"_s
-                                     << u"Psalm 3, title"_s;
-    QTest::newRow("Psalms 51:3") << ModePrkToSdr << 27 << u"51"_s << u"3"_s << u"תהילים סדר 7 29"_s << u"Ps.51.3"_s
-                                 << u"Psalms 51:1"_s;
-    QTest::newRow("Psalms seder 16:167 in letters")
-        << ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"תהילים קיט עא"_s << u"Ps.119.71"_s << u"Psalms 119:71"_s;
-    QTest::newRow("Malachi 3:19") << ModePrkToSdr << 26 << u"3"_s << u"19"_s << u"שנים עשר סדר 21 51"_s << u"Mal.3.19"_s
-                                  << u"Malachi 4:1"_s;
-    QTest::newRow("Ruth from sedarim") << ModeSdrToPrk << 14 << u"א"_s << u"5"_s << u"רות א 5"_s << u"Ruth.1.5"_s
-                                       << u"Ruth 1:5"_s;
-    QTest::newRow("Ruth from chapters") << ModePrkToSdr << 31 << u"ב"_s << u"א"_s << u"רות פסוק כג"_s << u"Ruth.2.1"_s
-                                        << u"Ruth 2:1"_s;
-    QTest::newRow("Lamentations from chapters") << ModePrkToSdr << 32 << u"2"_s << u"5"_s << u"קינות (איכה) קינה 2 5"_s
-                                                << u"Lam.2.5"_s << u"Lamentations 2:5"_s;
+    QTest::newRow("Psalm 3's title") << Direction::ModePrkToSdr << 27 << u"ג"_s << u"א"_s << u"תהילים סדר א יט"_s
+                                     << u"Ps.3.1"_s << u"Psalm 3, title"_s;
+    QTest::newRow("Psalms 51:3") << Direction::ModePrkToSdr << 27 << u"51"_s << u"3"_s << u"תהילים סדר 7 29"_s
+                                 << u"Ps.51.3"_s << u"Psalms 51:1"_s;
+    QTest::newRow("Psalms seder 16:167 in letters") << Direction::ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s
+                                                    << u"תהילים קיט עא"_s << u"Ps.119.71"_s << u"Psalms 119:71"_s;
+    QTest::newRow("Malachi 3:19") << Direction::ModePrkToSdr << 26 << u"3"_s << u"19"_s << u"שנים עשר סדר 21 51"_s
+                                  << u"Mal.3.19"_s << u"Malachi 4:1"_s;
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"5"_s << u"רות א 5"_s
+                                       << u"Ruth.1.5"_s << u"Ruth 1:5"_s;
+    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 31 << u"ב"_s << u"א"_s << u"רות פסוק כג"_s
+                                        << u"Ruth.2.1"_s << u"Ruth 2:1"_s;
+    QTest::newRow("Lamentations from chapters") << Direction::ModePrkToSdr << 32 << u"2"_s << u"5"_s
+                                                << u"קינות (איכה) קינה 2 5"_s << u"Lam.2.5"_s << u"Lamentations 2:5"_s;
 }
 
 void FormsTest::references()
@@ -457,7 +465,7 @@ void FormsTest::references()
 // There is something to copy exactly while a result is shown.
 void FormsTest::referencesGoWithTheResult()
 {
-    VerseWindow w = activated(ModeSdrToPrk, 1);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
     QVERIFY(!w.form.references);
     press(w, u"24"_s, u"5"_s);
     QVERIFY(w.form.references);
@@ -477,14 +485,14 @@ void FormsTest::referencesGoWithTheResult()
 
 void FormsTest::everyVerseThroughThePress()
 {
-    for (Direction mode : {ModeSdrToPrk, ModePrkToSdr}) {
-        const bool sedarim = mode == ModeSdrToPrk;
+    for (Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
+        const bool sedarim = mode == Direction::ModeSdrToPrk;
         for (int b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
             VerseWindow w = activated(mode, b);
             for (int u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (int v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
                     press(w, QString::number(u), HebNumerals(v).Text);
-                    const QString where = u"%1 %2 %3:%4"_s.arg(mode).arg(b).arg(u).arg(v);
+                    const QString where = u"%1 %2 %3:%4"_s.arg(int(mode)).arg(b).arg(u).arg(v);
                     QVERIFY2(w.result && w.messages.shown.isEmpty(), qPrintable(where));
                     const Position r = *w.result;
                     const int size = sedarim ? PskInPrk(r.book, r.unit) : PskInSdr(r.book, r.unit);
@@ -509,7 +517,7 @@ void FormsTest::bookChoiceAtStart()
     BookChoiceForm form;
     ProgramState state;
     LoadBookChoice(form, state);
-    QCOMPARE(state.ConvMode, ModeSdrToPrk);
+    QCOMPARE(state.ConvMode, Direction::ModeSdrToPrk);
     QVERIFY(form.optSdrToPrk.checked && form.optSdrToPrk.marked);
     QVERIFY(!form.optPrkToSdr.checked && !form.optPrkToSdr.marked);
     for (int b = 1; b <= SdrBookCount; ++b) {
@@ -527,13 +535,13 @@ void FormsTest::switchingDirectionChoosesGenesis()
     BookChoiceForm form;
     ProgramState state;
     LoadBookChoice(form, state);
-    SelectBook(form, ModeSdrToPrk, 15);
-    ChooseDirection(form, state, ModePrkToSdr);
-    QCOMPARE(state.ConvMode, ModePrkToSdr);
+    SelectBook(form, Direction::ModeSdrToPrk, 15);
+    ChooseDirection(form, state, Direction::ModePrkToSdr);
+    QCOMPARE(state.ConvMode, Direction::ModePrkToSdr);
     QVERIFY(form.optPrkToSdr.checked && form.optPrkToSdr.marked && !form.optSdrToPrk.marked);
     QVERIFY(form.optP_Books[1].checked && form.optP_Books[39].control.visible);
     QVERIFY(!form.optS_Books[15].checked && !form.optS_Books[15].control.visible);
-    ChooseDirection(form, state, ModeSdrToPrk);
+    ChooseDirection(form, state, Direction::ModeSdrToPrk);
     QVERIFY(form.optS_Books[1].checked && !form.optS_Books[15].checked);
 }
 
@@ -544,11 +552,11 @@ void FormsTest::continueRecordsTheBook()
     BookChoiceForm form;
     ProgramState state;
     LoadBookChoice(form, state);
-    SelectBook(form, ModeSdrToPrk, 14);
+    SelectBook(form, Direction::ModeSdrToPrk, 14);
     ContinueToVerses(form, state);
     QCOMPARE(state.SelSdrBook, qint16(14));
-    ChooseDirection(form, state, ModePrkToSdr);
-    SelectBook(form, ModePrkToSdr, 37);
+    ChooseDirection(form, state, Direction::ModePrkToSdr);
+    SelectBook(form, Direction::ModePrkToSdr, 37);
     int checked = 0;
     for (const auto &option : form.optS_Books)
         checked += option.checked;

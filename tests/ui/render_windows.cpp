@@ -89,12 +89,12 @@ void RenderWindows::verseWindowSetUps_data()
 {
     QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
-    QTest::newRow("verse-sedarim-genesis") << ModeSdrToPrk << 1;
-    QTest::newRow("verse-sedarim-ruth") << ModeSdrToPrk << 14;
-    QTest::newRow("verse-sedarim-lamentations") << ModeSdrToPrk << 20;
-    QTest::newRow("verse-chapters-genesis") << ModePrkToSdr << 1;
-    QTest::newRow("verse-chapters-song-of-songs") << ModePrkToSdr << 30;
-    QTest::newRow("verse-chapters-lamentations") << ModePrkToSdr << 32;
+    QTest::newRow("verse-sedarim-genesis") << Direction::ModeSdrToPrk << 1;
+    QTest::newRow("verse-sedarim-ruth") << Direction::ModeSdrToPrk << 14;
+    QTest::newRow("verse-sedarim-lamentations") << Direction::ModeSdrToPrk << 20;
+    QTest::newRow("verse-chapters-genesis") << Direction::ModePrkToSdr << 1;
+    QTest::newRow("verse-chapters-song-of-songs") << Direction::ModePrkToSdr << 30;
+    QTest::newRow("verse-chapters-lamentations") << Direction::ModePrkToSdr << 32;
 }
 
 void RenderWindows::verseWindowSetUps()
@@ -111,10 +111,10 @@ void RenderWindows::verseWindowResults_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
-    QTest::newRow("result-genesis-note") << ModeSdrToPrk << 1 << u"30"_s << u"1"_s;
-    QTest::newRow("result-psalms-place") << ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s;
-    QTest::newRow("result-seder-opening") << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s;
-    QTest::newRow("result-song-of-songs") << ModePrkToSdr << 30 << u"2"_s << u"3"_s;
+    QTest::newRow("result-genesis-note") << Direction::ModeSdrToPrk << 1 << u"30"_s << u"1"_s;
+    QTest::newRow("result-psalms-place") << Direction::ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s;
+    QTest::newRow("result-seder-opening") << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s;
+    QTest::newRow("result-song-of-songs") << Direction::ModePrkToSdr << 30 << u"2"_s << u"3"_s;
 }
 
 void RenderWindows::verseWindowResults()
@@ -152,7 +152,7 @@ void RenderWindows::messageBoxes()
     QFETCH(QString, verse);
     QFETCH(int, kind);
     Program program;
-    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     if (kind == int(MessageKind::Question))
         press(verses, u"cmdEnd"_s);
     else

@@ -67,8 +67,9 @@ void visitScenes(const Look &look)
     press(&program.start, u"optPrkToSdr"_s);
     look(u"book choice, chapters"_s, program.start);
 
-    const std::pair<Direction, int> setUps[] = {{ModeSdrToPrk, 1}, {ModeSdrToPrk, 14}, {ModeSdrToPrk, 20},
-                                                {ModePrkToSdr, 1}, {ModePrkToSdr, 30}, {ModePrkToSdr, 32}};
+    const std::pair<Direction, int> setUps[] = {{Direction::ModeSdrToPrk, 1},  {Direction::ModeSdrToPrk, 14},
+                                                {Direction::ModeSdrToPrk, 20}, {Direction::ModePrkToSdr, 1},
+                                                {Direction::ModePrkToSdr, 30}, {Direction::ModePrkToSdr, 32}};
     QWidget *verses = nullptr;
     for (const auto &[mode, book] : setUps) {
         if (verses)
@@ -77,7 +78,7 @@ void visitScenes(const Look &look)
         look(u"verse window, set-up %1 %2"_s.arg(int(mode)).arg(book), *verses);
     }
     press(verses, u"cmdBack"_s);
-    verses = search(program, ModePrkToSdr, 27, u"150"_s, u"6"_s);
+    verses = search(program, Direction::ModePrkToSdr, 27, u"150"_s, u"6"_s);
     look(u"verse window, Psalms"_s, *verses);
     auto *opening = control<ReadingOrderLabel>(verses, u"lblOpeningPskInSeder"_s);
     for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
@@ -85,7 +86,7 @@ void visitScenes(const Look &look)
         look(u"seder opening %1"_s.arg(slot), *verses);
     }
     auto *message = control<ReadingOrderLabel>(verses, u"lblMsg"_s);
-    for (int slot = NoteGeneral; slot <= NoteNeh7Of73; ++slot) {
+    for (int slot = int(MsgNote::General); slot <= int(MsgNote::Neh7Of73); ++slot) {
         message->setStoredText(MsgNotes(slot));
         look(u"note %1"_s.arg(slot), *verses);
     }
@@ -419,10 +420,10 @@ void LookTest::fieldsAreNamedAndLabelledByTheirPrompts_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("prompt");
-    QTest::newRow("seder") << ModeSdrToPrk << 1 << u"txtSdr"_s << u"lblInPrkOrSdr"_s;
-    QTest::newRow("verse") << ModeSdrToPrk << 1 << u"txtPsk"_s << u"lblInPsk"_s;
-    QTest::newRow("chapter") << ModePrkToSdr << 5 << u"txtSdr"_s << u"lblInPrkOrSdr"_s;
-    QTest::newRow("verse of Ruth, alone") << ModeSdrToPrk << 14 << u"txtPsk"_s << u"lblInPrkOrSdr"_s;
+    QTest::newRow("seder") << Direction::ModeSdrToPrk << 1 << u"txtSdr"_s << u"lblInPrkOrSdr"_s;
+    QTest::newRow("verse") << Direction::ModeSdrToPrk << 1 << u"txtPsk"_s << u"lblInPsk"_s;
+    QTest::newRow("chapter") << Direction::ModePrkToSdr << 5 << u"txtSdr"_s << u"lblInPrkOrSdr"_s;
+    QTest::newRow("verse of Ruth, alone") << Direction::ModeSdrToPrk << 14 << u"txtPsk"_s << u"lblInPrkOrSdr"_s;
 }
 
 void LookTest::fieldsAreNamedAndLabelledByTheirPrompts()
@@ -469,7 +470,7 @@ void LookTest::noAccessibleTextCarriesAMark()
 void LookTest::tabReachesTheResultsAfterDo()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     verses->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(verses));
     auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
@@ -522,7 +523,7 @@ void LookTest::windowsAndListsReadAsTheyAre()
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control<QWidget>(&program.start, option));
     QCOMPARE(node->parent()->text(QAccessible::Name), frame);
     QCOMPARE(QAccessible::queryAccessibleInterface(&program.start)->role(), QAccessible::Window);
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     QCOMPARE(QAccessible::queryAccessibleInterface(verses)->role(), QAccessible::Window);
 }
 
@@ -531,7 +532,7 @@ void LookTest::windowsAndListsReadAsTheyAre()
 void LookTest::resultIsSpokenAfterDoOnly()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(node->role(), QAccessible::Notification);
@@ -539,7 +540,7 @@ void LookTest::resultIsSpokenAfterDoOnly()
     convert(verses, u"כד"_s, u"5"_s);
     QVERIFY(!node->state().invisible);
     QCOMPARE(node->text(QAccessible::Name),
-             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(NoteGeneral).simplified()
+             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
                  + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s);
     convert(verses, u"99"_s, u"1"_s);
     QCOMPARE(program.messages.shown.size(), 1);

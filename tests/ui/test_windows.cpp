@@ -83,7 +83,7 @@ void WindowsTest::startUp()
 {
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.start));
-    QCOMPARE(program.state.ConvMode, ModeSdrToPrk);
+    QCOMPARE(program.state.ConvMode, Direction::ModeSdrToPrk);
     QVERIFY(option(program, u"optSdrToPrk"_s)->isChecked());
     QVERIFY(option(program, u"optSdrToPrk"_s)->font().bold());
     QVERIFY(!option(program, u"optPrkToSdr"_s)->font().bold());
@@ -118,13 +118,13 @@ void WindowsTest::switchingDirectionChoosesGenesis()
     press(&program.start, book);
     press(&program.start, direction);
     QVERIFY(option(program, genesis)->isChecked());
-    QCOMPARE(program.state.ConvMode, direction == u"optSdrToPrk" ? ModeSdrToPrk : ModePrkToSdr);
+    QCOMPARE(program.state.ConvMode, direction == u"optSdrToPrk" ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr);
 }
 
 void WindowsTest::backKeepsDirectionAndBook()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModePrkToSdr, 31);
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 31);
     QVERIFY(verses->isVisible());
     QVERIFY(!program.start.isVisible());
     QCOMPARE(program.state.SelPrkBook, 31);
@@ -172,18 +172,19 @@ void WindowsTest::activationSetUps_data()
     const QString chapter = u"  : הזן את מספר הפרק  "_s;
     const QString inChapter = u" : בפרק   "_s;
     const QString inSeder = u" : בסדר   "_s;
-    QTest::newRow("sedarim, Genesis") << ModeSdrToPrk << 1 << seder << inChapter << QStringList() << QString()
-                                      << u"txtSdr"_s;
-    QTest::newRow("sedarim, Ruth") << ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << inChapter
+    QTest::newRow("sedarim, Genesis") << Direction::ModeSdrToPrk << 1 << seder << inChapter << QStringList()
+                                      << QString() << u"txtSdr"_s;
+    QTest::newRow("sedarim, Ruth") << Direction::ModeSdrToPrk << 14 << u"  : הזן את מספר הפסוק במגילה  "_s << inChapter
                                    << QStringList{u"txtSdr"_s, u"lblInPsk"_s} << u"א"_s << u"txtPsk"_s;
-    QTest::newRow("sedarim, Lamentations")
-        << ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << inChapter << QStringList() << QString() << u"txtSdr"_s;
-    QTest::newRow("chapters, Exodus") << ModePrkToSdr << 2 << chapter << inSeder << QStringList() << QString()
-                                      << u"txtSdr"_s;
-    QTest::newRow("chapters, Song of Songs") << ModePrkToSdr << 30 << chapter << u" : מספר הפסוק במגילה הוא   "_s
-                                             << QStringList{u"lblOutPsk"_s, u"lblPrkRes"_s} << QString() << u"txtSdr"_s;
+    QTest::newRow("sedarim, Lamentations") << Direction::ModeSdrToPrk << 20 << u"  : הזן את מספר הקינה  "_s << inChapter
+                                           << QStringList() << QString() << u"txtSdr"_s;
+    QTest::newRow("chapters, Exodus") << Direction::ModePrkToSdr << 2 << chapter << inSeder << QStringList()
+                                      << QString() << u"txtSdr"_s;
+    QTest::newRow("chapters, Song of Songs")
+        << Direction::ModePrkToSdr << 30 << chapter << u" : מספר הפסוק במגילה הוא   "_s
+        << QStringList{u"lblOutPsk"_s, u"lblPrkRes"_s} << QString() << u"txtSdr"_s;
     QTest::newRow("chapters, Lamentations")
-        << ModePrkToSdr << 32 << chapter << u" :  בקינה   "_s << QStringList() << QString() << u"txtSdr"_s;
+        << Direction::ModePrkToSdr << 32 << chapter << u" :  בקינה   "_s << QStringList() << QString() << u"txtSdr"_s;
 }
 
 void WindowsTest::activationSetUps()
@@ -197,13 +198,13 @@ void WindowsTest::activationSetUps()
     QFETCH(QString, focus);
     Program program;
     // After the Song of Songs from chapters, whose set-up hides controls.
-    press(continueWith(program, ModePrkToSdr, 30), u"cmdBack"_s);
+    press(continueWith(program, Direction::ModePrkToSdr, 30), u"cmdBack"_s);
     QWidget *verses = continueWith(program, mode, book);
     QVERIFY(QTest::qWaitForWindowActive(verses));
 
     QCOMPARE(shown(verses, u"lblInPrkOrSdr"_s), prompt);
     QCOMPARE(shown(verses, u"lblOutPrkOrSdr"_s), caption);
-    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(NoteGeneral));
+    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(MsgNote::General));
     for (const QString &name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
         QCOMPARE(control<QWidget>(verses, name)->isVisible(), !hidden.contains(name));
     QCOMPARE(text(verses, u"txtSdr"_s), unitField);
@@ -220,13 +221,14 @@ void WindowsTest::conversion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("opening");
     QTest::newRow("seder in letters, verse in digits")
-        << ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s}
-        << MsgNotes(NoteGeneral) << true;
-    QTest::newRow("Psalms in letters") << ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s
+        << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s}
+        << MsgNotes(MsgNote::General) << true;
+    QTest::newRow("Psalms in letters") << Direction::ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s
                                        << QStringList{SdrBookNames(15), u"יט"_s, u"קכו"_s}
                                        << u"הפסוק המבוקש נמצא בספר חמישי "_s << false;
-    QTest::newRow("Genesis 32:33") << ModePrkToSdr << 1 << u"32"_s << u"33"_s
-                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(NoteGeneral) << false;
+    QTest::newRow("Genesis 32:33") << Direction::ModePrkToSdr << 1 << u"32"_s << u"33"_s
+                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(MsgNote::General)
+                                   << false;
 }
 
 void WindowsTest::conversion()
@@ -266,7 +268,7 @@ void WindowsTest::refusedInputResetsWindow()
     QFETCH(QString, verse);
     QFETCH(MessageRecorder::Kind, kind);
     Program program;
-    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     convert(verses, u"1"_s, u"1"_s);
     convert(verses, unit, verse);
     QCOMPARE(program.messages.shown.size(), 1);
@@ -281,7 +283,7 @@ void WindowsTest::refusedInputResetsWindow()
 void WindowsTest::reDoPresetsScrollWithDigit()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 14);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 14);
     convert(verses, {}, u"5"_s);
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"א"_s);
 
@@ -313,7 +315,7 @@ void WindowsTest::exitQuestion()
     QFETCH(bool, yes);
     Program program;
     program.messages.answerYes = yes;
-    QWidget *window = fromVerses ? continueWith(program, ModeSdrToPrk, 15) : &program.start;
+    QWidget *window = fromVerses ? continueWith(program, Direction::ModeSdrToPrk, 15) : &program.start;
 
     QTimer ask;
     ask.setSingleShot(true);
@@ -371,11 +373,11 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     QFETCH(bool, fromAboutBox);
     Program program;
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
-    QWidget *verses = continueWith(program, ModePrkToSdr, 30);
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 30);
     activate(verses);
     convert(verses, u"2"_s, u"3"_s);
     const QString note = shown(verses, u"lblMsg"_s);
-    QVERIFY(note != MsgNotes(NoteGeneral));
+    QVERIFY(note != MsgNotes(MsgNote::General));
     control<QLineEdit>(verses, u"txtPsk"_s)->setFocus();
 
     QWidget other;
@@ -383,7 +385,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     activate(fromAboutBox ? topLevel("frmAbout") : &other);
     activate(verses);
 
-    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(NoteGeneral) : note);
+    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(MsgNote::General) : note);
     QCOMPARE(verses->focusWidget()->objectName(), fromAboutBox ? u"txtSdr"_s : u"txtPsk"_s);
     QCOMPARE(text(verses, u"txtSdr"_s), u"2"_s);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"20"_s);
@@ -401,7 +403,7 @@ void WindowsTest::copyHoldsStoredText()
 {
     QFETCH(QString, label);
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     convert(verses, u"כד"_s, u"5"_s);
     activate(verses);
     auto *shownLabel = control<ReadingOrderLabel>(verses, label);
@@ -442,7 +444,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QFETCH(int, entry);
     QFETCH(QString, copied);
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     convert(verses, u"כד"_s, u"5"_s);
     activate(verses);
     auto *result = control<ReadingOrderLabel>(verses, label);
@@ -496,7 +498,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
 void WindowsTest::verseWindowTabOrder()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModePrkToSdr, 1);
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     activate(verses);
     convert(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
@@ -578,7 +580,7 @@ void WindowsTest::tabReachesBothBookLists()
     } else {
         press(&program.start, u"optPrkToSdr"_s);
     }
-    QCOMPARE(program.state.ConvMode, ModePrkToSdr);
+    QCOMPARE(program.state.ConvMode, Direction::ModePrkToSdr);
     const QStringList visited = tabTo(u"optP_Books1"_s);
     QVERIFY2(QApplication::focusWidget()->objectName() == u"optP_Books1"_s, qPrintable(visited.join(u", "_s)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -591,7 +593,7 @@ void WindowsTest::tabReachesBothBookLists()
 void WindowsTest::enterPressesFocusedButtonOnly()
 {
     Program program;
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     activate(verses);
     auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
     auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
@@ -648,7 +650,7 @@ namespace {
 
 QLineEdit *bothFieldsFilled(Program &program, const QString &from, const QString &to)
 {
-    QWidget *verses = continueWith(program, ModeSdrToPrk, 1);
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     activate(verses);
     type(control<QLineEdit>(verses, u"txtSdr"_s), u"כד"_s);
     type(control<QLineEdit>(verses, u"txtPsk"_s), u"5"_s);

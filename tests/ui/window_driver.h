@@ -67,8 +67,9 @@ inline void type(QWidget *field, const QString &text)
 // Chooses the direction and book in the book choice window and continues.
 inline QWidget *continueWith(Program &program, Direction mode, int book)
 {
-    press(&program.start, mode == ModeSdrToPrk ? u"optSdrToPrk"_s : u"optPrkToSdr"_s);
-    press(&program.start, (mode == ModeSdrToPrk ? u"optS_Books"_s : u"optP_Books"_s) + QString::number(book));
+    press(&program.start, mode == Direction::ModeSdrToPrk ? u"optSdrToPrk"_s : u"optPrkToSdr"_s);
+    press(&program.start,
+          (mode == Direction::ModeSdrToPrk ? u"optS_Books"_s : u"optP_Books"_s) + QString::number(book));
     press(&program.start, u"cmdGoToChoosePasuk"_s);
     return verseWindow();
 }
