@@ -4,7 +4,7 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
-std::vector<Position> EveryVerse(Direction mode)
+std::vector<Position> everyVerse(Direction mode)
 {
     const bool sedarim = mode == Direction::ModeSdrToPrk;
     std::vector<Position> verses;

@@ -9,4 +9,4 @@
 // Every verse of the Bible in the division typed in direction `mode`, in the
 // order of the books, from the verse-count tables; 23204 either way. The
 // tables must be filled first.
-std::vector<Position> EveryVerse(Direction mode);
+std::vector<Position> everyVerse(Direction mode);

@@ -37,7 +37,7 @@ const BatchReading &readingFor(uint8_t byte)
 void requireReferences(const BatchLine &line, const BatchReading &reading)
 {
     ByteBuffer json;
-    AppendBatchAnswer(json, line, reading, AnswerForm::Json);
+    appendBatchAnswer(json, line, reading, AnswerForm::Json);
     const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
     if (answer.contains(u"error"_s))
         return;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BatchInput::Take answer = [&](const BatchLine &line) {
         require(line.number == ++lines, "lines are numbered in order from 1");
         require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
-        const QString difference = DifferenceFromWindow(line, reading);
+        const QString difference = differenceFromWindow(line, reading);
         require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
         requireReferences(line, reading);
     };

@@ -7,7 +7,7 @@
 //   then text whose lines are: the unit field, the verse field (the first
 //   press), then one step a line:
 //     UNIT<TAB>VERSE   the two fields typed and Do pressed
-//     (empty)          another search in this book (ReDo)
+//     (empty)          another search in this book (reDo)
 //     one character c  c odd: back from the about box (the window activated
 //                      again); c even: back to the book choice window, the
 //                      direction (bit 1) and the book (c / 4) chosen there,
@@ -58,11 +58,11 @@ struct Program
 
     void choose(Direction mode, qint16 book)
     {
-        ChooseDirection(choice, state, mode);
-        SelectBook(choice, mode, book);
-        ContinueToVerses(choice, state);
+        chooseDirection(choice, state, mode);
+        selectBook(choice, mode, book);
+        continueToVerses(choice, state);
         require(state.ConvMode == mode && state.book() == book, "the chosen book reaches the verse window");
-        Activate(form, state);
+        activate(form, state);
     }
 };
 
@@ -92,11 +92,11 @@ void requireCleared(const Program &p)
 void requireAsOnFreshWindow(const Program &p, const TypedPress &press)
 {
     VerseForm fresh;
-    Activate(fresh, p.state);
+    activate(fresh, p.state);
     fresh.txtSdr.text = press.unitText;
     fresh.txtPsk.text = press.verseText;
     MessageRecorder messages;
-    PressDo(fresh, p.state, messages, press.locale);
+    pressDo(fresh, p.state, messages, press.locale);
     const auto texts = [](const VerseForm &f) {
         return QStringList{f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text,
                            f.lblOpeningPskInSeder.text};
@@ -119,7 +119,7 @@ void pressDo(Program &p, const QString &unit, const QString &verse)
     p.form.txtPsk.text = press.verseText;
 
     p.messages.shown.clear();
-    const std::optional<Position> result = PressDo(p.form, p.state, p.messages, press.locale);
+    const std::optional<Position> result = pressDo(p.form, p.state, p.messages, press.locale);
     if (result) {
         require(p.messages.shown.isEmpty(), "an accepted press shows no message box");
         requireAcceptedPress(press, {*result, p.form.lblBookName.text, p.form.lblPrkRes.text, p.form.lblPskRes.text});
@@ -136,7 +136,7 @@ void step(Program &p, const QString &line)
     if (const qsizetype tab = line.indexOf(u'\t'); tab >= 0)
         return pressDo(p, line.left(tab), line.mid(tab + 1));
     if (line.isEmpty()) {
-        ReDo(p.form, p.state);
+        reDo(p.form, p.state);
         return requireCleared(p);
     }
     if (line.size() > 1)
@@ -146,14 +146,14 @@ void step(Program &p, const QString &line)
         // Typed texts and the shown result stay; the message line shows the
         // general note again.
         const VerseForm before = p.form;
-        Activate(p.form, p.state);
+        activate(p.form, p.state);
         require(p.form.txtPsk.text == before.txtPsk.text && p.form.lblBookName.text == before.lblBookName.text
                     && p.form.lblPskRes.text == before.lblPskRes.text
                     && p.form.lblMsg.text == MsgNotes(MsgNote::General),
                 "activation keeps the typed texts and the result");
         return;
     }
-    Back(p.form);
+    back(p.form);
     require(p.form.lblSefer.text.isEmpty(), "back empties the book line");
     const Direction mode = c & 2 ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     const qint16 book = bookOf(mode, c / 4);
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     BookChoiceForm form;
     ProgramState state;
-    LoadBookChoice(form, state);
+    loadBookChoice(form, state);
     return 0;
 }
 

@@ -75,7 +75,7 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
     require(shown.bookName.contains(name), "the result book is named", shown.bookName);
     const Position start = typedPosition(typed);
     const Position back =
-        Convert(typed.mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk, result);
+        convert(typed.mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk, result);
     require(back == start, "the result converts back to the typed position",
             position(start) + u" -> "_s + position(back));
 }

@@ -10,5 +10,5 @@ inline void openVerseWindow(ProgramState &state, VerseForm &form, Direction mode
 {
     state.ConvMode = mode;
     (mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
-    Activate(form, state);
+    activate(form, state);
 }

@@ -47,7 +47,7 @@ json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json" kavmelo-bench-li
 echo
 echo "Summary, $(date +%F), $(nproc) cores"
 printf '  %-48s %s\n' \
-    "full press, slowest sample (< 1000 ns)" "$(per_verse PressDo/) ns" \
+    "full press, slowest sample (< 1000 ns)" "$(per_verse Press/) ns" \
     "full press, every verse" "$(per_verse sweepPresses/from_sedarim) / $(per_verse sweepPresses/from_chapters) ns" \
     "conversion, slowest sample (< 100 ns)" "$(per_verse Conversion/) ns" \
     "conversion, every verse (< 100 ns)" "$(per_verse sweepConversion/from_sedarim) / $(per_verse sweepConversion/from_chapters) ns" \

@@ -9,7 +9,7 @@ int main()
 {
     for (const Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
         const char *direction = mode == Direction::ModeSdrToPrk ? "to-chapters" : "to-sedarim";
-        for (const Position &p : EveryVerse(mode))
+        for (const Position &p : everyVerse(mode))
             std::printf("%s\t%d\t%d\t%d\n", direction, p.book, p.unit, p.verse);
     }
     return 0;

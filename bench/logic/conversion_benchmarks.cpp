@@ -9,19 +9,19 @@
 namespace {
 
 // The conversion alone, without reading, checking or any text.
-void convert(benchmark::State &run, Direction mode, Position from)
+void timeConversion(benchmark::State &run, Direction mode, Position from)
 {
     for (auto _ : run) {
         benchmark::DoNotOptimize(from);
-        Position result = Convert(mode, from);
+        Position result = convert(mode, from);
         benchmark::DoNotOptimize(result);
     }
-    ReportPerVerse(run, 1);
+    reportPerVerse(run, 1);
 }
 
 const bool registered = [] {
     for (const SamplePosition &sample : SamplePositions)
-        benchmark::RegisterBenchmark((std::string("Conversion/") + sample.name).c_str(), convert, sample.mode,
+        benchmark::RegisterBenchmark((std::string("Conversion/") + sample.name).c_str(), timeConversion, sample.mode,
                                      sample.position);
     return true;
 }();

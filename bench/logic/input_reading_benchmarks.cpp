@@ -21,7 +21,7 @@ void readInput(benchmark::State &run, const QString &unitText, const QString &ve
         std::variant<TypedInput, Refusal> read = ReadInput(unitText, verseText, locale);
         benchmark::DoNotOptimize(read);
     }
-    ReportPerVerse(run, 1);
+    reportPerVerse(run, 1);
 }
 
 BENCHMARK_CAPTURE(readInput, digits, u"119"_s, u"176"_s);

@@ -7,7 +7,7 @@
 
 // Every benchmark reports the time of one verse, converted or read: the time
 // of an iteration divided by the verses it handles.
-inline void ReportPerVerse(benchmark::State &run, std::size_t verses)
+inline void reportPerVerse(benchmark::State &run, std::size_t verses)
 {
     run.SetItemsProcessed(run.iterations() * std::int64_t(verses));
     run.counters["per_verse"] =

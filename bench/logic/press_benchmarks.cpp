@@ -31,7 +31,7 @@ TypedWindow typedWindow(Direction mode, const Position &position, bool inLetters
 
 // One whole press of the Do button: read, check, convert, result texts,
 // message line and seder opening.
-void pressDo(benchmark::State &run, Direction mode, Position position, bool inLetters)
+void timePress(benchmark::State &run, Direction mode, Position position, bool inLetters)
 {
     TypedWindow w = typedWindow(mode, position, inLetters);
     MessageRecorder messages;
@@ -39,19 +39,19 @@ void pressDo(benchmark::State &run, Direction mode, Position position, bool inLe
     for (auto _ : run) {
         w.form.txtSdr.text = w.unit;
         w.form.txtPsk.text = w.verse;
-        std::optional<Position> result = PressDo(w.form, w.state, messages, locale);
+        std::optional<Position> result = pressDo(w.form, w.state, messages, locale);
         benchmark::DoNotOptimize(result);
     }
     if (!messages.shown.isEmpty())
         run.SkipWithError("the press was refused");
-    ReportPerVerse(run, 1);
+    reportPerVerse(run, 1);
 }
 
 const bool registered = [] {
     for (const SamplePosition &sample : SamplePositions) {
         for (const bool inLetters : {false, true}) {
-            const std::string name = std::string("PressDo/") + sample.name + (inLetters ? " in letters" : " in digits");
-            benchmark::RegisterBenchmark(name.c_str(), pressDo, sample.mode, sample.position, inLetters);
+            const std::string name = std::string("Press/") + sample.name + (inLetters ? " in letters" : " in digits");
+            benchmark::RegisterBenchmark(name.c_str(), timePress, sample.mode, sample.position, inLetters);
         }
     }
     return true;

@@ -12,14 +12,14 @@ namespace {
 // The conversion alone for every verse typed in direction `mode`.
 void sweepConversion(benchmark::State &run, Direction mode)
 {
-    const std::vector<Position> verses = EveryVerse(mode);
+    const std::vector<Position> verses = everyVerse(mode);
     for (auto _ : run) {
         for (const Position &from : verses) {
-            Position result = Convert(mode, from);
+            Position result = convert(mode, from);
             benchmark::DoNotOptimize(result);
         }
     }
-    ReportPerVerse(run, verses.size());
+    reportPerVerse(run, verses.size());
 }
 
 struct TypedTexts
@@ -35,7 +35,7 @@ struct TypedTexts
 void sweepPresses(benchmark::State &run, Direction mode)
 {
     std::vector<TypedTexts> typed;
-    for (const Position &p : EveryVerse(mode))
+    for (const Position &p : everyVerse(mode))
         typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});
     ProgramState state;
     state.ConvMode = mode;
@@ -47,18 +47,18 @@ void sweepPresses(benchmark::State &run, Direction mode)
         for (const TypedTexts &t : typed) {
             if (t.book != chosenBook) {
                 chosenBook = t.book;
-                Activate(form, state);
+                activate(form, state);
             }
             form.txtSdr.text = t.unit;
             form.txtPsk.text = t.verse;
-            std::optional<Position> result = PressDo(form, state, messages, locale);
+            std::optional<Position> result = pressDo(form, state, messages, locale);
             benchmark::DoNotOptimize(result);
         }
         chosenBook = 0;
     }
     if (!messages.shown.isEmpty())
         run.SkipWithError("a press was refused");
-    ReportPerVerse(run, typed.size());
+    reportPerVerse(run, typed.size());
 }
 
 BENCHMARK_CAPTURE(sweepConversion, from_sedarim, Direction::ModeSdrToPrk)->Unit(benchmark::kMillisecond);

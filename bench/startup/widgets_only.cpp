@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
     // the direction from sedarim marked.
     BookChoiceForm form;
     for (int book = 1; book <= SdrBookCount; ++book)
-        form.optS_Books[std::size_t(book)].control.text = StoredSdrBookName(book).toString();
+        form.optS_Books[std::size_t(book)].control.text = storedSdrBookName(book).toString();
     for (BookChoiceForm::Option &option : form.optP_Books)
         option.control.visible = false;
     form.optS_Books[1].checked = true;
@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
     form.optSdrToPrk.marked = true;
 
     QMainWindow window(nullptr, MainWindowFlags);
-    BookChoiceWidgets widgets = BuildBookChoiceWidgets(window, form);
-    MirrorBookChoice(widgets, form);
+    BookChoiceWidgets widgets = buildBookChoiceWidgets(window, form);
+    mirrorBookChoice(widgets, form);
     widgets.optS_Books[1]->setFocus();
     window.show();
     return app.exec();

@@ -96,7 +96,7 @@ const QString &MsgNotes(int slot)
     return slot >= 1 && slot <= SlotCount ? texts[std::size_t(slot)] : NoNote;
 }
 
-QStringView NoteLabelText(NoteLabel label)
+QStringView noteLabelText(NoteLabel label)
 {
     switch (label) {
     case NoteLabel::None:
@@ -115,13 +115,13 @@ QStringView NoteLabelText(NoteLabel label)
     return {};
 }
 
-NoteLine NoteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
+NoteLine noteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
 {
     return mode == Direction::ModeSdrToPrk ? noteForChapter(book, unit, verse)
                                            : noteForSeder(book, unit, verse, gen32Shifted, neh7Has73);
 }
 
-QString NoteText(const NoteLine &line)
+QString noteText(const NoteLine &line)
 {
     const QString &note = MsgNotes(line.note);
     if (line.first == 0 && line.firstLabel == NoteLabel::None && line.secondLabel == NoteLabel::None)
@@ -129,16 +129,16 @@ QString NoteText(const NoteLine &line)
     QString text;
     text.reserve(note.size() + 32);
     text += note;
-    text += NoteLabelText(line.firstLabel);
+    text += noteLabelText(line.firstLabel);
     if (line.first)
-        text += DigitText(line.first);
-    text += NoteLabelText(line.secondLabel);
+        text += digitText(line.first);
+    text += noteLabelText(line.secondLabel);
     if (line.second)
-        text += DigitText(line.second);
+        text += digitText(line.second);
     return text;
 }
 
 QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
 {
-    return NoteText(NoteFor(mode, book, unit, verse, gen32Shifted, neh7Has73));
+    return noteText(noteFor(mode, book, unit, verse, gen32Shifted, neh7Has73));
 }

@@ -36,7 +36,7 @@ inline const QString &MsgNotes(MsgNote note)
 // The labels that follow a note on edition differences, before or between
 // its numbers.
 enum class NoteLabel : quint8 { None, Prk, Sdr, Psk, PskOne, PskFiftyFive };
-QStringView NoteLabelText(NoteLabel label);
+QStringView noteLabelText(NoteLabel label);
 
 // The message line of a result as decided: a note, and after a note on
 // edition differences its numbers, each with the label before it. The line
@@ -58,12 +58,12 @@ struct NoteLine
 // `gen32Shifted` and `neh7Has73`: the typed verse was Genesis 32:33 or
 // Nehemiah 7:73 of other editions, converted as the last verse of its
 // chapter.
-NoteLine NoteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
+NoteLine noteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
                  bool neh7Has73 = false);
 
 // The text of a message line.
-QString NoteText(const NoteLine &line);
+QString noteText(const NoteLine &line);
 
-// NoteText of NoteFor.
+// noteText of noteFor.
 QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
                   bool neh7Has73 = false);

@@ -48,7 +48,7 @@ Place placeIn147(int c, int v)
 
 } // namespace
 
-std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse)
+std::optional<PsalmPlace> locatePsalm(qint16 chapter, qint16 verse)
 {
     if (chapter < 1 || chapter > 150)
         return std::nullopt;
@@ -59,20 +59,20 @@ std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse)
     return PsalmPlace{fiveBook, qint16(place.psalm), qint16(place.verse)};
 }
 
-QStringView PsalmsBookOrdinal(int fiveBook)
+QStringView psalmsBookOrdinal(int fiveBook)
 {
     return fiveBook >= 1 && fiveBook <= int(std::size(FiveBooks)) ? FiveBooks[fiveBook - 1].ordinal : QStringView();
 }
 
-QString PsalmPlaceText(const PsalmPlace &place)
+QString psalmPlaceText(const PsalmPlace &place)
 {
     // Joined in one allocation.
-    return MsgNotes(MsgNote::PsalmsPlace) % PsalmsBookOrdinal(place.fiveBook) % PsalmInText
+    return MsgNotes(MsgNote::PsalmsPlace) % psalmsBookOrdinal(place.fiveBook) % PsalmInText
         % HebNumerals(place.psalm).Text % PsalmVerseInText % HebNumerals(place.verse).Text;
 }
 
 QString ShowPsalmPlace(qint16 chapter, qint16 verse)
 {
-    const std::optional<PsalmPlace> place = LocatePsalm(chapter, verse);
-    return place ? PsalmPlaceText(*place) : QString();
+    const std::optional<PsalmPlace> place = locatePsalm(chapter, verse);
+    return place ? psalmPlaceText(*place) : QString();
 }

@@ -18,15 +18,15 @@ struct PsalmPlace
 };
 
 // Nothing for a chapter outside 1 to 150.
-std::optional<PsalmPlace> LocatePsalm(qint16 chapter, qint16 verse);
+std::optional<PsalmPlace> locatePsalm(qint16 chapter, qint16 verse);
 
 // The text of the place reads: the lead-in note MsgNote::PsalmsPlace, the ordinal
 // of its book, PsalmInText, the psalm, PsalmVerseInText and the verse,
 // numbers in Hebrew letters.
-QStringView PsalmsBookOrdinal(int fiveBook);
+QStringView psalmsBookOrdinal(int fiveBook);
 inline constexpr QStringView PsalmInText = u" במזמור ";
 inline constexpr QStringView PsalmVerseInText = u"  שלנו   בפסוק  ";
-QString PsalmPlaceText(const PsalmPlace &place);
+QString psalmPlaceText(const PsalmPlace &place);
 
-// The text of LocatePsalm; empty for a chapter outside 1 to 150.
+// The text of locatePsalm; empty for a chapter outside 1 to 150.
 QString ShowPsalmPlace(qint16 chapter, qint16 verse);

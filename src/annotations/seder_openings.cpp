@@ -130,7 +130,7 @@ const QString &SdrOpenings(int slot)
     return slot >= 1 && slot <= SdrOpeningSlots ? openings[std::size_t(slot)] : NoOpening;
 }
 
-int SdrOpeningSlot(qint16 sdrBook, qint16 seder)
+int sdrOpeningSlot(qint16 sdrBook, qint16 seder)
 {
     if (sdrBook < 1 || sdrBook > SdrBookCount || seder < 1 || seder > MaxSdrInBook)
         return 0;
@@ -139,5 +139,5 @@ int SdrOpeningSlot(qint16 sdrBook, qint16 seder)
 
 QString ShowSdrOpening(qint16 sdrBook, qint16 seder)
 {
-    return SdrOpenings(SdrOpeningSlot(sdrBook, seder));
+    return SdrOpenings(sdrOpeningSlot(sdrBook, seder));
 }

@@ -12,7 +12,7 @@ const QString &SdrOpenings(int slot);
 
 // The slot of the opening text of seder `seder` of seder-book `sdrBook`; 0
 // for a seder without one.
-int SdrOpeningSlot(qint16 sdrBook, qint16 seder);
+int sdrOpeningSlot(qint16 sdrBook, qint16 seder);
 
 // The opening text of seder `seder` of seder-book `sdrBook`; empty for a
 // seder without one.

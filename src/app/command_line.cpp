@@ -42,7 +42,7 @@ status 1.
 // among them. So before the display opens only the program's own words are
 // looked for, --help and --version, or -h, -v and -V alone or combined (-hv);
 // the first letter decides. "--" ends the options.
-std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &arguments)
+std::optional<CommandLineAnswer> answerWithoutWindows(const QStringList &arguments)
 {
     static const QRegularExpression shortOptions(u"^-[hvV]+$"_s);
     for (const QString &argument : arguments) {
@@ -57,7 +57,7 @@ std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &argumen
     return std::nullopt;
 }
 
-std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &leftOver)
+std::optional<CommandLineAnswer> refuseLeftOverArguments(const QStringList &leftOver)
 {
     QCommandLineParser parser;
     parser.addOptions({QCommandLineOption(QStringList{u"h"_s, u"help"_s}),
@@ -75,7 +75,7 @@ std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &left
     return CommandLineAnswer{u"kavmelo: %1 (kavmelo --help lists the options)\n"_s.arg(refusal), 2};
 }
 
-bool ChoosesPlatform(const QStringList &arguments)
+bool choosesPlatform(const QStringList &arguments)
 {
     return arguments.contains(u"-platform"_s) || arguments.contains(u"--platform"_s);
 }

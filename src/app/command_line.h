@@ -15,13 +15,13 @@ struct CommandLineAnswer
 
 // The answer to --help or --version among the arguments (without the
 // program's name), or nothing when the windows are to start.
-std::optional<CommandLineAnswer> AnswerWithoutWindows(const QStringList &arguments);
+std::optional<CommandLineAnswer> answerWithoutWindows(const QStringList &arguments);
 
 // The arguments that Qt left over once it took its own: besides "--", which
 // ends the options, the program takes none there, so any other is refused
 // with a line for standard error.
-std::optional<CommandLineAnswer> RefuseLeftOverArguments(const QStringList &leftOver);
+std::optional<CommandLineAnswer> refuseLeftOverArguments(const QStringList &leftOver);
 
 // Whether the user chose the display platform with -platform; then the
 // program leaves the choice alone.
-bool ChoosesPlatform(const QStringList &arguments);
+bool choosesPlatform(const QStringList &arguments);

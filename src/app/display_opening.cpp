@@ -63,7 +63,7 @@ void whileOpening(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-std::unique_ptr<QApplication> OpenDisplay(int &argc, char **argv)
+std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
 {
     passOn = qInstallMessageHandler(whileOpening);
     auto app = std::make_unique<QApplication>(argc, argv);

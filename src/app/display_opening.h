@@ -10,4 +10,4 @@
 // display, and the program ends with status 1; Qt's own account (its
 // qt.qpa.* lines and the advice to reinstall) is held back. When it opens,
 // anything Qt said meanwhile is passed on as usual.
-std::unique_ptr<QApplication> OpenDisplay(int &argc, char **argv);
+std::unique_ptr<QApplication> openDisplay(int &argc, char **argv);

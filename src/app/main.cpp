@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto early = AnswerWithoutWindows(arguments))
+    if (const auto early = answerWithoutWindows(arguments))
         return answer(*early);
 
     // A Wayland compositor places a client's windows itself, so the windows
@@ -53,18 +53,18 @@ int main(int argc, char *argv[])
     std::vector<char *> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char platforms[] = "xcb;wayland";
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !ChoosesPlatform(arguments)) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !choosesPlatform(arguments)) {
         args.push_back(platformOption);
         args.push_back(platforms);
     }
     args.push_back(nullptr);
     int count = int(args.size()) - 1;
 
-    const auto app = OpenDisplay(count, args.data());
+    const auto app = openDisplay(count, args.data());
     QStringList leftOver;
     for (const char *argument : std::span(args.data() + 1, args.data() + count))
         leftOver << QString::fromLocal8Bit(argument);
-    if (const auto refusal = RefuseLeftOverArguments(leftOver))
+    if (const auto refusal = refuseLeftOverArguments(leftOver))
         return answer(*refusal);
     prepareApplication(*app);
 

@@ -63,7 +63,7 @@ void verseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts
     asTyped(out, press.result.verse, press.verseInLetters, texts, json);
 }
 
-// The message line, piece by piece as NoteText and PsalmPlaceText join it.
+// The message line, piece by piece as noteText and psalmPlaceText join it.
 void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
     if (const std::optional<PsalmPlace> &place = press.psalmPlace) {
@@ -91,7 +91,7 @@ void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, 
 }
 
 // One verse as OSIS writes it: "Gen.27.1".
-void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts &texts)
+void appendOsisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts &texts)
 {
     out.append(texts.osisBooks[std::size_t(book)]);
     out.append('.');
@@ -101,7 +101,7 @@ void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts
 }
 
 // The chapter-and-verse side of the press in `numbering`, written as
-// OsisText writes it: a verse, a range of verses, nothing for a psalm's
+// osisText writes it: a verse, a range of verses, nothing for a psalm's
 // title. From chapters, the verse found rather than the one typed: Genesis
 // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
 // number otherwise. A verse that every numbering numbers alike, as most
@@ -109,13 +109,13 @@ void osisVerse(ByteBuffer &out, qint16 book, ChapterVerse verse, const Utf8Texts
 void reference(ByteBuffer &out, const PressResult &press, Numbering numbering, const Utf8Texts &texts)
 {
     const Position &chapters = press.chapters();
-    const BibleReference found = ReferenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
+    const BibleReference found = referenceIn(numbering, chapters.book, chapters.unit, chapters.verse);
     if (found.isTitle())
         return;
-    osisVerse(out, found.book, found.first, texts);
+    appendOsisVerse(out, found.book, found.first, texts);
     if (found.isRange()) {
         out.append('-');
-        osisVerse(out, found.book, found.last, texts);
+        appendOsisVerse(out, found.book, found.last, texts);
     }
 }
 
@@ -214,7 +214,7 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
 template<AnswerForm form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
 {
-    const Utf8Texts &texts = TableTexts();
+    const Utf8Texts &texts = tableTexts();
     // Nine verses in ten: both references are the chapter's beginning and
     // the verse's number, found once for the two.
     const Position &chapters = press.chapters();
@@ -242,17 +242,17 @@ void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
 
 } // namespace
 
-void AppendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form)
+void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form)
 {
     if (const Refusal *refusal = std::get_if<Refusal>(&decision))
-        AppendErrorAnswer(out, RefusalText(*refusal), form);
+        appendErrorAnswer(out, refusalText(*refusal), form);
     else
         appendResult(out, std::get<PressResult>(decision), form);
 }
 
-void AppendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)
+void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)
 {
-    const Utf8Text text = ToUtf8Text(error);
+    const Utf8Text text = toUtf8Text(error);
     if (form != AnswerForm::Json) {
         // An error row carries the name of its one field, so that it cannot
         // be taken for a conversion row; a batch line's number stands in the

@@ -16,9 +16,9 @@ enum class AnswerForm { FieldLines, TableRow, Json };
 // for the same decision: the result with its texts, or the text of the
 // message box that refused it. Written in UTF-8 from the decision, each text
 // of the tables taken as it was made once.
-void AppendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form);
+void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form);
 
 // Appends an answer that is only an error: a refusal's text, or why batch
 // line `line` could not be read. A batch line's number is a field of its own
 // after the error in JSON; its text names it too.
-void AppendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line = 0);
+void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line = 0);

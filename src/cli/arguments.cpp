@@ -12,7 +12,7 @@ template<std::size_t N> bool is(QByteArrayView word, const char (&name)[N])
 
 } // namespace
 
-std::optional<Direction> ReadDirection(QByteArrayView word)
+std::optional<Direction> readDirection(QByteArrayView word)
 {
     if (is(word, "to-chapters"))
         return Direction::ModeSdrToPrk;

@@ -8,4 +8,4 @@
 #include <optional>
 
 // "to-chapters" converts from sedarim, "to-sedarim" from chapters.
-std::optional<Direction> ReadDirection(QByteArrayView word);
+std::optional<Direction> readDirection(QByteArrayView word);

@@ -68,7 +68,7 @@ SplitLine split(QByteArrayView text)
     return line;
 }
 
-// A book given by its number in ASCII digits, as FindBook reads one: held
+// A book given by its number in ASCII digits, as findBook reads one: held
 // above every book number once past it.
 qint16 numberedBook(Direction mode, QByteArrayView bytes)
 {
@@ -140,25 +140,25 @@ std::optional<DigitLine> digitLine(QByteArrayView text)
 
 bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form)
 {
-    AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number);
+    appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number);
     return false;
 }
 
 } // namespace
 
 BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide)
-    : locale(numbersIn), asciiDigits(HasAsciiDigits(numbersIn)), numbering(chapterSide)
+    : locale(numbersIn), asciiDigits(hasAsciiDigits(numbersIn)), numbering(chapterSide)
 {
 }
 
-bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
+bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
 {
     if (line.tooLong)
         return lineError(out, line, u"longer than %1 bytes"_s.arg(MaxBatchLineBytes), form);
     if (reading.asciiDigits) {
         if (const std::optional<DigitLine> digits = digitLine(line.text);
             digits && (digits->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
-            AppendPressAnswer(out, DecideTyped(digits->mode, digits->book, digits->typed), form);
+            appendPressAnswer(out, decideTyped(digits->mode, digits->book, digits->typed), form);
             return true;
         }
     }
@@ -166,29 +166,29 @@ bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
     if (fields.tabs != 3)
         return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.tabs + 1), form);
     const auto &[direction, bookField, unit, verse] = fields.fields;
-    const std::optional<Direction> mode = ReadDirection(direction);
+    const std::optional<Direction> mode = readDirection(direction);
     if (!mode)
         return lineError(out, line, u"the direction is neither to-chapters nor to-sedarim"_s, form);
     qint16 book = numberedBook(*mode, bookField);
     if (book == 0) {
-        const FoundBook found = FindBook(*mode, decoded(bookField));
+        const FoundBook found = findBook(*mode, decoded(bookField));
         if (found.book == 0)
             return lineError(out, line, found.error, form);
         book = found.book;
     }
     if (*mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables) {
-        const auto decided = DecideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
+        const auto decided = decideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
         if (const QString *refusal = std::get_if<QString>(&decided))
-            AppendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
+            appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
         else
-            AppendPressAnswer(out, std::get<PressDecision>(decided), form);
+            appendPressAnswer(out, std::get<PressDecision>(decided), form);
         return true;
     }
     // Digits and numerals, nearly every field, are read from the bytes; any
     // other text as the window reads its fields.
-    if (const std::optional<TypedInput> typed = ReadPlainInput(unit, verse, reading.asciiDigits))
-        AppendPressAnswer(out, DecideTyped(*mode, book, *typed), form);
+    if (const std::optional<TypedInput> typed = readPlainInput(unit, verse, reading.asciiDigits))
+        appendPressAnswer(out, decideTyped(*mode, book, *typed), form);
     else
-        AppendPressAnswer(out, DecidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
+        appendPressAnswer(out, decidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
     return true;
 }

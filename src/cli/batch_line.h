@@ -29,4 +29,4 @@ struct BatchReading
 // does not have is refused with an error that names the line, an answer like
 // any refusal. Any bytes give an answer. A byte-order mark within a field
 // stays in it.
-bool AppendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);
+bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);

@@ -32,8 +32,8 @@ QList<BookNames> readTable()
         const bool sederBook = columns[0] == u"seder-book";
         const qint16 number = columns[1].toShort();
         books += BookNames{sederBook, number,
-                           (sederBook ? EnglishSdrBookName(number) : EnglishPrkBookName(number)).toString(),
-                           sederBook ? QString() : OsisBook(number).toString(), columns[2].split(u';')};
+                           (sederBook ? englishSdrBookName(number) : englishPrkBookName(number)).toString(),
+                           sederBook ? QString() : osisBook(number).toString(), columns[2].split(u';')};
     }
     Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);
     return books;
@@ -79,7 +79,7 @@ const BookNames *spelledAs(bool sederBooks, const QString &wanted)
 {
     static const std::array<BooksBySpelling, 2> lists = [] {
         std::array<BooksBySpelling, 2> byList;
-        for (const BookNames &book : AllBookNames()) {
+        for (const BookNames &book : allBookNames()) {
             for (const QString &spelling : book.spellings)
                 byList[book.isSederBook].insert(folded(spelling), &book);
         }
@@ -105,7 +105,7 @@ QString chapterBookGivenFromSedarim(const QString &text, const BookNames &chapte
 {
     return u"\"%1\" is chapter-book %2; from sedarim give seder-book %3, which holds it"_s.arg(
         text, described(chapterBook),
-        described(NamesOf(Direction::ModeSdrToPrk, sederBookHolding(chapterBook.number))));
+        described(namesOf(Direction::ModeSdrToPrk, sederBookHolding(chapterBook.number))));
 }
 
 QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBook)
@@ -113,7 +113,7 @@ QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBo
     QList<const BookNames *> held;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         if (sederBookHolding(book) == sederBook.number)
-            held += &NamesOf(Direction::ModePrkToSdr, book);
+            held += &namesOf(Direction::ModePrkToSdr, book);
     }
     const QString holder = described(sederBook);
     if (held.size() == 1)
@@ -134,19 +134,19 @@ QString noSuchBook(bool sederBooks)
 
 } // namespace
 
-const QList<BookNames> &AllBookNames()
+const QList<BookNames> &allBookNames()
 {
     static const QList<BookNames> books = readTable();
     return books;
 }
 
-const BookNames &NamesOf(Direction mode, qint16 number)
+const BookNames &namesOf(Direction mode, qint16 number)
 {
     const qsizetype offset = mode == Direction::ModeSdrToPrk ? 0 : SdrBookCount;
-    return AllBookNames().at(offset + number - 1);
+    return allBookNames().at(offset + number - 1);
 }
 
-FoundBook FindBook(Direction mode, QStringView text)
+FoundBook findBook(Direction mode, QStringView text)
 {
     const bool fromSedarim = mode == Direction::ModeSdrToPrk;
     const QStringView wanted = text.trimmed();
@@ -170,7 +170,7 @@ FoundBook FindBook(Direction mode, QStringView text)
     return {0, noSuchBook(fromSedarim)};
 }
 
-Fields BookFields(const BookNames &book)
+Fields bookFields(const BookNames &book)
 {
     return {
         {"division", book.isSederBook ? u"seder-book"_s : u"chapter-book"_s},

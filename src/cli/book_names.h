@@ -21,10 +21,10 @@ struct BookNames
 };
 
 // The 24 seder-books, then the 39 chapter-books.
-const QList<BookNames> &AllBookNames();
+const QList<BookNames> &allBookNames();
 
 // The names of book `number` of the list that `mode` converts from.
-const BookNames &NamesOf(Direction mode, qint16 number);
+const BookNames &namesOf(Direction mode, qint16 number);
 
 // A book named on the command line, or why the text names none.
 struct FoundBook
@@ -38,8 +38,8 @@ struct FoundBook
 // digits or one of its spellings, blanks around either ignored, Latin letters
 // in either case. A name of the other list is an error that names the books
 // it corresponds to.
-FoundBook FindBook(Direction mode, QStringView text);
+FoundBook findBook(Direction mode, QStringView text);
 
 // The fields of a row of `kavmelo-cli books`: division, number, stored name
 // without its blanks, English name, OSIS identifier and every spelling.
-Fields BookFields(const BookNames &book);
+Fields bookFields(const BookNames &book);

@@ -98,7 +98,7 @@ std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QS
         return UsageError{u"--numbering belongs to --to-sedarim: the seder side has one numbering"_s};
     if (positional.size() != 4)
         return UsageError{u"convert needs BOOK, UNIT and VERSE"_s};
-    const FoundBook book = FindBook(invocation.mode, positional[1]);
+    const FoundBook book = findBook(invocation.mode, positional[1]);
     if (book.book == 0)
         return UsageError{book.error};
     invocation.book = book.book;
@@ -112,7 +112,7 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     if (positional.size() > 2)
         return UsageError{u"sedarim takes at most one BOOK"_s};
     if (positional.size() == 2) {
-        const FoundBook book = FindBook(Direction::ModeSdrToPrk, positional[1]);
+        const FoundBook book = findBook(Direction::ModeSdrToPrk, positional[1]);
         if (book.book == 0)
             return UsageError{book.error};
         invocation.book = book.book;
@@ -134,7 +134,7 @@ QString parserError(const QCommandLineParser &parser)
 
 } // namespace
 
-std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &arguments)
+std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
     const auto words = parserWords(arguments);
     if (const auto *error = std::get_if<UsageError>(&words))
@@ -208,7 +208,7 @@ std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &argumen
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
-QString UsageText()
+QString usageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
            u"       kavmelo-cli convert --to-sedarim BOOK UNIT VERSE [--json]\n"
@@ -220,9 +220,9 @@ QString UsageText()
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
-QString HelpText()
+QString helpText()
 {
-    return UsageText()
+    return usageText()
         + u"\n"
           u"Converts positions in the Hebrew Bible between sedarim and chapters, with the\n"
           u"answers, notes and messages of Kavmelo's verse window.\n"
@@ -247,7 +247,7 @@ QString HelpText()
           u"The manual page kavmelo-cli(1) tells the rest.\n"_s;
 }
 
-QString VersionText()
+QString versionText()
 {
     return u"kavmelo-cli " KAVMELO_VERSION "\n"_s;
 }

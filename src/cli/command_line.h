@@ -33,12 +33,12 @@ struct UsageError
 };
 
 // Reads the arguments that follow the program's name.
-std::variant<Invocation, UsageError> ParseCommandLine(const QStringList &arguments);
+std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments);
 
 // The synopsis of the commands, shown with a usage error.
-QString UsageText();
+QString usageText();
 // The commands and options in short, for --help; the manual page has the
 // rest.
-QString HelpText();
+QString helpText();
 // "kavmelo-cli 1.1.0.2", for --version.
-QString VersionText();
+QString versionText();

@@ -7,7 +7,7 @@ namespace {
 
 void appendText(QByteArray &out, const QString &text, bool json)
 {
-    const Utf8Text converted = ToUtf8Text(text);
+    const Utf8Text converted = toUtf8Text(text);
     out += json ? converted.json : converted.oneLine;
 }
 
@@ -20,7 +20,7 @@ void appendJsonString(QByteArray &out, const QString &text)
 
 } // namespace
 
-QByteArray ToJsonLine(const Fields &fields)
+QByteArray toJsonLine(const Fields &fields)
 {
     QByteArray out;
     out.reserve(1024);
@@ -53,7 +53,7 @@ QByteArray ToJsonLine(const Fields &fields)
 
 // The lines of a seder opening are joined by CR LF. Plain text keeps each
 // value on one line, so they stand there with a slash between them.
-QByteArray ToTableRow(const Fields &fields)
+QByteArray toTableRow(const Fields &fields)
 {
     QByteArray out;
     out.reserve(512);
@@ -66,7 +66,7 @@ QByteArray ToTableRow(const Fields &fields)
     return out;
 }
 
-QByteArray ToTableHeading(const Fields &fields)
+QByteArray toTableHeading(const Fields &fields)
 {
     QByteArrayList keys;
     for (const Field &field : fields)

@@ -14,7 +14,7 @@
 struct Field
 {
     Field(const char *name, QString value) : key(name), text(std::move(value)) { }
-    Field(const char *name, qint64 number) : key(name), text(DigitText(number)), isNumber(true) { }
+    Field(const char *name, qint64 number) : key(name), text(digitText(number)), isNumber(true) { }
     Field(const char *name, const QStringList &items) : key(name), text(items.join(u';')), list(items), isList(true) { }
 
     const char *key;
@@ -32,9 +32,9 @@ using Fields = QList<Field>;
 
 // One JSON object on one line, keys in the order of `fields`, a list as an
 // array of strings, UTF-8.
-QByteArray ToJsonLine(const Fields &fields);
+QByteArray toJsonLine(const Fields &fields);
 // The values of one row of a table, separated by tabs, on one line; a list's
 // items joined by ";".
-QByteArray ToTableRow(const Fields &fields);
+QByteArray toTableRow(const Fields &fields);
 // The keys of a table's rows as its heading line.
-QByteArray ToTableHeading(const Fields &fields);
+QByteArray toTableHeading(const Fields &fields);

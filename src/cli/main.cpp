@@ -23,7 +23,7 @@ int closed(StandardOutput &out, int status)
 {
     if (out.close())
         return status;
-    ReportStreamError("write standard output", *out.error());
+    reportStreamError("write standard output", *out.error());
     return StreamFault;
 }
 
@@ -32,14 +32,14 @@ int convert(const Invocation &invocation)
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
     const auto decided = invocation.mode == Direction::ModePrkToSdr
-        ? DecideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
-        : DecidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
+        ? decideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
+        : decidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
     bool refused = true;
     if (const QString *refusal = std::get_if<QString>(&decided)) {
-        AppendErrorAnswer(out.buffer(), *refusal, form);
+        appendErrorAnswer(out.buffer(), *refusal, form);
     } else {
         const PressDecision &decision = std::get<PressDecision>(decided);
-        AppendPressAnswer(out.buffer(), decision, form);
+        appendPressAnswer(out.buffer(), decision, form);
         refused = std::holds_alternative<Refusal>(decision);
     }
     out.endAnswer();
@@ -58,21 +58,21 @@ int batch(const Invocation &invocation)
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
-        if (!AppendBatchAnswer(out.buffer(), line, reading, form))
+        if (!appendBatchAnswer(out.buffer(), line, reading, form))
             status = Refused;
         out.endAnswer();
     };
     BatchInput input;
     static char buffer[64 * 1024];
     qsizetype count = 0;
-    while (!out.error() && (count = ReadStandardInput(buffer)) > 0)
+    while (!out.error() && (count = readStandardInput(buffer)) > 0)
         input.feed(QByteArrayView(buffer, count), answerLine);
     const int readError = errno;
     if (out.error())
         return closed(out, StreamFault);
     if (count < 0) {
         closed(out, status);
-        ReportStreamError("read standard input", readError);
+        reportStreamError("read standard input", readError);
         return StreamFault;
     }
     input.finish(answerLine);
@@ -83,20 +83,20 @@ int sedarim(const Invocation &invocation)
 {
     StandardOutput out;
     if (!invocation.json)
-        out.write(ToTableHeading(SederFields(SederRow{})));
-    for (const SederRow &row : SederRows(invocation.book))
-        out.write(invocation.json ? ToJsonLine(SederFields(row)) : ToTableRow(SederFields(row)));
+        out.write(toTableHeading(sederFields(SederRow{})));
+    for (const SederRow &row : sederRows(invocation.book))
+        out.write(invocation.json ? toJsonLine(sederFields(row)) : toTableRow(sederFields(row)));
     return closed(out, Answered);
 }
 
 int books(const Invocation &invocation)
 {
     StandardOutput out;
-    const QList<BookNames> &all = AllBookNames();
+    const QList<BookNames> &all = allBookNames();
     if (!invocation.json)
-        out.write(ToTableHeading(BookFields(all.first())));
+        out.write(toTableHeading(bookFields(all.first())));
     for (const BookNames &book : all)
-        out.write(invocation.json ? ToJsonLine(BookFields(book)) : ToTableRow(BookFields(book)));
+        out.write(invocation.json ? toJsonLine(bookFields(book)) : toTableRow(bookFields(book)));
     return closed(out, Answered);
 }
 
@@ -114,14 +114,14 @@ int text(const QString &text)
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char **argv)
 {
-    GuardStandardStreams();
+    guardStandardStreams();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
 
-    const auto parsed = ParseCommandLine(arguments);
+    const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        const QString text = u"kavmelo-cli: "_s + error->what + u"\n"_s + UsageText();
+        const QString text = u"kavmelo-cli: "_s + error->what + u"\n"_s + usageText();
         std::fputs(text.toLocal8Bit().constData(), stderr);
         return UsageFault;
     }
@@ -136,9 +136,9 @@ int main(int argc, char **argv)
     case Command::Books:
         return books(invocation);
     case Command::Help:
-        return text(HelpText());
+        return text(helpText());
     case Command::Version:
-        return text(VersionText());
+        return text(versionText());
     }
     return UsageFault;
 }

@@ -14,9 +14,10 @@ QString numberingName(Numbering numbering)
     return numbering == Numbering::Leningrad ? u"wlc"_s : numbering == Numbering::English ? u"kjv"_s : u"tables"_s;
 }
 
-QString refusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse, const NumberingRefusal &refusal)
+QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
+                             const NumberingRefusal &refusal)
 {
-    const QString english = NamesOf(Direction::ModePrkToSdr, book).english;
+    const QString english = namesOf(Direction::ModePrkToSdr, book).english;
     // One psalm of the book of Psalms.
     const QString chapterOf = book == PrkPsalms ? u"Psalm"_s : english;
     const QString name = numberingName(numbering);
@@ -39,19 +40,19 @@ QString refusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 ver
 
 } // namespace
 
-std::variant<PressDecision, QString> DecideInNumbering(Numbering numbering, qint16 book, const QString &unit,
+std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
                                                        const QString &verse, const QLocale &locale)
 {
     if (numbering == Numbering::Tables)
-        return DecidePress(Direction::ModePrkToSdr, book, unit, verse, locale);
+        return decidePress(Direction::ModePrkToSdr, book, unit, verse, locale);
     const std::variant<TypedInput, Refusal> read = ReadInput(unit, verse, locale);
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
         return PressDecision(*refusal);
     const TypedInput &typed = std::get<TypedInput>(read);
-    const auto found = TablesVerse(numbering, book, typed.unit, typed.verse);
+    const auto found = tablesVerse(numbering, book, typed.unit, typed.verse);
     if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
-        return refusalText(numbering, book, typed.unit, typed.verse, *refusal);
+        return numberingRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
     const Position &tables = std::get<Position>(found);
-    return DecideTyped(Direction::ModePrkToSdr, book,
+    return decideTyped(Direction::ModePrkToSdr, book,
                        {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
 }

@@ -16,5 +16,5 @@
 // window refuses them. A position that the numbering does not have (a
 // chapter or verse past its count, a verse that the tables do not count)
 // gives the reason in English instead.
-std::variant<PressDecision, QString> DecideInNumbering(Numbering numbering, qint16 book, const QString &unit,
+std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
                                                        const QString &verse, const QLocale &locale);

@@ -12,7 +12,7 @@ namespace {
 // chapter division.
 Position pressed(qint16 book, qint16 seder, qint16 verse)
 {
-    return std::get<PressResult>(DecideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
+    return std::get<PressResult>(decideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
 }
 
 // A seder of Psalms that opens with a psalm's title opens, in English
@@ -20,18 +20,18 @@ Position pressed(qint16 book, qint16 seder, qint16 verse)
 QString firstVerseIn(Numbering numbering, const Position &first)
 {
     qint16 verse = first.verse;
-    BibleReference reference = ReferenceIn(numbering, first.book, first.unit, verse);
+    BibleReference reference = referenceIn(numbering, first.book, first.unit, verse);
     while (reference.isTitle())
-        reference = ReferenceIn(numbering, first.book, first.unit, ++verse);
-    return OsisVerse(reference.book, reference.first);
+        reference = referenceIn(numbering, first.book, first.unit, ++verse);
+    return osisVerse(reference.book, reference.first);
 }
 
 // No seder ends with a psalm's title.
 QString lastVerseIn(Numbering numbering, const Position &last)
 {
-    const BibleReference reference = ReferenceIn(numbering, last.book, last.unit, last.verse);
+    const BibleReference reference = referenceIn(numbering, last.book, last.unit, last.verse);
     Q_ASSERT(!reference.isTitle());
-    return OsisVerse(reference.book, reference.last);
+    return osisVerse(reference.book, reference.last);
 }
 
 void appendSedarim(QList<SederRow> &rows, qint16 book)
@@ -56,7 +56,7 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
 
 } // namespace
 
-QList<SederRow> SederRows(qint16 sederBook)
+QList<SederRow> sederRows(qint16 sederBook)
 {
     QList<SederRow> rows;
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
@@ -65,7 +65,7 @@ QList<SederRow> SederRows(qint16 sederBook)
     }
     return rows;
 }
-Fields SederFields(const SederRow &row)
+Fields sederFields(const SederRow &row)
 {
     return {
         {"seder_book", row.sederBook},

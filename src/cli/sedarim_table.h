@@ -24,7 +24,7 @@ struct SederRow
 // what the verse window answers for verse 1 and for its last verse; as
 // references, the first verse that the Leningrad or English numbering counts
 // in the seder and the last.
-QList<SederRow> SederRows(qint16 sederBook = 0);
+QList<SederRow> sederRows(qint16 sederBook = 0);
 
 // The fields of a row in the order in which they are written.
-Fields SederFields(const SederRow &row);
+Fields sederFields(const SederRow &row);

@@ -7,7 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-void GuardStandardStreams()
+void guardStandardStreams()
 {
     const struct
     {
@@ -63,7 +63,7 @@ bool StandardOutput::close()
     return !failure;
 }
 
-void ReportStreamError(const char *what, int error)
+void reportStreamError(const char *what, int error)
 {
     std::fprintf(stderr, "kavmelo-cli: cannot %s: %s\n", what, std::strerror(error));
 }

@@ -13,7 +13,7 @@
 // A closed standard stream is given a descriptor on which its use fails
 // (reading from an output, writing to an input), so that it reports the
 // error it should and no file the program opens later takes its number.
-void GuardStandardStreams();
+void guardStandardStreams();
 
 // Standard output, written in blocks of at least 64 KiB with write(2). The
 // first failed write is kept; nothing is written after it.
@@ -49,7 +49,7 @@ private:
 // some bytes are there: the count, 0 at its end, -1 on an error with errno set.
 // In the header, so that the fortified read sees the size of the caller's
 // buffer.
-template<std::size_t N> qsizetype ReadStandardInput(char (&buffer)[N])
+template<std::size_t N> qsizetype readStandardInput(char (&buffer)[N])
 {
     for (;;) {
         const ssize_t count = read(STDIN_FILENO, buffer, N);
@@ -60,4 +60,4 @@ template<std::size_t N> qsizetype ReadStandardInput(char (&buffer)[N])
 
 // "kavmelo-cli: cannot write standard output: No space left on device", and
 // the same for reading, on standard error.
-void ReportStreamError(const char *what, int error);
+void reportStreamError(const char *what, int error);

@@ -61,7 +61,7 @@ void fillOsisChapters(Utf8Texts &all)
             all.osisChapters.push_back(osis);
         }
     }
-    for (const RenumberedRun &run : RenumberedRuns()) {
+    for (const RenumberedRun &run : renumberedRuns()) {
         const qsizetype at = all.firstOsisChapter[std::size_t(run.book)] + run.chapter - 1;
         OsisChapter &chapter = all.osisChapters[std::size_t(at)];
         const bool first = chapter.firstRenumbered > chapter.lastRenumbered;
@@ -73,12 +73,12 @@ void fillOsisChapters(Utf8Texts &all)
 template<std::size_t N, typename Text> void fill(std::array<Utf8Text, N> &texts, Text (*text)(int))
 {
     for (std::size_t i = 1; i < N; ++i)
-        texts[i] = ToUtf8Text(text(int(i)));
+        texts[i] = toUtf8Text(text(int(i)));
 }
 
 } // namespace
 
-QByteArray JsonEscaped(QByteArrayView utf8)
+QByteArray jsonEscaped(QByteArrayView utf8)
 {
     // Runs of plain bytes are copied whole: the texts are long Hebrew notes
     // with few characters to escape.
@@ -96,13 +96,13 @@ QByteArray JsonEscaped(QByteArrayView utf8)
     return out;
 }
 
-Utf8Text ToUtf8Text(QStringView text)
+Utf8Text toUtf8Text(QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return {utf8, QByteArray(utf8).replace("\r\n", " / "), JsonEscaped(utf8)};
+    return {utf8, QByteArray(utf8).replace("\r\n", " / "), jsonEscaped(utf8)};
 }
 
-Utf8Texts MakeTableTexts()
+Utf8Texts makeTableTexts()
 {
     Utf8Texts all;
     fill(all.sdrBookNames, SdrBookNames);
@@ -110,14 +110,14 @@ Utf8Texts MakeTableTexts()
     fill(all.notes, MsgNotes);
     fill(all.openings, SdrOpenings);
     for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
-        all.noteLabels[label] = ToUtf8Text(NoteLabelText(NoteLabel(label)));
+        all.noteLabels[label] = toUtf8Text(noteLabelText(NoteLabel(label)));
     for (int n = 1; n <= MaxHebNumeral; ++n)
-        all.numerals[std::size_t(n)] = ToUtf8Text(HebNumerals(n).Text);
-    fill(all.psalmsBooks, PsalmsBookOrdinal);
-    all.psalmIn = ToUtf8Text(PsalmInText);
-    all.psalmVerseIn = ToUtf8Text(PsalmVerseInText);
+        all.numerals[std::size_t(n)] = toUtf8Text(HebNumerals(n).Text);
+    fill(all.psalmsBooks, psalmsBookOrdinal);
+    all.psalmIn = toUtf8Text(PsalmInText);
+    all.psalmVerseIn = toUtf8Text(PsalmVerseInText);
     for (qint16 book = 1; book <= PrkBookCount; ++book)
-        all.osisBooks[std::size_t(book)] = OsisBook(book).toUtf8();
+        all.osisBooks[std::size_t(book)] = osisBook(book).toUtf8();
     fillOsisChapters(all);
     return all;
 }

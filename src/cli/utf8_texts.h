@@ -23,7 +23,7 @@ struct Utf8Text
     QByteArray json;
 };
 
-Utf8Text ToUtf8Text(QStringView text);
+Utf8Text toUtf8Text(QStringView text);
 
 // The beginning of an OSIS reference to any verse of one chapter, its book
 // and number each with the point after it ("Gen.27."), in a block of 16 bytes
@@ -69,13 +69,13 @@ struct Utf8Texts
 };
 
 // Made on the first call, which the others check inline: every answer asks.
-Utf8Texts MakeTableTexts();
-inline const Utf8Texts &TableTexts()
+Utf8Texts makeTableTexts();
+inline const Utf8Texts &tableTexts()
 {
-    static const Utf8Texts texts = MakeTableTexts();
+    static const Utf8Texts texts = makeTableTexts();
     return texts;
 }
 
 // The inside of a JSON string for `utf8`: quotation mark, backslash and the
 // control characters escaped.
-QByteArray JsonEscaped(QByteArrayView utf8);
+QByteArray jsonEscaped(QByteArrayView utf8);

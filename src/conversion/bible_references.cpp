@@ -31,7 +31,7 @@ const RunIndex &runIndex()
 {
     static const RunIndex index = [] {
         RunIndex all;
-        const std::span<const RenumberedRun> runs = RenumberedRuns();
+        const std::span<const RenumberedRun> runs = renumberedRuns();
         for (std::size_t i = 0; i < runs.size(); ++i) {
             const auto numbering = std::size_t(runs[i].numbering);
             const auto book = std::size_t(runs[i].book);
@@ -52,7 +52,7 @@ std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
     if (book < 1 || book > PrkBookCount)
         return {};
     const auto [from, to] = runIndex().ranges[std::size_t(numbering)][std::size_t(book)];
-    return RenumberedRuns().subspan(from, to - from);
+    return renumberedRuns().subspan(from, to - from);
 }
 
 // The run that holds verse `verse` of chapter `chapter` of the tables.
@@ -76,8 +76,8 @@ const RenumberedRun *runHolding(Numbering numbering, qint16 book, qint16 chapter
 ChapterVerse advanced(Numbering numbering, qint16 book, ChapterVerse from, int steps)
 {
     int verse = from.verse + steps;
-    while (verse > VersesIn(numbering, book, from.chapter)) {
-        verse -= VersesIn(numbering, book, from.chapter);
+    while (verse > versesIn(numbering, book, from.chapter)) {
+        verse -= versesIn(numbering, book, from.chapter);
         ++from.chapter;
     }
     from.verse = qint16(verse);
@@ -95,7 +95,7 @@ const VersesBefore &versesBefore()
             for (std::size_t book = 1; book <= PrkBookCount; ++book) {
                 auto &chapters = sums[std::size_t(numbering)][book];
                 for (std::size_t chapter = 1; chapter <= MaxPrkInBook; ++chapter)
-                    chapters[chapter + 1] = chapters[chapter] + VersesIn(numbering, int(book), int(chapter));
+                    chapters[chapter + 1] = chapters[chapter] + versesIn(numbering, int(book), int(chapter));
             }
         }
         return sums;
@@ -112,7 +112,7 @@ int ordinal(Numbering numbering, qint16 book, ChapterVerse verse)
 
 } // namespace
 
-BibleReference ReferenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
+BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
 {
     const RenumberedRun *run = numbering == Numbering::Tables ? nullptr : runHolding(numbering, book, chapter, verse);
     if (!run)
@@ -124,42 +124,42 @@ BibleReference ReferenceIn(Numbering numbering, qint16 book, qint16 chapter, qin
     return {book, first, advanced(numbering, book, first, run->span - 1)};
 }
 
-QString OsisVerse(qint16 book, ChapterVerse verse)
+QString osisVerse(qint16 book, ChapterVerse verse)
 {
     // Every conversion answer carries one: joined in one allocation.
-    return OsisBook(book) % u'.' % DigitText(verse.chapter) % u'.' % DigitText(verse.verse);
+    return osisBook(book) % u'.' % digitText(verse.chapter) % u'.' % digitText(verse.verse);
 }
 
-QString OsisText(const BibleReference &reference)
+QString osisText(const BibleReference &reference)
 {
     if (reference.isTitle())
         return {};
     if (!reference.isRange())
-        return OsisVerse(reference.book, reference.first);
-    return OsisVerse(reference.book, reference.first) % u'-' % OsisVerse(reference.book, reference.last);
+        return osisVerse(reference.book, reference.first);
+    return osisVerse(reference.book, reference.first) % u'-' % osisVerse(reference.book, reference.last);
 }
 
-QString EnglishText(const BibleReference &reference)
+QString englishText(const BibleReference &reference)
 {
-    const QStringView book = EnglishPrkBookName(reference.book);
+    const QStringView book = englishPrkBookName(reference.book);
     if (reference.isTitle())
-        return u"Psalm "_s % DigitText(reference.first.chapter) % u", title"_s;
-    QString first = book % u' ' % DigitText(reference.first.chapter) % u':' % DigitText(reference.first.verse);
+        return u"Psalm "_s % digitText(reference.first.chapter) % u", title"_s;
+    QString first = book % u' ' % digitText(reference.first.chapter) % u':' % digitText(reference.first.verse);
     if (!reference.isRange())
         return first;
     // An en dash between the first verse and the last; the chapter of the
     // last only where it is another.
     if (reference.last.chapter == reference.first.chapter)
-        return first % u'\u2013' % DigitText(reference.last.verse);
-    return first % u'\u2013' % DigitText(reference.last.chapter) % u':' % DigitText(reference.last.verse);
+        return first % u'\u2013' % digitText(reference.last.verse);
+    return first % u'\u2013' % digitText(reference.last.chapter) % u':' % digitText(reference.last.verse);
 }
 
-std::variant<Position, NumberingRefusal> TablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
+std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
 {
     using Reason = NumberingRefusal::Reason;
-    if (const qint16 chapters = ChapterCountIn(numbering, book); chapter > chapters)
+    if (const qint16 chapters = chapterCountIn(numbering, book); chapter > chapters)
         return NumberingRefusal{Reason::NoSuchChapter, chapters};
-    if (const qint16 verses = VersesIn(numbering, book, chapter); verse > verses)
+    if (const qint16 verses = versesIn(numbering, book, chapter); verse > verses)
         return NumberingRefusal{Reason::NoSuchVerse, verses};
     if (numbering == Numbering::Tables)
         return Position{book, chapter, verse};

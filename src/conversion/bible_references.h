@@ -40,18 +40,18 @@ struct BibleReference
 
 // Verse `verse` of chapter `chapter` of chapter-book `book` of the tables, a
 // verse that exists there, in `numbering`.
-BibleReference ReferenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
 
 // `reference` as OSIS writes it: "Gen.27.1", a range "Exod.20.13-Exod.20.16"
 // (OSIS has no mark for part of a verse), and for a psalm's title the empty
 // text.
-QString OsisText(const BibleReference &reference);
+QString osisText(const BibleReference &reference);
 // `reference` as English Bibles write it: "Genesis 27:5", "Psalms 51:1", a
 // range "Exodus 20:13–16" and across chapters "Numbers 25:19–26:1" (en
 // dashes), and for a psalm's title "Psalm 3, title".
-QString EnglishText(const BibleReference &reference);
+QString englishText(const BibleReference &reference);
 // One verse of chapter-book `book` as OSIS writes it.
-QString OsisVerse(qint16 book, ChapterVerse verse);
+QString osisVerse(qint16 book, ChapterVerse verse);
 
 // Why a chapter and verse of a numbering names no verse of the tables: the
 // numbering has fewer chapters in the book or fewer verses in the chapter
@@ -70,4 +70,4 @@ struct NumberingRefusal
 // The verse of the tables that holds `chapter`:`verse` of `book` in
 // `numbering`, as a position of the chapter division; where two verses of
 // the tables share it, the first of them. Chapter and verse are at least 1.
-std::variant<Position, NumberingRefusal> TablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);

@@ -138,7 +138,7 @@ void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &
     resultA = qint16(a + places.versesBefore[book]);
 }
 
-Position Convert(Direction mode, Position from)
+Position convert(Direction mode, Position from)
 {
     Position to;
     qint16 absolute = 0;

@@ -19,7 +19,7 @@ struct Position
 
 // `from`, a position of the division typed in direction `mode`, in the other
 // division: CalcAbsPsk, MapBook and WalkToUnit in turn.
-Position Convert(Direction mode, Position from);
+Position convert(Direction mode, Position from);
 
 // Moves `book` and its absolute verse `a` into the other list. For a book
 // outside its list it writes nothing.

@@ -181,12 +181,12 @@ std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString
     return input;
 }
 
-bool HasAsciiDigits(const QLocale &locale)
+bool hasAsciiDigits(const QLocale &locale)
 {
     return asciiDigitsOf(locale);
 }
 
-std::optional<TypedInput> ReadPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits)
+std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits)
 {
     TypedInput input;
     if (!readPlainField(unit, asciiDigits, input.unit, input.unitInLetters)

@@ -37,11 +37,11 @@ std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString
                                             const QLocale &locale = QLocale());
 
 // Whether `locale` writes its digits as the ASCII ones.
-bool HasAsciiDigits(const QLocale &locale);
+bool hasAsciiDigits(const QLocale &locale);
 
 // The two fields as UTF-8 bytes, where both hold what nearly every field of a
 // batch holds: one to nine ASCII digits other than zero, in a locale whose
 // digits are the ASCII ones (`asciiDigits`), or a Hebrew-letter numeral.
 // Read as ReadInput reads their texts; for anything else nothing, and the
 // texts go to ReadInput.
-std::optional<TypedInput> ReadPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits);
+std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits);

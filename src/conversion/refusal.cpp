@@ -21,7 +21,7 @@ constexpr QStringView Psukim = u"  פסוקים  ";
 
 } // namespace
 
-QString RefusalText(const Refusal &refusal)
+QString refusalText(const Refusal &refusal)
 {
     const bool sedarim = refusal.mode == Direction::ModeSdrToPrk;
     const QString &name = sedarim ? SdrBookNames(refusal.book) : PrkBookNames(refusal.book);
@@ -35,9 +35,9 @@ QString RefusalText(const Refusal &refusal)
     case Refusal::Reason::Unreadable:
         return InputMessages::Unreadable;
     case Refusal::Reason::UnitBeyondBook:
-        return InBook % name % ThereAre % DigitText(refusal.count) % (sedarim ? Sedarim : Perakim);
+        return InBook % name % ThereAre % digitText(refusal.count) % (sedarim ? Sedarim : Perakim);
     case Refusal::Reason::VerseBeyondUnit:
-        return InBook % name % (sedarim ? InSdr : InPrk) % DigitText(refusal.unit) % ThereAre % DigitText(refusal.count)
+        return InBook % name % (sedarim ? InSdr : InPrk) % digitText(refusal.unit) % ThereAre % digitText(refusal.count)
             % Psukim;
     }
     return {};

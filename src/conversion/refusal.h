@@ -37,4 +37,4 @@ struct Refusal
 };
 
 // The text of the refusal's message box.
-QString RefusalText(const Refusal &refusal);
+QString refusalText(const Refusal &refusal);

@@ -103,7 +103,7 @@ const QString &PrkBookNames(int book)
     return book >= 1 && book <= PrkBookCount ? names[std::size_t(book)] : NoName;
 }
 
-QStringView StoredSdrBookName(int book)
+QStringView storedSdrBookName(int book)
 {
     return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
 }

@@ -19,7 +19,7 @@ const QString &SdrBookNames(int book);
 const QString &PrkBookNames(int book);
 // A seder-book's name as the program stores it, for what shows the names
 // without the rest of the tables.
-QStringView StoredSdrBookName(int book);
+QStringView storedSdrBookName(int book);
 
 // Sedarim of a seder-book (the five laments for Lamentations, one unit for
 // Ruth and Song of Songs, which have no sedarim).

@@ -5,7 +5,7 @@
 
 #include <array>
 
-QString DigitText(qint64 number)
+QString digitText(qint64 number)
 {
     // 176 is the largest chapter, verse or seder number of any book.
     static const std::array<QString, MaxHebNumeral + 1> texts = [] {

@@ -6,4 +6,4 @@
 // `number` in ASCII digits. Books, chapters, verses and sedarim, the numbers
 // of every answer, are texts written once and shared; any other number is
 // written when asked for.
-QString DigitText(qint64 number);
+QString digitText(qint64 number);

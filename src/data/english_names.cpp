@@ -27,13 +27,13 @@ static_assert(std::size(SdrNames) == SdrBookCount && std::size(PrkNames) == PrkB
 
 } // namespace
 
-QStringView EnglishSdrBookName(int book)
+QStringView englishSdrBookName(int book)
 {
     Q_ASSERT(book >= 1 && book <= SdrBookCount);
     return SdrNames[book - 1];
 }
 
-QStringView EnglishPrkBookName(int book)
+QStringView englishPrkBookName(int book)
 {
     Q_ASSERT(book >= 1 && book <= PrkBookCount);
     return PrkNames[book - 1];

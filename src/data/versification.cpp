@@ -470,7 +470,7 @@ bool inList(int book)
 
 } // namespace
 
-qint16 ChapterCountIn(Numbering numbering, int book)
+qint16 chapterCountIn(Numbering numbering, int book)
 {
     if (!inList(book))
         return 0;
@@ -479,21 +479,21 @@ qint16 ChapterCountIn(Numbering numbering, int book)
     return qint16(sizesOf(numbering)[book - 1].size());
 }
 
-qint16 VersesIn(Numbering numbering, int book, int chapter)
+qint16 versesIn(Numbering numbering, int book, int chapter)
 {
     if (numbering == Tables)
         return PskInPrk(book, chapter);
-    if (chapter < 1 || chapter > ChapterCountIn(numbering, book))
+    if (chapter < 1 || chapter > chapterCountIn(numbering, book))
         return 0;
     return sizesOf(numbering)[book - 1].begin()[chapter - 1];
 }
 
-std::span<const RenumberedRun> RenumberedRuns()
+std::span<const RenumberedRun> renumberedRuns()
 {
     return Runs;
 }
 
-QStringView OsisBook(int book)
+QStringView osisBook(int book)
 {
     Q_ASSERT(inList(book));
     return OsisBooks[book - 1];

@@ -14,9 +14,9 @@
 enum class Numbering { Tables, Leningrad, English };
 
 // Chapters of chapter-book `book` in `numbering`; 0 outside the list.
-qint16 ChapterCountIn(Numbering numbering, int book);
+qint16 chapterCountIn(Numbering numbering, int book);
 // Verses of chapter `chapter` of `book` in `numbering`; 0 outside the book.
-qint16 VersesIn(Numbering numbering, int book, int chapter);
+qint16 versesIn(Numbering numbering, int book, int chapter);
 
 // A run of verses of the tables that another numbering counts otherwise:
 // verses `first` to `last` of chapter `chapter` of chapter-book `book`, each
@@ -39,7 +39,7 @@ struct RenumberedRun
 };
 
 // Every run, ordered by numbering, book, chapter and first verse.
-std::span<const RenumberedRun> RenumberedRuns();
+std::span<const RenumberedRun> renumberedRuns();
 
 // The OSIS identifier of chapter-book `book` ("Gen", "1Sam", "Ps").
-QStringView OsisBook(int book);
+QStringView osisBook(int book);

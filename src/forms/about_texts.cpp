@@ -3,7 +3,7 @@
 
 using namespace Qt::StringLiterals;
 
-AboutTexts AboutBoxTexts(const VersionInfo &info)
+AboutTexts aboutBoxTexts(const VersionInfo &info)
 {
     AboutTexts texts;
     texts.caption = u" אודות"_s + info.productName;

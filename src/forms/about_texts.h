@@ -32,4 +32,4 @@ struct AboutTexts
     QString lblDisclaimer;
 };
 
-AboutTexts AboutBoxTexts(const VersionInfo &info);
+AboutTexts aboutBoxTexts(const VersionInfo &info);

@@ -58,13 +58,13 @@ void FillBookOptions(BookChoiceForm &form, Direction mode)
 
 } // namespace
 
-void LoadBookChoice(BookChoiceForm &form, ProgramState &state)
+void loadBookChoice(BookChoiceForm &form, ProgramState &state)
 {
     InitTables();
-    ChooseDirection(form, state, Direction::ModeSdrToPrk);
+    chooseDirection(form, state, Direction::ModeSdrToPrk);
 }
 
-void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
+void chooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
 {
     FillBookOptions(form, mode);
     state.ConvMode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
@@ -72,14 +72,14 @@ void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
     form.optPrkToSdr.checked = state.ConvMode == Direction::ModePrkToSdr;
 }
 
-void SelectBook(BookChoiceForm &form, Direction mode, int book)
+void selectBook(BookChoiceForm &form, Direction mode, int book)
 {
     const int count = mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount;
     if (book >= 1 && book <= count)
         checkOnly(form, mode, book);
 }
 
-void ContinueToVerses(const BookChoiceForm &form, ProgramState &state)
+void continueToVerses(const BookChoiceForm &form, ProgramState &state)
 {
     // One option of the shown list is always checked; should none be, the
     // earlier choice stands.
@@ -91,7 +91,7 @@ void ContinueToVerses(const BookChoiceForm &form, ProgramState &state)
     }
 }
 
-ExitQuestion ExitQuestionTexts()
+ExitQuestion exitQuestionTexts()
 {
     return {u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s};
 }

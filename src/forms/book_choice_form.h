@@ -36,16 +36,16 @@ inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה ל�
 
 // The load of the window at program start: fills every table, shows the
 // seder-books with Genesis chosen and sets the direction.
-void LoadBookChoice(BookChoiceForm &form, ProgramState &state);
+void loadBookChoice(BookChoiceForm &form, ProgramState &state);
 
 // A click on a direction option.
-void ChooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode);
+void chooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode);
 
 // The user chose book `book` of the list of `mode`.
-void SelectBook(BookChoiceForm &form, Direction mode, int book);
+void selectBook(BookChoiceForm &form, Direction mode, int book);
 
 // The continue button: records the chosen book of the current direction.
-void ContinueToVerses(const BookChoiceForm &form, ProgramState &state);
+void continueToVerses(const BookChoiceForm &form, ProgramState &state);
 
 // The exit question of both main windows, with the title of its box.
 struct ExitQuestion
@@ -53,4 +53,4 @@ struct ExitQuestion
     QString text;
     QString title;
 };
-ExitQuestion ExitQuestionTexts();
+ExitQuestion exitQuestionTexts();

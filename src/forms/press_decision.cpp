@@ -5,16 +5,16 @@
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 
-PressDecision DecidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
+PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale)
 {
     const std::variant<TypedInput, Refusal> read = ReadInput(unitText, verseText, locale);
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
         return *refusal;
-    return DecideTyped(mode, book, std::get<TypedInput>(read));
+    return decideTyped(mode, book, std::get<TypedInput>(read));
 }
 
-PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input)
+PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input)
 {
     const std::variant<InRange, Refusal> checked = CheckRange(mode, book, input.unit, input.verse);
     if (const Refusal *refusal = std::get_if<Refusal>(&checked))
@@ -24,18 +24,18 @@ PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input)
     PressResult press;
     press.mode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     press.typed = {book, input.unit, inRange.verse};
-    press.result = Convert(mode, press.typed);
+    press.result = convert(mode, press.typed);
     press.unitInLetters = input.unitInLetters;
     press.verseInLetters = input.verseInLetters;
     press.gen32Shifted = inRange.gen32Shifted;
     press.neh7Has73 = inRange.neh7Has73;
     const Position &result = press.result;
-    press.note = NoteFor(mode, result.book, result.unit, result.verse, inRange.gen32Shifted, inRange.neh7Has73);
+    press.note = noteFor(mode, result.book, result.unit, result.verse, inRange.gen32Shifted, inRange.neh7Has73);
     // The locator takes a psalm and verse of the chapter division, the
     // opening a seder: typed or computed, as the direction has them.
     const bool fromSedarim = press.mode == Direction::ModeSdrToPrk;
     if (book == (fromSedarim ? SdrPsalms : PrkPsalms))
-        press.psalmPlace = LocatePsalm(press.chapters().unit, press.chapters().verse);
-    press.opening = SdrOpeningSlot(press.sedarim().book, press.sedarim().unit);
+        press.psalmPlace = locatePsalm(press.chapters().unit, press.chapters().verse);
+    press.opening = sdrOpeningSlot(press.sedarim().book, press.sedarim().unit);
     return press;
 }

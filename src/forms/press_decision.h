@@ -45,10 +45,10 @@ using PressDecision = std::variant<PressResult, Refusal>;
 
 // Where the typed input goes: the two field texts, ReadInput (digits or
 // numerals), CheckRange (inside the book, the two edition verses lowered),
-// Convert, then the note, the Psalms place and the seder opening of the
+// convert, then the note, the Psalms place and the seder opening of the
 // result. `book` is of the list of `mode`.
-PressDecision DecidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
+PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale);
 
 // The same from the fields as read.
-PressDecision DecideTyped(Direction mode, qint16 book, const TypedInput &input);
+PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input);

@@ -14,7 +14,7 @@ namespace {
 
 QString shownAs(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : DigitText(number);
+    return inLetters ? HebNumerals(number).Text : digitText(number);
 }
 
 // A seder-book position as the window shows it, the unit named: the seder,
@@ -30,7 +30,7 @@ QString sederPosition(const Position &result, const QString &unit, const QString
 
 } // namespace
 
-ResultReferences ReferencesOf(const PressResult &press)
+ResultReferences referencesOf(const PressResult &press)
 {
     const Position &result = press.result;
     const QString unit = shownAs(result.unit, press.unitInLetters);
@@ -42,12 +42,12 @@ ResultReferences ReferencesOf(const PressResult &press)
     return {
         press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
                                               : sederPosition(result, unit, verse),
-        OsisText(ReferenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
-        EnglishText(ReferenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
+        osisText(referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
+        englishText(referenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
     };
 }
 
-std::array<ReferenceCopy, 3> ReferenceCopies(const ResultReferences &references)
+std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references)
 {
     return {{
         {u"העתק מראה מקום בעברית"_s, references.hebrew},
@@ -56,7 +56,7 @@ std::array<ReferenceCopy, 3> ReferenceCopies(const ResultReferences &references)
     }};
 }
 
-QString ReferencesToolTip(const ResultReferences &references)
+QString referencesToolTip(const ResultReferences &references)
 {
     return references.hebrew % u'\n' % references.osis % u'\n' % references.english;
 }

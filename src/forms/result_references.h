@@ -28,7 +28,7 @@ struct ResultReferences
 };
 
 // The references of the position that `press` found.
-ResultReferences ReferencesOf(const PressResult &press);
+ResultReferences referencesOf(const PressResult &press);
 
 // A menu entry of the result labels: its caption, which is also its
 // accessible name, and the text it copies.
@@ -42,7 +42,7 @@ struct ReferenceCopy
 
 // The entries that copy the position found: in Hebrew, in OSIS and in the
 // English numbering, in the order of the menu.
-std::array<ReferenceCopy, 3> ReferenceCopies(const ResultReferences &references);
+std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references);
 
 // The tooltip of the result labels: the same three references, one a line.
-QString ReferencesToolTip(const ResultReferences &references);
+QString referencesToolTip(const ResultReferences &references);

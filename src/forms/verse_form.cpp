@@ -25,17 +25,17 @@ bool isScrollWithoutSedarim(const ProgramState &state)
 
 QString asTyped(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : DigitText(number);
+    return inLetters ? HebNumerals(number).Text : digitText(number);
 }
 
 // One refusal, one message box; then the window is reset for the next try.
 void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, MessageBoxes &messages)
 {
     if (refusal.icon() == Refusal::Icon::Error)
-        messages.showError(RefusalText(refusal));
+        messages.showError(refusalText(refusal));
     else
-        messages.showPlain(RefusalText(refusal));
-    ReDo(form, state);
+        messages.showPlain(refusalText(refusal));
+    reDo(form, state);
 }
 
 // Shows the converted position: a chapter-book position from sedarim, a
@@ -48,7 +48,7 @@ void ShowResult(VerseForm &form, const PressResult &press)
     form.lblBookName.text = u"  "_s % name % u"  "_s;
     form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
     form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
-    form.references = ReferencesOf(press);
+    form.references = referencesOf(press);
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -75,7 +75,7 @@ QString spoken(QString text)
 
 } // namespace
 
-void Activate(VerseForm &form, const ProgramState &state)
+void activate(VerseForm &form, const ProgramState &state)
 {
     form.txtSdr.enabled = true;
     form.txtSdr.visible = true;
@@ -117,7 +117,7 @@ void Activate(VerseForm &form, const ProgramState &state)
         form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
 }
 
-void ReDo(VerseForm &form, const ProgramState &state)
+void reDo(VerseForm &form, const ProgramState &state)
 {
     ClearInputForm(form);
     // The digit, not the letter of activation: from now on the result chapter
@@ -126,13 +126,13 @@ void ReDo(VerseForm &form, const ProgramState &state)
         form.txtSdr.text = u"1"_s;
 }
 
-void Back(VerseForm &form)
+void back(VerseForm &form)
 {
     ClearInputForm(form);
     form.lblSefer.text.clear();
 }
 
-void ShowDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages)
+void showDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages)
 {
     form.focus.reset();
     if (const Refusal *refusal = std::get_if<Refusal>(&decision)) {
@@ -141,24 +141,24 @@ void ShowDecision(VerseForm &form, const ProgramState &state, const PressDecisio
     }
     const PressResult &press = std::get<PressResult>(decision);
     ShowResult(form, press);
-    form.lblMsg.text = press.psalmPlace ? PsalmPlaceText(*press.psalmPlace) : NoteText(press.note);
+    form.lblMsg.text = press.psalmPlace ? psalmPlaceText(*press.psalmPlace) : noteText(press.note);
     form.lblOpeningPskInSeder.text = SdrOpenings(press.opening);
 }
 
 // A refusal of the reading or of the range check is shown here, as the one
 // message box of the press.
-std::optional<Position> PressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
+std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
                                 const QLocale &locale)
 {
     const PressDecision decision =
-        DecidePress(state.ConvMode, state.book(), form.txtSdr.text, form.txtPsk.text, locale);
-    ShowDecision(form, state, decision, messages);
+        decidePress(state.ConvMode, state.book(), form.txtSdr.text, form.txtPsk.text, locale);
+    showDecision(form, state, decision, messages);
     if (const PressResult *press = std::get_if<PressResult>(&decision))
         return press->result;
     return std::nullopt;
 }
 
-QString ResultName(const VerseForm &form, FormControl VerseForm::*result)
+QString resultName(const VerseForm &form, FormControl VerseForm::*result)
 {
     const FormControl &value = form.*result;
     if (value.text.isEmpty() || !value.visible)
@@ -171,13 +171,13 @@ QString ResultName(const VerseForm &form, FormControl VerseForm::*result)
     return spoken(caption.text) % u' ' % spoken(value.text);
 }
 
-QString SpokenResult(const VerseForm &form)
+QString spokenResult(const VerseForm &form)
 {
     if (form.lblBookName.text.isEmpty())
         return {};
     QStringList position;
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
-        if (const QString name = ResultName(form, result); !name.isEmpty())
+        if (const QString name = resultName(form, result); !name.isEmpty())
             position << name;
     }
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};

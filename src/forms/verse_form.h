@@ -19,7 +19,7 @@ struct VerseForm
 
     FormControl lblSefer;
     // Its prompt and the caption lblOutPrkOrSdr depend on the direction and
-    // the book: Activate writes them.
+    // the book: activate writes them.
     FormControl lblInPrkOrSdr;
     FormControl txtSdr;
     FormControl lblInPsk{QStringLiteral(":  פסוק")};
@@ -45,33 +45,33 @@ inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתו
 
 // Prepares prompts, captions and hidden controls for the direction and book
 // of `state`; runs each time the window becomes the program's active window.
-void Activate(VerseForm &form, const ProgramState &state);
+void activate(VerseForm &form, const ProgramState &state);
 
 // Another search in this book; also the reset after a refused input.
-void ReDo(VerseForm &form, const ProgramState &state);
+void reDo(VerseForm &form, const ProgramState &state);
 
 // Leaving for the book choice window.
-void Back(VerseForm &form);
+void back(VerseForm &form);
 
 // Shows what a press decided: a refusal as its one message box, then the
 // window reset for the next try; a result in the result fields, the message
 // line and the opening box, each unit and verse in letters where its field
 // was typed in letters.
-void ShowDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages);
+void showDecision(VerseForm &form, const ProgramState &state, const PressDecision &decision, MessageBoxes &messages);
 
-// One press of the Do button: DecidePress on the two fields, then
-// ShowDecision. The converted position; nothing after a refusal.
-std::optional<Position> PressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
+// One press of the Do button: decidePress on the two fields, then
+// showDecision. The converted position; nothing after a refusal.
+std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
                                 const QLocale &locale = QLocale());
 
 // What a screen reader calls a result label (lblBookName, lblPrkRes or
 // lblPskRes): the caption that stands before it on the result line with its
 // value, "בפרק כז"; empty while it shows nothing or is hidden. The label itself shows the
 // bare value, which is what the user selects and copies.
-QString ResultName(const VerseForm &form, FormControl VerseForm::*result);
+QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 
 // What a screen reader says once after a Do that found a position, as the
 // window reads: the book, the unit and the verse with their captions, the
 // message line, and the opening of the seder where it has one. Empty while no
 // result is shown.
-QString SpokenResult(const VerseForm &form);
+QString spokenResult(const VerseForm &form);

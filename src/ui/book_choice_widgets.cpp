@@ -188,7 +188,7 @@ void addButtons(BookChoiceWidgets &widgets)
 
 } // namespace
 
-BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form)
+BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form)
 {
     window.setObjectName(u"frmChooseSefer"_s);
     window.setWindowTitle(BookChoiceCaption);
@@ -217,7 +217,7 @@ BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     return widgets;
 }
 
-void MirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form)
+void mirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form)
 {
     const auto shown = [](const BookChoiceForm::Option &option) { return option.control.visible; };
     if (!widgets.optP_Books.back() && std::any_of(form.optP_Books.begin() + 1, form.optP_Books.end(), shown))

@@ -36,9 +36,9 @@ struct BookChoiceWidgets
 // Names and titles `window`, centres it when shown and builds into it the
 // menu, the client area, both frames with their headings, the direction
 // options, the seder-book options and the buttons. The chapter-book options,
-// hidden at start-up, are left to MirrorBookChoice.
-BookChoiceWidgets BuildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form);
+// hidden at start-up, are left to mirrorBookChoice.
+BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form);
 
 // Copies what `form` shows into the controls, creating the chapter-book
 // options the first time one of them is shown.
-void MirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form);
+void mirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form);

@@ -38,7 +38,7 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
     centreWhenShown(*this);
     useWindowFont(*this);
 
-    const AboutTexts texts = AboutBoxTexts(info);
+    const AboutTexts texts = aboutBoxTexts(info);
     setWindowTitle(texts.caption);
 
     struct Label

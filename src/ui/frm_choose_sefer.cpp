@@ -21,15 +21,15 @@ using namespace Qt::StringLiterals;
 FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     : QMainWindow(nullptr, MainWindowFlags), m_state(state), m_messages(messages)
 {
-    m_widgets = BuildBookChoiceWidgets(*this, m_form);
-    connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::showAbout);
-    connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { chooseDirection(Direction::ModeSdrToPrk); });
-    connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { chooseDirection(Direction::ModePrkToSdr); });
-    connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::selectBook);
-    connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::continueToVerses);
+    m_widgets = buildBookChoiceWidgets(*this, m_form);
+    connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
+    connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
+    connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
+    connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
+    connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::cmdGoToChoosePasukClicked);
     connect(m_widgets.cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
 
-    LoadBookChoice(m_form, m_state);
+    loadBookChoice(m_form, m_state);
     mirror();
     m_widgets.optS_Books[1]->setFocus();
 }
@@ -55,30 +55,30 @@ void FrmChooseSefer::keyPressEvent(QKeyEvent *event)
     if (enter && book && book->group() == m_widgets.books) {
         if (!book->isChecked())
             book->click();
-        continueToVerses();
+        cmdGoToChoosePasukClicked();
         return;
     }
     QMainWindow::keyPressEvent(event);
 }
 
-void FrmChooseSefer::chooseDirection(Direction mode)
+void FrmChooseSefer::directionClicked(Direction mode)
 {
-    ChooseDirection(m_form, m_state, mode);
+    chooseDirection(m_form, m_state, mode);
     mirror();
 }
 
-void FrmChooseSefer::selectBook(int id)
+void FrmChooseSefer::bookClicked(int id)
 {
     if (id <= SdrBookCount)
-        SelectBook(m_form, Direction::ModeSdrToPrk, id);
+        selectBook(m_form, Direction::ModeSdrToPrk, id);
     else
-        SelectBook(m_form, Direction::ModePrkToSdr, id - SdrBookCount);
+        selectBook(m_form, Direction::ModePrkToSdr, id - SdrBookCount);
     mirror();
 }
 
-void FrmChooseSefer::continueToVerses()
+void FrmChooseSefer::cmdGoToChoosePasukClicked()
 {
-    ContinueToVerses(m_form, m_state);
+    continueToVerses(m_form, m_state);
     hide();
     if (!m_verses)
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
@@ -97,7 +97,7 @@ void FrmChooseSefer::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
-void FrmChooseSefer::showAbout()
+void FrmChooseSefer::mnuAboutTriggered()
 {
     // The menu bar keeps the item current after it was chosen, and a screen
     // reader is told that the current item has the focus, beside the control
@@ -115,5 +115,5 @@ void FrmChooseSefer::showAbout()
 
 void FrmChooseSefer::mirror()
 {
-    MirrorBookChoice(m_widgets, m_form);
+    mirrorBookChoice(m_widgets, m_form);
 }

@@ -30,10 +30,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void chooseDirection(Direction mode);
-    void selectBook(int id);
-    void continueToVerses();
-    void showAbout();
+    void directionClicked(Direction mode);
+    void bookClicked(int id);
+    void cmdGoToChoosePasukClicked();
+    void mnuAboutTriggered();
     void mirror();
 
     BookChoiceForm m_form;

@@ -129,10 +129,10 @@ void FrmInputPsk::addButtons()
     };
     // In the order of the tab order, after the two fields.
     const Button buttons[] = {
-        {"cmdDo", u"בצע"_s, 4440, 3600, 1335, 735, &FrmInputPsk::pressDo},
-        {"cmdBack", u"חזור לבחירת ספר"_s, 6240, 3840, 1335, 495, &FrmInputPsk::back},
-        {"cmdEnd", u"צא מהתוכנית"_s, 360, 3840, 1215, 495, &FrmInputPsk::end},
-        {"cmdReDo", u"חיפוש נוסף בספר זה"_s, 2760, 3840, 1215, 495, &FrmInputPsk::reDo},
+        {"cmdDo", u"בצע"_s, 4440, 3600, 1335, 735, &FrmInputPsk::cmdDoClicked},
+        {"cmdBack", u"חזור לבחירת ספר"_s, 6240, 3840, 1335, 495, &FrmInputPsk::cmdBackClicked},
+        {"cmdEnd", u"צא מהתוכנית"_s, 360, 3840, 1215, 495, &FrmInputPsk::cmdEndClicked},
+        {"cmdReDo", u"חיפוש נוסף בספר זה"_s, 2760, 3840, 1215, 495, &FrmInputPsk::cmdReDoClicked},
     };
     QWidget *previous = m_txtPsk;
     setTabOrder(m_txtSdr, m_txtPsk);
@@ -174,7 +174,7 @@ void FrmInputPsk::showEvent(QShowEvent *event)
     // Shown from the book choice window: the window prepares itself for the
     // direction and book chosen there.
     if (!event->spontaneous())
-        activate();
+        windowActivated();
     QWidget::showEvent(event);
 }
 
@@ -182,47 +182,47 @@ void FrmInputPsk::closeEvent(QCloseEvent *event)
 {
     // The window has no close box, but a window manager may still offer one.
     event->ignore();
-    end();
+    cmdEndClicked();
 }
 
 void FrmInputPsk::followFocus(QWindow *now)
 {
     if (now && now == windowHandle() && m_focusWasInAboutBox)
-        activate();
+        windowActivated();
     m_focusWasInAboutBox = FrmAbout::isAboutBox(now);
 }
 
-void FrmInputPsk::activate()
+void FrmInputPsk::windowActivated()
 {
-    Activate(m_form, m_state);
+    activate(m_form, m_state);
     mirror();
 }
 
-void FrmInputPsk::pressDo()
+void FrmInputPsk::cmdDoClicked()
 {
-    const bool found = PressDo(m_form, m_state, m_messages).has_value();
+    const bool found = pressDo(m_form, m_state, m_messages).has_value();
     mirror();
     // The focus stays on Do; the result is spoken where it stands. A refusal
     // has said everything in its message box.
     if (found)
-        m_notice->say(SpokenResult(m_form));
+        m_notice->say(spokenResult(m_form));
 }
 
-void FrmInputPsk::reDo()
+void FrmInputPsk::cmdReDoClicked()
 {
-    ReDo(m_form, m_state);
+    reDo(m_form, m_state);
     mirror();
 }
 
-void FrmInputPsk::back()
+void FrmInputPsk::cmdBackClicked()
 {
-    Back(m_form);
+    back(m_form);
     mirror();
     hide();
     showActive(m_bookChoice);
 }
 
-void FrmInputPsk::end()
+void FrmInputPsk::cmdEndClicked()
 {
     askToEndProgram(m_messages);
 }
@@ -236,8 +236,8 @@ void FrmInputPsk::mirror()
         label->setEnabled(shown.enabled);
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
-        label(result)->setAccessibleName(ResultName(m_form, result));
-    if (SpokenResult(m_form).isEmpty())
+        label(result)->setAccessibleName(resultName(m_form, result));
+    if (spokenResult(m_form).isEmpty())
         m_notice->say({});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
@@ -264,9 +264,9 @@ void FrmInputPsk::offerReferences()
     QList<ReferenceCopy> copies;
     QString toolTip;
     if (m_form.references) {
-        for (const ReferenceCopy &copy : ReferenceCopies(*m_form.references))
+        for (const ReferenceCopy &copy : referenceCopies(*m_form.references))
             copies += copy;
-        toolTip = ReferencesToolTip(*m_form.references);
+        toolTip = referencesToolTip(*m_form.references);
     }
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         label(control)->setCopies(copies);

@@ -33,11 +33,11 @@ private:
     void nameFieldsByPrompts();
     void offerReferences();
     void followFocus(QWindow *now);
-    void activate();
-    void pressDo();
-    void reDo();
-    void back();
-    void end();
+    void windowActivated();
+    void cmdDoClicked();
+    void cmdReDoClicked();
+    void cmdBackClicked();
+    void cmdEndClicked();
     void mirror();
 
     VerseForm m_form;

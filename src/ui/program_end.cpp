@@ -10,7 +10,7 @@ void askToEndProgram(MessageBoxes &messages)
 {
     // exit() rather than quit(): quit() would first ask each window to close,
     // and a main window answers a close request with this very question.
-    const ExitQuestion question = ExitQuestionTexts();
+    const ExitQuestion question = exitQuestionTexts();
     if (messages.askYesNo(question.text, question.title))
         QCoreApplication::exit(0);
 }

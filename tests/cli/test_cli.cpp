@@ -123,7 +123,7 @@ QString key(qint64 book, qint64 unit, qint64 verse)
 void verifyReferences(const QJsonObject &answer, int book, int chapter, int verse)
 {
     const auto reference = [&](Numbering numbering) {
-        return OsisText(ReferenceIn(numbering, qint16(book), qint16(chapter), qint16(verse)));
+        return osisText(referenceIn(numbering, qint16(book), qint16(chapter), qint16(verse)));
     };
     QVERIFY2(answer[u"osis"_s].toString() == reference(Numbering::Leningrad), qPrintable(key(book, chapter, verse)));
     QVERIFY2(answer[u"kjv"_s].toString() == reference(Numbering::English), qPrintable(key(book, chapter, verse)));
@@ -1057,7 +1057,7 @@ void CliTest::numberingsRoundTrip()
         ChapterVerse before;
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
-                const BibleReference reference = ReferenceIn(numbering, book, chapter, verse);
+                const BibleReference reference = referenceIn(numbering, book, chapter, verse);
                 if (reference.isTitle() || reference.first == before)
                     continue;
                 before = reference.last;
@@ -1111,10 +1111,10 @@ void CliTest::windowCopiesTheAnswersReferences()
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
-    const PressDecision decision = DecidePress(mode, qint16(book), unit, verse, QLocale::c());
+    const PressDecision decision = decidePress(mode, qint16(book), unit, verse, QLocale::c());
     const PressResult *press = std::get_if<PressResult>(&decision);
     QVERIFY(press);
-    const ResultReferences references = ReferencesOf(*press);
+    const ResultReferences references = referencesOf(*press);
 
     const Run result = run({u"convert"_s, mode == Direction::ModeSdrToPrk ? u"--to-chapters"_s : u"--to-sedarim"_s,
                             QString::number(book), unit, verse, u"--json"_s});
@@ -1136,7 +1136,7 @@ void CliTest::windowCopiesTheAnswersReferences()
         ends += parts[1] == chapter ? parts[2] : parts[1] + u':' + parts[2];
         chapter = parts[1];
     }
-    const QString named = EnglishPrkBookName(int(OsisBooks.indexOf(kjv.section(u'.', 0, 0)) + 1)).toString();
+    const QString named = englishPrkBookName(int(OsisBooks.indexOf(kjv.section(u'.', 0, 0)) + 1)).toString();
     QCOMPARE(english, named + u' ' + ends.join(u'\u2013'));
 }
 

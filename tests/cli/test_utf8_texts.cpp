@@ -44,21 +44,21 @@ QList<Shown> answersShowingEveryText()
 {
     QList<Shown> all;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        const PressResult sedarim = std::get<PressResult>(DecideTyped(Direction::ModePrkToSdr, book, {1, 1}));
+        const PressResult sedarim = std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, book, {1, 1}));
         all += {sedarim, "book_name", SdrBookNames(sedarim.result.book)};
-        all += {DecideTyped(Direction::ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
+        all += {decideTyped(Direction::ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
                 "book_name", PrkBookNames(book)};
     }
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
-            if (const int slot = SdrOpeningSlot(book, seder))
-                all += {DecideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
+            if (const int slot = sdrOpeningSlot(book, seder))
+                all += {decideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
         }
     }
     // Psalms 119 has a verse for every numeral.
     for (qint16 verse = 1; verse <= MaxHebNumeral; ++verse) {
-        const Position seder = Convert(Direction::ModePrkToSdr, {PrkPsalms, 119, verse});
-        all += {DecideTyped(Direction::ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
+        const Position seder = convert(Direction::ModePrkToSdr, {PrkPsalms, 119, verse});
+        all += {decideTyped(Direction::ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
                 HebNumerals(verse).Text};
     }
     return all;
@@ -82,7 +82,7 @@ void Utf8TextsTest::jsonString()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
-    QCOMPARE(ToUtf8Text(text).json, expected);
+    QCOMPARE(toUtf8Text(text).json, expected);
 }
 
 // A program that readies the tables, writes, readies them again and writes
@@ -95,7 +95,7 @@ void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
         InitTables();
         for (const Shown &shown : answers) {
             ByteBuffer out;
-            AppendPressAnswer(out, shown.decision, AnswerForm::Json);
+            appendPressAnswer(out, shown.decision, AnswerForm::Json);
             const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
             QVERIFY2(answer[QLatin1StringView(shown.field)].toString() == shown.text,
                      qPrintable(u"round %1: %2 %3"_s.arg(round).arg(QLatin1StringView(shown.field), shown.text)));
@@ -103,7 +103,7 @@ void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
     }
 }
 
-// The references of an answer, written from integers, read as OsisText
+// The references of an answer, written from integers, read as osisText
 // writes them, for every verse in both numberings.
 void Utf8TextsTest::referencesOfEveryVerse()
 {
@@ -111,13 +111,13 @@ void Utf8TextsTest::referencesOfEveryVerse()
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 ByteBuffer out;
-                AppendPressAnswer(out, DecideTyped(Direction::ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
+                appendPressAnswer(out, decideTyped(Direction::ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
                 const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
                 const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
                 QVERIFY2(answer[u"osis"_s].toString()
-                             == OsisText(ReferenceIn(Numbering::Leningrad, book, chapter, verse)),
+                             == osisText(referenceIn(Numbering::Leningrad, book, chapter, verse)),
                          qPrintable(where));
-                QVERIFY2(answer[u"kjv"_s].toString() == OsisText(ReferenceIn(Numbering::English, book, chapter, verse)),
+                QVERIFY2(answer[u"kjv"_s].toString() == osisText(referenceIn(Numbering::English, book, chapter, verse)),
                          qPrintable(where));
             }
         }

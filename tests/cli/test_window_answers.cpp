@@ -130,7 +130,7 @@ void WindowAnswersTest::sameAsTheWindow()
     BatchInput batch;
     const BatchInput::Take check = [&](const BatchLine &line) {
         ++lines;
-        if (const QString difference = DifferenceFromWindow(line, reading); !difference.isEmpty() && first.isEmpty())
+        if (const QString difference = differenceFromWindow(line, reading); !difference.isEmpty() && first.isEmpty())
             first = u"line %1 \"%2\": %3"_s.arg(line.number).arg(QString::fromUtf8(line.text), difference);
     };
     batch.feed(input, check);

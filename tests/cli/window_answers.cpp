@@ -47,10 +47,10 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     }();
     if (fields.size() != 4)
         return std::nullopt;
-    const std::optional<Direction> mode = ReadDirection(fields[0]);
+    const std::optional<Direction> mode = readDirection(fields[0]);
     if (!mode)
         return std::nullopt;
-    const FoundBook book = FindBook(*mode, typed(fields[1]));
+    const FoundBook book = findBook(*mode, typed(fields[1]));
     if (book.book == 0)
         return std::nullopt;
     return TypedLine{*mode, book.book, typed(fields[2]), typed(fields[3])};
@@ -63,12 +63,12 @@ QString differs(const char *what, const QString &cli, const QString &window)
 
 } // namespace
 
-QString DifferenceFromWindow(const BatchLine &line, const BatchReading &reading)
+QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
 {
     ByteBuffer json;
     ByteBuffer plain;
-    const bool read = AppendBatchAnswer(json, line, reading, AnswerForm::Json);
-    if (AppendBatchAnswer(plain, line, reading, AnswerForm::TableRow) != read)
+    const bool read = appendBatchAnswer(json, line, reading, AnswerForm::Json);
+    if (appendBatchAnswer(plain, line, reading, AnswerForm::TableRow) != read)
         return u"the two forms disagree on whether the line was read"_s;
     const QString row = QString::fromUtf8(plain.view());
     QJsonParseError error;
@@ -93,7 +93,7 @@ QString DifferenceFromWindow(const BatchLine &line, const BatchReading &reading)
     form.txtSdr.text = press->unit;
     form.txtPsk.text = press->verse;
     MessageRecorder messages;
-    const std::optional<Position> result = PressDo(form, state, messages, reading.locale);
+    const std::optional<Position> result = pressDo(form, state, messages, reading.locale);
     if (!result) {
         if (messages.shown.size() != 1)
             return u"a refusal shows one message box"_s;

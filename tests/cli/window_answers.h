@@ -17,4 +17,4 @@
 // lblOpeningPskInSeder; for a refusal the text of the one message box. A line
 // that names no press is answered with an error that names the line.
 // Empty when all agree; otherwise what differs.
-QString DifferenceFromWindow(const BatchLine &line, const BatchReading &reading);
+QString differenceFromWindow(const BatchLine &line, const BatchReading &reading);

@@ -36,7 +36,7 @@ QList<ChapterVerse> versesOf(Numbering numbering, const BibleReference &referenc
     if (reference.isTitle())
         return verses;
     for (ChapterVerse at = reference.first;; ++at.verse) {
-        if (at.verse > VersesIn(numbering, reference.book, at.chapter)) {
+        if (at.verse > versesIn(numbering, reference.book, at.chapter)) {
             ++at.chapter;
             at.verse = 1;
         }
@@ -48,7 +48,7 @@ QList<ChapterVerse> versesOf(Numbering numbering, const BibleReference &referenc
 
 QString text(qint16 book, ChapterVerse verse)
 {
-    return OsisVerse(book, verse);
+    return osisVerse(book, verse);
 }
 
 int verseTotal(Numbering numbering, int &chapters)
@@ -56,9 +56,9 @@ int verseTotal(Numbering numbering, int &chapters)
     int verses = 0;
     chapters = 0;
     for (int book = 1; book <= PrkBookCount; ++book) {
-        chapters += ChapterCountIn(numbering, book);
-        for (int chapter = 1; chapter <= ChapterCountIn(numbering, book); ++chapter)
-            verses += VersesIn(numbering, book, chapter);
+        chapters += chapterCountIn(numbering, book);
+        for (int chapter = 1; chapter <= chapterCountIn(numbering, book); ++chapter)
+            verses += versesIn(numbering, book, chapter);
     }
     return verses;
 }
@@ -73,8 +73,8 @@ private slots:
 
     void references_data();
     void references();
-    void tablesVerse_data();
-    void tablesVerse();
+    void findsTablesVerse_data();
+    void findsTablesVerse();
     void numberingTotals_data();
     void numberingTotals();
     void everyReferenceExists();
@@ -138,16 +138,16 @@ void BibleReferencesTest::references()
     QFETCH(QString, leningrad);
     QFETCH(QString, english);
 
-    const auto referenceIn = [&](Numbering numbering) {
-        return ReferenceIn(numbering, qint16(book), qint16(chapter), qint16(verse));
+    const auto referenceOfVerse = [&](Numbering numbering) {
+        return referenceIn(numbering, qint16(book), qint16(chapter), qint16(verse));
     };
-    QCOMPARE(OsisText(referenceIn(Numbering::Leningrad)), leningrad);
-    QCOMPARE(OsisText(referenceIn(Numbering::English)), english);
-    QCOMPARE(referenceIn(Numbering::Tables),
+    QCOMPARE(osisText(referenceOfVerse(Numbering::Leningrad)), leningrad);
+    QCOMPARE(osisText(referenceOfVerse(Numbering::English)), english);
+    QCOMPARE(referenceOfVerse(Numbering::Tables),
              (BibleReference{qint16(book), {qint16(chapter), qint16(verse)}, {qint16(chapter), qint16(verse)}}));
 }
 
-void BibleReferencesTest::tablesVerse_data()
+void BibleReferencesTest::findsTablesVerse_data()
 {
     QTest::addColumn<Numbering>("numbering");
     QTest::addColumn<int>("book");
@@ -184,7 +184,7 @@ void BibleReferencesTest::tablesVerse_data()
     QTest::newRow("Malachi 4 of the Leningrad numbering") << Numbering::Leningrad << 26 << 4 << 1 << u"no chapter 3"_s;
 }
 
-void BibleReferencesTest::tablesVerse()
+void BibleReferencesTest::findsTablesVerse()
 {
     QFETCH(Numbering, numbering);
     QFETCH(int, book);
@@ -192,7 +192,7 @@ void BibleReferencesTest::tablesVerse()
     QFETCH(int, verse);
     QFETCH(QString, found);
 
-    const auto answer = TablesVerse(numbering, qint16(book), qint16(chapter), qint16(verse));
+    const auto answer = tablesVerse(numbering, qint16(book), qint16(chapter), qint16(verse));
     QString text;
     if (const Position *position = std::get_if<Position>(&answer)) {
         QCOMPARE(position->book, book);
@@ -233,7 +233,7 @@ void BibleReferencesTest::numberingTotals()
 // order, and the runs are in the order in which they are looked up.
 void BibleReferencesTest::everyReferenceExists()
 {
-    const auto runs = RenumberedRuns();
+    const auto runs = renumberedRuns();
     QVERIFY(std::is_sorted(runs.begin(), runs.end(), [](const RenumberedRun &a, const RenumberedRun &b) {
         return std::tuple(a.numbering, a.book, a.chapter, a.first)
             < std::tuple(b.numbering, b.book, b.chapter, b.first);
@@ -241,7 +241,7 @@ void BibleReferencesTest::everyReferenceExists()
     int titles = 0;
     forEveryVerse([&](qint16 book, qint16 chapter, qint16 verse) {
         for (const Numbering numbering : {Numbering::Leningrad, Numbering::English}) {
-            const BibleReference reference = ReferenceIn(numbering, book, chapter, verse);
+            const BibleReference reference = referenceIn(numbering, book, chapter, verse);
             const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
             QVERIFY2(reference.book == book, qPrintable(where));
             if (reference.isTitle()) {
@@ -252,9 +252,9 @@ void BibleReferencesTest::everyReferenceExists()
             }
             QVERIFY2(!(reference.last < reference.first), qPrintable(where));
             for (const ChapterVerse &at : {reference.first, reference.last}) {
-                QVERIFY2(at.chapter >= 1 && at.chapter <= ChapterCountIn(numbering, book) && at.verse >= 1
-                             && at.verse <= VersesIn(numbering, book, at.chapter),
-                         qPrintable(where + u" gives "_s + OsisText(reference)));
+                QVERIFY2(at.chapter >= 1 && at.chapter <= chapterCountIn(numbering, book) && at.verse >= 1
+                             && at.verse <= versesIn(numbering, book, at.chapter),
+                         qPrintable(where + u" gives "_s + osisText(reference)));
             }
         }
     });
@@ -286,21 +286,21 @@ void BibleReferencesTest::everyVerseReachedAndFoundAgain()
 
     QHash<QString, QList<Position>> reachedBy;
     forEveryVerse([&](qint16 book, qint16 chapter, qint16 verse) {
-        for (const ChapterVerse &at : versesOf(numbering, ReferenceIn(numbering, book, chapter, verse)))
+        for (const ChapterVerse &at : versesOf(numbering, referenceIn(numbering, book, chapter, verse)))
             reachedBy[text(book, at)] += Position{book, chapter, verse};
     });
     QStringList none;
     QStringList two;
     int verses = 0;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        for (qint16 chapter = 1; chapter <= ChapterCountIn(numbering, book); ++chapter) {
-            for (qint16 verse = 1; verse <= VersesIn(numbering, book, chapter); ++verse) {
+        for (qint16 chapter = 1; chapter <= chapterCountIn(numbering, book); ++chapter) {
+            for (qint16 verse = 1; verse <= versesIn(numbering, book, chapter); ++verse) {
                 ++verses;
                 const QString name = text(book, {chapter, verse});
                 const QList<Position> tables = reachedBy.take(name);
                 if (tables.size() > 1)
                     two += name;
-                const auto found = TablesVerse(numbering, book, chapter, verse);
+                const auto found = tablesVerse(numbering, book, chapter, verse);
                 if (tables.isEmpty()) {
                     none += name;
                     QVERIFY2(std::get_if<NumberingRefusal>(&found)

@@ -23,8 +23,8 @@ class ConversionTest : public QObject
     Q_OBJECT
 
 private slots:
-    void convert_data();
-    void convert();
+    void convertsPosition_data();
+    void convertsPosition();
     void everyVerseThereAndBack();
     void mapBookLeavesBooksOutsideTheLists();
     void checkRange_data();
@@ -35,7 +35,7 @@ private slots:
     void readInputFollowsTheLocale();
 };
 
-void ConversionTest::convert_data()
+void ConversionTest::convertsPosition_data()
 {
     QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
@@ -70,14 +70,14 @@ void ConversionTest::convert_data()
     QTest::newRow("Isaiah 1:1") << Direction::ModePrkToSdr << 12 << 1 << 1 << u"12 1:1"_s;
 }
 
-void ConversionTest::convert()
+void ConversionTest::convertsPosition()
 {
     QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, result);
-    QCOMPARE(text(Convert(mode, {qint16(book), qint16(unit), qint16(verse)})), result);
+    QCOMPARE(text(convert(mode, {qint16(book), qint16(unit), qint16(verse)})), result);
 }
 
 // Every one of the 23204 verses, from either division, finds itself again.
@@ -91,8 +91,8 @@ void ConversionTest::everyVerseThereAndBack()
             for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
                     const Position from{b, u, v};
-                    const Position to = Convert(mode, from);
-                    const Position again = Convert(back, to);
+                    const Position to = convert(mode, from);
+                    const Position again = convert(back, to);
                     QVERIFY2(again == from,
                              qPrintable(u"%1 gave %2, back %3"_s.arg(text(from), text(to), text(again))));
                     ++verses[int(mode)];
@@ -172,7 +172,7 @@ void ConversionTest::checkRange()
     } else {
         const Refusal &refusal = std::get<Refusal>(checked);
         QCOMPARE(verseAfter, 0);
-        QCOMPARE(RefusalText(refusal), message);
+        QCOMPARE(refusalText(refusal), message);
         QCOMPARE(refusal.icon(), Refusal::Icon::None);
     }
 }
@@ -236,7 +236,7 @@ void ConversionTest::readInput()
         QCOMPARE(input->verseInLetters, letters.contains(u'v'));
     } else {
         const Refusal &refusal = std::get<Refusal>(read);
-        QCOMPARE(RefusalText(refusal), message);
+        QCOMPARE(refusalText(refusal), message);
         QCOMPARE(refusal.icon(), Refusal::Icon::Error);
     }
 }

@@ -41,7 +41,7 @@ void press(VerseWindow &w, const QString &unit, const QString &verse)
     w.form.txtSdr.text = unit;
     w.form.txtPsk.text = verse;
     w.messages.shown.clear();
-    w.result = PressDo(w.form, w.state, w.messages, QLocale::c());
+    w.result = pressDo(w.form, w.state, w.messages, QLocale::c());
 }
 
 QString shown(const VerseWindow &w)
@@ -203,7 +203,7 @@ void FormsTest::genesisOtherEditionVerse()
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
     QVERIFY(
-        std::get<PressResult>(DecidePress(Direction::ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
+        std::get<PressResult>(decidePress(Direction::ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
     press(w, u"32"_s, u"32"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
@@ -218,7 +218,7 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     press(w, u"7"_s, u"73"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of73));
-    QVERIFY(std::get<PressResult>(DecidePress(Direction::ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
+    QVERIFY(std::get<PressResult>(decidePress(Direction::ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
     press(w, u"7"_s, u"72"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of72));
@@ -254,7 +254,7 @@ void FormsTest::ruthAfterActivationAndAfterReDo()
     press(w, w.form.txtSdr.text, u"5"_s);
     QCOMPARE(shown(w), u"   רות    |א|5"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Ruth));
-    ReDo(w.form, w.state);
+    reDo(w.form, w.state);
     QCOMPARE(w.form.txtSdr.text, u"1"_s);
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtPsk));
     press(w, w.form.txtSdr.text, u"5"_s);
@@ -366,10 +366,10 @@ void FormsTest::resultsAreNamedByTheirCaptions()
     VerseWindow w = activated(mode, book);
     press(w, unit, verse);
     QVERIFY(w.result);
-    QCOMPARE((QStringList{ResultName(w.form, &VerseForm::lblBookName), ResultName(w.form, &VerseForm::lblPrkRes),
-                          ResultName(w.form, &VerseForm::lblPskRes)}),
+    QCOMPARE((QStringList{resultName(w.form, &VerseForm::lblBookName), resultName(w.form, &VerseForm::lblPrkRes),
+                          resultName(w.form, &VerseForm::lblPskRes)}),
              names);
-    QCOMPARE(SpokenResult(w.form), spoken);
+    QCOMPARE(spokenResult(w.form), spoken);
 }
 
 // Nothing is spoken of a result that the window no longer shows: after a
@@ -377,18 +377,18 @@ void FormsTest::resultsAreNamedByTheirCaptions()
 void FormsTest::resultIsSpokenOnlyWhileShown()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
-    QCOMPARE(SpokenResult(w.form), QString());
+    QCOMPARE(spokenResult(w.form), QString());
     press(w, u"2"_s, u"5"_s);
-    QVERIFY(!SpokenResult(w.form).isEmpty());
+    QVERIFY(!spokenResult(w.form).isEmpty());
     press(w, u"99"_s, u"1"_s);
-    QCOMPARE(SpokenResult(w.form), QString());
-    QCOMPARE(ResultName(w.form, &VerseForm::lblPrkRes), QString());
+    QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), QString());
     press(w, u"2"_s, u"5"_s);
-    ReDo(w.form, w.state);
-    QCOMPARE(SpokenResult(w.form), QString());
+    reDo(w.form, w.state);
+    QCOMPARE(spokenResult(w.form), QString());
     press(w, u"2"_s, u"5"_s);
-    Back(w.form);
-    QCOMPARE(SpokenResult(w.form), QString());
+    back(w.form);
+    QCOMPARE(spokenResult(w.form), QString());
 }
 
 // Every verse of the Bible, typed in either division, shows a result inside
@@ -455,11 +455,11 @@ void FormsTest::references()
     QCOMPARE(w.form.references->english, english);
 
     // The menu copies the three under their captions; the tooltip shows them.
-    const auto copies = ReferenceCopies(*w.form.references);
+    const auto copies = referenceCopies(*w.form.references);
     QCOMPARE(copies[0], (ReferenceCopy{u"העתק מראה מקום בעברית"_s, hebrew}));
     QCOMPARE(copies[1], (ReferenceCopy{u"העתק מראה מקום OSIS"_s, osis}));
     QCOMPARE(copies[2], (ReferenceCopy{u"העתק מראה מקום במספור האנגלי"_s, english}));
-    QCOMPARE(ReferencesToolTip(*w.form.references), hebrew + u'\n' + osis + u'\n' + english);
+    QCOMPARE(referencesToolTip(*w.form.references), hebrew + u'\n' + osis + u'\n' + english);
 }
 
 // There is something to copy exactly while a result is shown.
@@ -470,16 +470,16 @@ void FormsTest::referencesGoWithTheResult()
     press(w, u"24"_s, u"5"_s);
     QVERIFY(w.form.references);
     // Coming back from the about box keeps the result and what it copies.
-    Activate(w.form, w.state);
+    activate(w.form, w.state);
     QCOMPARE(w.form.references->osis, u"Gen.27.5"_s);
-    ReDo(w.form, w.state);
+    reDo(w.form, w.state);
     QVERIFY(!w.form.references);
     press(w, u"24"_s, u"5"_s);
     press(w, u"44"_s, u"1"_s);
     QCOMPARE(w.messages.shown.size(), 1);
     QVERIFY(!w.form.references);
     press(w, u"24"_s, u"5"_s);
-    Back(w.form);
+    back(w.form);
     QVERIFY(!w.form.references);
 }
 
@@ -516,7 +516,7 @@ void FormsTest::bookChoiceAtStart()
 {
     BookChoiceForm form;
     ProgramState state;
-    LoadBookChoice(form, state);
+    loadBookChoice(form, state);
     QCOMPARE(state.ConvMode, Direction::ModeSdrToPrk);
     QVERIFY(form.optSdrToPrk.checked && form.optSdrToPrk.marked);
     QVERIFY(!form.optPrkToSdr.checked && !form.optPrkToSdr.marked);
@@ -534,14 +534,14 @@ void FormsTest::switchingDirectionChoosesGenesis()
 {
     BookChoiceForm form;
     ProgramState state;
-    LoadBookChoice(form, state);
-    SelectBook(form, Direction::ModeSdrToPrk, 15);
-    ChooseDirection(form, state, Direction::ModePrkToSdr);
+    loadBookChoice(form, state);
+    selectBook(form, Direction::ModeSdrToPrk, 15);
+    chooseDirection(form, state, Direction::ModePrkToSdr);
     QCOMPARE(state.ConvMode, Direction::ModePrkToSdr);
     QVERIFY(form.optPrkToSdr.checked && form.optPrkToSdr.marked && !form.optSdrToPrk.marked);
     QVERIFY(form.optP_Books[1].checked && form.optP_Books[39].control.visible);
     QVERIFY(!form.optS_Books[15].checked && !form.optS_Books[15].control.visible);
-    ChooseDirection(form, state, Direction::ModeSdrToPrk);
+    chooseDirection(form, state, Direction::ModeSdrToPrk);
     QVERIFY(form.optS_Books[1].checked && !form.optS_Books[15].checked);
 }
 
@@ -551,19 +551,19 @@ void FormsTest::continueRecordsTheBook()
 {
     BookChoiceForm form;
     ProgramState state;
-    LoadBookChoice(form, state);
-    SelectBook(form, Direction::ModeSdrToPrk, 14);
-    ContinueToVerses(form, state);
+    loadBookChoice(form, state);
+    selectBook(form, Direction::ModeSdrToPrk, 14);
+    continueToVerses(form, state);
     QCOMPARE(state.SelSdrBook, qint16(14));
-    ChooseDirection(form, state, Direction::ModePrkToSdr);
-    SelectBook(form, Direction::ModePrkToSdr, 37);
+    chooseDirection(form, state, Direction::ModePrkToSdr);
+    selectBook(form, Direction::ModePrkToSdr, 37);
     int checked = 0;
     for (const auto &option : form.optS_Books)
         checked += option.checked;
     for (const auto &option : form.optP_Books)
         checked += option.checked;
     QCOMPARE(checked, 1);
-    ContinueToVerses(form, state);
+    continueToVerses(form, state);
     QCOMPARE(state.SelPrkBook, qint16(37));
     QCOMPARE(state.SelSdrBook, qint16(14));
 }
@@ -571,14 +571,14 @@ void FormsTest::continueRecordsTheBook()
 void FormsTest::aboutTexts()
 {
     VersionInfo info{u"   Kavmelo"_s, 1, 1, 2, u"desc"_s, u"a@b.org"_s, u"rights"_s, u"distribution"_s};
-    const AboutTexts texts = AboutBoxTexts(info);
+    const AboutTexts texts = aboutBoxTexts(info);
     QCOMPARE(texts.caption, u" אודות   Kavmelo"_s);
     QCOMPARE(texts.lblTitle, u"   Kavmelo"_s);
     QCOMPARE(texts.lblVersion, u"גירסה  1.1.2"_s);
     QCOMPARE(texts.lblEmail, u"a@b.org     :לקבלת עדכוני התוכנה ולהארות "_s);
     QCOMPARE(texts.lblDisclaimer, u"rights\r\ndistribution"_s);
     QCOMPARE(texts.titleName, u"Kavmelo גירסה  1.1.2"_s);
-    const AboutTexts empty = AboutBoxTexts({});
+    const AboutTexts empty = aboutBoxTexts({});
     QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "_s);
     QCOMPARE(empty.lblDisclaimer, u"\r\n"_s);
 }
