@@ -29,18 +29,18 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
     const char *const end = at + bytes.size();
     // The mark may arrive a byte at a time; what turns out not to be one is
     // the start of the first line.
-    while (atStart && at < end) {
-        if (*at != ByteOrderMark[markSeen]) {
-            atStart = false;
-            pending = ByteOrderMark.first(markSeen).toByteArray();
+    while (m_atStart && at < end) {
+        if (*at != ByteOrderMark[m_markSeen]) {
+            m_atStart = false;
+            m_pending = ByteOrderMark.first(m_markSeen).toByteArray();
             break;
         }
         ++at;
-        atStart = ++markSeen < ByteOrderMark.size();
+        m_atStart = ++m_markSeen < ByteOrderMark.size();
     }
     const bool withCr = std::memchr(at, '\r', std::size_t(end - at)) != nullptr;
     while (at < end) {
-        if (std::exchange(afterCr, false) && *at == '\n') {
+        if (std::exchange(m_afterCr, false) && *at == '\n') {
             ++at;
             continue;
         }
@@ -50,13 +50,13 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
             keep(part);
             return;
         }
-        afterCr = *stop == '\r';
-        if (pending.isEmpty() && !tooLong) {
-            tooLong = part.size() > MaxBatchLineBytes;
+        m_afterCr = *stop == '\r';
+        if (m_pending.isEmpty() && !m_tooLong) {
+            m_tooLong = part.size() > MaxBatchLineBytes;
             endLine(part, take);
         } else {
             keep(part);
-            endLine(pending, take);
+            endLine(m_pending, take);
         }
         at = stop + 1;
     }
@@ -64,27 +64,27 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
 
 void BatchInput::finish(const Take &take)
 {
-    if (atStart)
-        pending = ByteOrderMark.first(markSeen).toByteArray();
-    atStart = false;
-    if (!pending.isEmpty() || tooLong)
-        endLine(pending, take);
+    if (m_atStart)
+        m_pending = ByteOrderMark.first(m_markSeen).toByteArray();
+    m_atStart = false;
+    if (!m_pending.isEmpty() || m_tooLong)
+        endLine(m_pending, take);
 }
 
 void BatchInput::keep(QByteArrayView part)
 {
-    if (tooLong || pending.size() + part.size() > MaxBatchLineBytes) {
-        tooLong = true;
-        pending.clear();
+    if (m_tooLong || m_pending.size() + part.size() > MaxBatchLineBytes) {
+        m_tooLong = true;
+        m_pending.clear();
     } else {
-        pending += part;
+        m_pending += part;
     }
 }
 
 void BatchInput::endLine(QByteArrayView text, const Take &take)
 {
-    take({tooLong ? QByteArrayView() : text, ++lineNumber, tooLong});
-    if (!pending.isEmpty())
-        pending.resize(0); // keeps its capacity for the next line
-    tooLong = false;
+    take({m_tooLong ? QByteArrayView() : text, ++m_lineNumber, m_tooLong});
+    if (!m_pending.isEmpty())
+        m_pending.resize(0); // keeps its capacity for the next line
+    m_tooLong = false;
 }

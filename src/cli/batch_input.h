@@ -39,10 +39,10 @@ private:
     void keep(QByteArrayView part);
     void endLine(QByteArrayView text, const Take &take);
 
-    QByteArray pending;
-    qint64 lineNumber = 0;
-    qsizetype markSeen = 0; // bytes of a byte-order mark matched at the start
-    bool atStart = true;
-    bool tooLong = false;
-    bool afterCr = false;
+    QByteArray m_pending;
+    qint64 m_lineNumber = 0;
+    qsizetype m_markSeen = 0; // bytes of a byte-order mark matched at the start
+    bool m_atStart = true;
+    bool m_tooLong = false;
+    bool m_afterCr = false;
 };

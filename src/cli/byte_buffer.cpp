@@ -23,9 +23,9 @@ void ByteBuffer::appendLargeNumber(qint64 number)
 
 void ByteBuffer::grow(qsizetype needed)
 {
-    const qsizetype capacity = std::max(room * 2, used + needed);
+    const qsizetype capacity = std::max(m_room * 2, m_used + needed);
     std::unique_ptr<char[]> larger(new char[std::size_t(capacity)]);
-    std::memcpy(larger.get(), bytes.get(), std::size_t(used));
-    bytes = std::move(larger);
-    room = capacity;
+    std::memcpy(larger.get(), m_bytes.get(), std::size_t(m_used));
+    m_bytes = std::move(larger);
+    m_room = capacity;
 }

@@ -36,56 +36,56 @@ inline constexpr std::array<SmallNumber, 1000> SmallNumbers = smallNumbers();
 class ByteBuffer
 {
 public:
-    explicit ByteBuffer(qsizetype capacity = 4096) : bytes(new char[std::size_t(capacity)]), room(capacity) { }
+    explicit ByteBuffer(qsizetype capacity = 4096) : m_bytes(new char[std::size_t(capacity)]), m_room(capacity) { }
 
     void append(const char *piece, qsizetype size)
     {
         // An empty piece may have no bytes to point at.
         if (size == 0)
             return;
-        if (size > room - used)
+        if (size > m_room - m_used)
             grow(size);
-        std::memcpy(bytes.get() + used, piece, std::size_t(size));
-        used += size;
+        std::memcpy(m_bytes.get() + m_used, piece, std::size_t(size));
+        m_used += size;
     }
     void append(QByteArrayView piece) { append(piece.data(), piece.size()); }
     void append(char c)
     {
-        if (used == room)
+        if (m_used == m_room)
             grow(1);
-        bytes[std::size_t(used++)] = c;
+        m_bytes[std::size_t(m_used++)] = c;
     }
     // The first `size` bytes of a small block, the block copied whole where
     // there is room for it: a copy of known length, without a call.
     template<std::size_t Block> void appendFromBlock(const char (&block)[Block], qsizetype size)
     {
-        if (room - used < qsizetype(Block))
+        if (m_room - m_used < qsizetype(Block))
             return append(block, size);
-        std::memcpy(bytes.get() + used, block, Block);
-        used += size;
+        std::memcpy(m_bytes.get() + m_used, block, Block);
+        m_used += size;
     }
     // `number` in decimal digits, a minus sign before a negative one.
     void appendNumber(qint64 number)
     {
-        if (number >= 0 && number < 1000 && room - used >= 4) {
+        if (number >= 0 && number < 1000 && m_room - m_used >= 4) {
             // The numbers of an answer, from a table of their digits.
             const SmallNumber &digits = SmallNumbers[std::size_t(number)];
-            std::memcpy(bytes.get() + used, digits.text, 4);
-            used += digits.size;
+            std::memcpy(m_bytes.get() + m_used, digits.text, 4);
+            m_used += digits.size;
             return;
         }
         appendLargeNumber(number);
     }
 
-    QByteArrayView view() const { return {bytes.get(), used}; }
-    qsizetype size() const { return used; }
-    void clear() { used = 0; }
+    QByteArrayView view() const { return {m_bytes.get(), m_used}; }
+    qsizetype size() const { return m_used; }
+    void clear() { m_used = 0; }
 
 private:
     void appendLargeNumber(qint64 number);
     void grow(qsizetype needed);
 
-    std::unique_ptr<char[]> bytes;
-    qsizetype room;
-    qsizetype used = 0;
+    std::unique_ptr<char[]> m_bytes;
+    qsizetype m_room;
+    qsizetype m_used = 0;
 };

@@ -26,41 +26,41 @@ void guardStandardStreams()
 
 bool StandardOutput::endAnswer()
 {
-    if (failure) {
-        pending.clear();
+    if (m_failure) {
+        m_pending.clear();
         return false;
     }
-    return lineBuffered || pending.size() >= Block ? flush() : true;
+    return m_lineBuffered || m_pending.size() >= Block ? flush() : true;
 }
 
 bool StandardOutput::write(QByteArrayView bytes)
 {
-    pending.append(bytes);
+    m_pending.append(bytes);
     return endAnswer();
 }
 
 bool StandardOutput::flush()
 {
-    const QByteArrayView bytes = pending.view();
+    const QByteArrayView bytes = m_pending.view();
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t count = ::write(STDOUT_FILENO, bytes.data() + done, std::size_t(bytes.size() - done));
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            failure = errno;
+            m_failure = errno;
             break;
         }
         done += count;
     }
-    pending.clear();
-    return !failure;
+    m_pending.clear();
+    return !m_failure;
 }
 
 bool StandardOutput::close()
 {
-    if (!failure && flush() && ::close(STDOUT_FILENO) != 0)
-        failure = errno;
-    return !failure;
+    if (!m_failure && flush() && ::close(STDOUT_FILENO) != 0)
+        m_failure = errno;
+    return !m_failure;
 }
 
 void reportStreamError(const char *what, int error)

@@ -21,10 +21,10 @@ class StandardOutput
 {
 public:
     // Each answer is written out as soon as it is complete.
-    explicit StandardOutput(bool eachAnswer = false) : lineBuffered(eachAnswer) { }
+    explicit StandardOutput(bool lineBuffered = false) : m_lineBuffered(lineBuffered) { }
 
     // Where the next answer is appended.
-    ByteBuffer &buffer() { return pending; }
+    ByteBuffer &buffer() { return m_pending; }
     // The answer appended to buffer() is complete: written out once a block
     // is full, or at once when line-buffered. False once anything failed.
     bool endAnswer();
@@ -34,15 +34,15 @@ public:
     // failed.
     bool close();
     // Why writing failed, for standard error.
-    const std::optional<int> &error() const { return failure; }
+    const std::optional<int> &error() const { return m_failure; }
 
 private:
     bool flush();
 
     static constexpr qsizetype Block = 64 * 1024;
-    ByteBuffer pending{Block + 16 * 1024};
-    bool lineBuffered;
-    std::optional<int> failure; // errno
+    ByteBuffer m_pending{Block + 16 * 1024};
+    bool m_lineBuffered;
+    std::optional<int> m_failure; // errno
 };
 
 // Reads the next part of standard input into `buffer`, waiting only until
