@@ -4,6 +4,8 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
+namespace Kavmelo {
+
 std::vector<Position> everyVerse(Direction mode)
 {
     const bool sedarim = mode == Direction::ModeSdrToPrk;
@@ -16,3 +18,5 @@ std::vector<Position> everyVerse(Direction mode)
     }
     return verses;
 }
+
+} // namespace Kavmelo

@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard input of `kavmelo-cli batch`: arbitrary bytes, cut into lines
 // as the program cuts them, in as many parts as byte 0 says (its low four
@@ -17,6 +18,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace Kavmelo {
+
 // A broken invariant is a finding: libFuzzer keeps the input that caused the
 // abort as a crash file.
 inline void require(bool holds, const char *invariant, const QString &detail = {})
@@ -15,3 +17,5 @@ inline void require(bool holds, const char *invariant, const QString &detail = {
     std::fprintf(stderr, "invariant broken: %s\n%s\n", invariant, qUtf8Printable(detail));
     std::abort();
 }
+
+} // namespace Kavmelo

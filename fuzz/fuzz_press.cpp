@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verse window living through a sequence of steps on arbitrary input, in
 // one program state. The input is
@@ -30,6 +31,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace Kavmelo {
+
 QString decodeText(QByteArrayView bytes, Encoding encoding)
 {
     if (encoding == Encoding::Utf8)
@@ -13,3 +15,5 @@ QString decodeText(QByteArrayView bytes, Encoding encoding)
     std::memcpy(text.data(), bytes.data(), std::size_t(text.size()) * sizeof(char16_t));
     return text;
 }
+
+} // namespace Kavmelo

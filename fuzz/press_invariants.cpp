@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 bool isNumeral(const QString &text)
@@ -79,3 +81,5 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
     require(back == start, "the result converts back to the typed position",
             position(start) + u" -> "_s + position(back));
 }
+
+} // namespace Kavmelo

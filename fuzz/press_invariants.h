@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace Kavmelo {
+
 // A press of the Do button as the user made it: the direction, the book of
 // its list, the two fields as typed and the locale they were read in.
 struct TypedPress
@@ -32,3 +34,5 @@ struct ShownResult
 // back to the typed position (the verses of other editions, Genesis 32:33
 // and Nehemiah 7:73, as the last verse of their chapter).
 void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown);
+
+} // namespace Kavmelo

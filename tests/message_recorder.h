@@ -5,6 +5,8 @@
 
 #include <QList>
 
+namespace Kavmelo {
+
 // Records the message boxes that the logic shows, instead of showing them.
 class MessageRecorder : public MessageBoxes
 {
@@ -28,3 +30,5 @@ public:
     QList<Shown> shown;
     bool answerYes = false;
 };
+
+} // namespace Kavmelo

@@ -4,6 +4,8 @@
 #include "conversion/program_state.h"
 #include "forms/verse_form.h"
 
+namespace Kavmelo {
+
 // The verse window as the book choice window hands it over: the direction
 // and the book chosen, then the window activated for them.
 inline void openVerseWindow(ProgramState &state, VerseForm &form, Direction mode, qint16 book)
@@ -12,3 +14,5 @@ inline void openVerseWindow(ProgramState &state, VerseForm &form, Direction mode
     (mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook) = book;
     activate(form, state);
 }
+
+} // namespace Kavmelo

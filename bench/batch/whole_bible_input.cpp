@@ -1,9 +1,12 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the batch input of the whole Bible to standard output: every verse
 // typed in sedarim, then every verse typed in chapters, one line each.
 #include "every_verse.h"
 
 #include <cstdio>
+
+using namespace Kavmelo;
 
 int main()
 {

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+using namespace Kavmelo;
+
 namespace {
 
 // The conversion alone, without reading, checking or any text.

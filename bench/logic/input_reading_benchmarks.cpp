@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 namespace {

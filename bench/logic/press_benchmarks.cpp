@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+using namespace Kavmelo;
+
 namespace {
 
 // The verse window with `position` typed, digits or letters in both fields.

@@ -3,6 +3,8 @@
 
 #include "every_verse.h"
 
+namespace Kavmelo {
+
 // Positions that a press benchmark repeats: an ordinary verse and the
 // longest walk of each direction, and a verse with an edition note, each
 // typed in the division of `mode`.
@@ -21,3 +23,5 @@ inline constexpr SamplePosition SamplePositions[] = {
     // The longest psalm and the Psalms locator.
     {"Psalms 119:176", Direction::ModePrkToSdr, {27, 119, 176}},
 };
+
+} // namespace Kavmelo

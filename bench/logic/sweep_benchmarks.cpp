@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+using namespace Kavmelo;
+
 namespace {
 
 // The conversion alone for every verse typed in direction `mode`.

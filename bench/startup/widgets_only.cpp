@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the program's start-up: the book choice window as the user
 // first sees it, built by the window's own construction code with the
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QRadioButton>
+
+using namespace Kavmelo;
 
 int main(int argc, char *argv[])
 {

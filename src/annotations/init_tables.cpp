@@ -6,6 +6,8 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+namespace Kavmelo {
+
 void InitTables()
 {
     MsgNotes(MsgNote::General);
@@ -14,3 +16,5 @@ void InitTables()
     PrkBookNames(1);
     HebNumerals(1);
 }
+
+} // namespace Kavmelo

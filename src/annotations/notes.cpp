@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // The last slot with a text.
@@ -142,3 +144,5 @@ QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool g
 {
     return noteText(noteFor(mode, book, unit, verse, gen32Shifted, neh7Has73));
 }
+
+} // namespace Kavmelo

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The texts of the message line: the general note, the notes on edition
 // differences (Genesis 31/32, Nehemiah 7), on the scrolls without sedarim and
 // on Lamentations, and the lead-in of the Psalms location. The slots that
@@ -67,3 +69,5 @@ QString noteText(const NoteLine &line);
 // noteText of noteFor.
 QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
                   bool neh7Has73 = false);
+
+} // namespace Kavmelo

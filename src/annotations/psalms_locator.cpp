@@ -10,6 +10,8 @@
 
 #include <iterator>
 
+namespace Kavmelo {
+
 namespace {
 
 struct PsalmsBook
@@ -76,3 +78,5 @@ QString ShowPsalmPlace(qint16 chapter, qint16 verse)
     const std::optional<PsalmPlace> place = locatePsalm(chapter, verse);
     return place ? psalmPlaceText(*place) : QString();
 }
+
+} // namespace Kavmelo

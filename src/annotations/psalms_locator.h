@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 // Where a verse of Psalms stands: which of the five books of Psalms holds it,
 // and its psalm and verse in a count of 147 psalms, which joins chapters 10,
 // 115 and 117 to the chapter before them.
@@ -30,3 +32,5 @@ QString psalmPlaceText(const PsalmPlace &place);
 
 // The text of locatePsalm; empty for a chapter outside 1 to 150.
 QString ShowPsalmPlace(qint16 chapter, qint16 verse);
+
+} // namespace Kavmelo

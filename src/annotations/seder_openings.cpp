@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 struct Opening
@@ -141,3 +143,5 @@ QString ShowSdrOpening(qint16 sdrBook, qint16 seder)
 {
     return SdrOpenings(sdrOpeningSlot(sdrBook, seder));
 }
+
+} // namespace Kavmelo

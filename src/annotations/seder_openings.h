@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The opening words of 24 sedarim, shown beside a result in that seder.
 inline constexpr int SdrOpeningSlots = 24;
 
@@ -17,3 +19,5 @@ int sdrOpeningSlot(qint16 sdrBook, qint16 seder);
 // The opening text of seder `seder` of seder-book `sdrBook`; empty for a
 // seder without one.
 QString ShowSdrOpening(qint16 sdrBook, qint16 seder);
+
+} // namespace Kavmelo

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 const QString Help = uR"(Usage: kavmelo [OPTION]...
@@ -79,3 +81,5 @@ bool choosesPlatform(const QStringList &arguments)
 {
     return arguments.contains(u"-platform"_s) || arguments.contains(u"--platform"_s);
 }
+
+} // namespace Kavmelo

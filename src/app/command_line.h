@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 // What the windowed program answers on its command line without opening a
 // window, so without a display: the help and the version.
 struct CommandLineAnswer
@@ -25,3 +27,5 @@ std::optional<CommandLineAnswer> refuseLeftOverArguments(const QStringList &left
 // Whether the user chose the display platform with -platform; then the
 // program leaves the choice alone.
 bool choosesPlatform(const QStringList &arguments);
+
+} // namespace Kavmelo

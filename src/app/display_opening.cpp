@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace Kavmelo {
+
 namespace {
 
 // A message held back while the platform opens, with copies of the texts
@@ -74,3 +76,5 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
     }
     return app;
 }
+
+} // namespace Kavmelo

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+namespace Kavmelo {
+
 namespace {
 
 // One value of an answer, written plain (on one line) or as the inside of a
@@ -271,3 +273,5 @@ void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, q
     }
     out.append("}\n");
 }
+
+} // namespace Kavmelo

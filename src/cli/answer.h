@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // How an answer is laid out: one field a line (key, tab, value), one row of
 // tab-separated values, or one JSON object on a line. The plain forms keep a
 // value on its line: the lines of a seder opening stand with " / " between
@@ -22,3 +24,5 @@ void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerFor
 // line `line` could not be read. A batch line's number is a field of its own
 // after the error in JSON; its text names it too.
 void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line = 0);
+
+} // namespace Kavmelo

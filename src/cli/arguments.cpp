@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace Kavmelo {
+
 namespace {
 
 template<std::size_t N> bool is(QByteArrayView word, const char (&name)[N])
@@ -20,3 +22,5 @@ std::optional<Direction> readDirection(QByteArrayView word)
         return Direction::ModePrkToSdr;
     return std::nullopt;
 }
+
+} // namespace Kavmelo

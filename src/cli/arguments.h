@@ -7,5 +7,9 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 // "to-chapters" converts from sedarim, "to-sedarim" from chapters.
 std::optional<Direction> readDirection(QByteArrayView word);
+
+} // namespace Kavmelo

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+namespace Kavmelo {
+
 namespace {
 
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
@@ -88,3 +90,5 @@ void BatchInput::endLine(QByteArrayView text, const Take &take)
         m_pending.resize(0); // keeps its capacity for the next line
     m_tooLong = false;
 }
+
+} // namespace Kavmelo

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace Kavmelo {
+
 // Longer lines are malformed; they are read past without being stored, so
 // that no input holds more than this in memory.
 inline constexpr qsizetype MaxBatchLineBytes = qsizetype{64} * 1024;
@@ -46,3 +48,5 @@ private:
     bool m_tooLong = false;
     bool m_afterCr = false;
 };
+
+} // namespace Kavmelo

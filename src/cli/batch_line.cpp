@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 QString decoded(QByteArrayView bytes)
@@ -192,3 +194,5 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         appendPressAnswer(out, decidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
     return true;
 }
+
+} // namespace Kavmelo

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+namespace Kavmelo {
+
 // How a batch reads UNIT and VERSE: their numbers in `locale`, whose digits
 // are the ASCII ones or not, and the chapter and verse of a to-sedarim line
 // in `numbering`.
@@ -30,3 +32,5 @@ struct BatchReading
 // any refusal. Any bytes give an answer. A byte-order mark within a field
 // stays in it.
 bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);
+
+} // namespace Kavmelo

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 QList<BookNames> readTable()
@@ -181,3 +183,5 @@ Fields bookFields(const BookNames &book)
         {"spellings", book.spellings},
     };
 }
+
+} // namespace Kavmelo

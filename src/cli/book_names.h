@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace Kavmelo {
+
 // A book of one of the two lists with the names it goes by: the rows of
 // books.tsv, read once.
 struct BookNames
@@ -43,3 +45,5 @@ FoundBook findBook(Direction mode, QStringView text);
 // The fields of a row of `kavmelo-cli books`: division, number, stored name
 // without its blanks, English name, OSIS identifier and every spelling.
 Fields bookFields(const BookNames &book);
+
+} // namespace Kavmelo

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace Kavmelo {
+
 void ByteBuffer::appendLargeNumber(qint64 number)
 {
     char digits[24];
@@ -29,3 +31,5 @@ void ByteBuffer::grow(qsizetype needed)
     m_bytes = std::move(larger);
     m_room = capacity;
 }
+
+} // namespace Kavmelo

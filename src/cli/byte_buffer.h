@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+namespace Kavmelo {
+
 // The digits of 0 to 999, written once: every number of an answer but a
 // batch line's is one of them.
 struct SmallNumber
@@ -89,3 +91,5 @@ private:
     qsizetype m_room;
     qsizetype m_used = 0;
 };
+
+} // namespace Kavmelo

@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // The options of every command; which command each belongs to is checked
@@ -251,3 +253,5 @@ QString versionText()
 {
     return u"kavmelo-cli " KAVMELO_VERSION "\n"_s;
 }
+
+} // namespace Kavmelo

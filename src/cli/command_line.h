@@ -10,6 +10,8 @@
 
 #include <variant>
 
+namespace Kavmelo {
+
 enum class Command { Convert, Batch, Sedarim, Books, Help, Version };
 
 // What the command line asks for.
@@ -42,3 +44,5 @@ QString usageText();
 QString helpText();
 // "kavmelo-cli 1.1.0.2", for --version.
 QString versionText();
+
+} // namespace Kavmelo

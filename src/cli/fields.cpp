@@ -3,6 +3,8 @@
 
 #include "cli/utf8_texts.h"
 
+namespace Kavmelo {
+
 namespace {
 
 void appendText(QByteArray &out, const QString &text, bool json)
@@ -73,3 +75,5 @@ QByteArray toTableHeading(const Fields &fields)
         keys += field.key;
     return keys.join('\t') + '\n';
 }
+
+} // namespace Kavmelo

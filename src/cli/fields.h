@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace Kavmelo {
+
 // One named value of a row of the sedarim or books table.
 struct Field
 {
@@ -38,3 +40,5 @@ QByteArray toJsonLine(const Fields &fields);
 QByteArray toTableRow(const Fields &fields);
 // The keys of a table's rows as its heading line.
 QByteArray toTableHeading(const Fields &fields);
+
+} // namespace Kavmelo

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 namespace {

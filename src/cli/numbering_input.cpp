@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 QString numberingName(Numbering numbering)
@@ -56,3 +58,5 @@ std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint
     return decideTyped(Direction::ModePrkToSdr, book,
                        {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
 }
+
+} // namespace Kavmelo

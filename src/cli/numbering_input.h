@@ -9,6 +9,8 @@
 
 #include <variant>
 
+namespace Kavmelo {
+
 // A press from chapters whose chapter and verse are typed in `numbering`:
 // the fields are read as the window reads them, and the verse of the tables
 // that holds the one typed is pressed, its unit and verse in letters where
@@ -18,3 +20,5 @@
 // gives the reason in English instead.
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
                                                        const QString &verse, const QLocale &locale);
+
+} // namespace Kavmelo

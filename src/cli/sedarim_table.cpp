@@ -6,6 +6,8 @@
 #include "data/verse_counts.h"
 #include "forms/press_decision.h"
 
+namespace Kavmelo {
+
 namespace {
 
 // What the verse window answers for `verse` of the seder: a verse of the
@@ -83,3 +85,5 @@ Fields sederFields(const SederRow &row)
         {"last_kjv", row.lastKjv},
     };
 }
+
+} // namespace Kavmelo

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace Kavmelo {
+
 // Where one seder (a lament of Lamentations, the whole scroll of Ruth or Song
 // of Songs) begins and ends in the chapter division.
 struct SederRow
@@ -28,3 +30,5 @@ QList<SederRow> sederRows(qint16 sederBook = 0);
 
 // The fields of a row in the order in which they are written.
 Fields sederFields(const SederRow &row);
+
+} // namespace Kavmelo

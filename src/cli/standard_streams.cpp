@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace Kavmelo {
+
 void guardStandardStreams()
 {
     const struct
@@ -67,3 +69,5 @@ void reportStreamError(const char *what, int error)
 {
     std::fprintf(stderr, "kavmelo-cli: cannot %s: %s\n", what, std::strerror(error));
 }
+
+} // namespace Kavmelo

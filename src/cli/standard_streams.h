@@ -10,6 +10,8 @@
 #include <optional>
 #include <unistd.h>
 
+namespace Kavmelo {
+
 // A closed standard stream is given a descriptor on which its use fails
 // (reading from an output, writing to an input), so that it reports the
 // error it should and no file the program opens later takes its number.
@@ -61,3 +63,5 @@ template<std::size_t N> qsizetype readStandardInput(char (&buffer)[N])
 // "kavmelo-cli: cannot write standard output: No space left on device", and
 // the same for reading, on standard error.
 void reportStreamError(const char *what, int error);
+
+} // namespace Kavmelo

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace Kavmelo {
+
 namespace {
 
 // The characters that JSON escapes are ASCII, and no byte of a longer UTF-8
@@ -121,3 +123,5 @@ Utf8Texts makeTableTexts()
     fillOsisChapters(all);
     return all;
 }
+
+} // namespace Kavmelo

@@ -12,6 +12,8 @@
 #include <array>
 #include <vector>
 
+namespace Kavmelo {
+
 // A text as an answer writes it: its UTF-8, the same on one line (the CR LF
 // between the lines of a seder opening standing as " / ", so that a value
 // keeps to its line), and the inside of its JSON string, escaped, without
@@ -79,3 +81,5 @@ inline const Utf8Texts &tableTexts()
 // The inside of a JSON string for `utf8`: quotation mark, backslash and the
 // control characters escaped.
 QByteArray jsonEscaped(QByteArrayView utf8);
+
+} // namespace Kavmelo

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // Where each book's runs of each numbering lie in the one ordered list (they
@@ -186,3 +188,5 @@ std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16
         return NumberingRefusal{Reason::NotInTables, 0};
     return Position{book, found->chapter, found->verse};
 }
+
+} // namespace Kavmelo

@@ -8,6 +8,8 @@
 
 #include <variant>
 
+namespace Kavmelo {
+
 // A chapter and verse of one numbering. Verse 0 of a psalm is its title,
 // where English Bibles leave it unnumbered.
 struct ChapterVerse
@@ -71,3 +73,5 @@ struct NumberingRefusal
 // `numbering`, as a position of the chapter division; where two verses of
 // the tables share it, the first of them. Chapter and verse are at least 1.
 std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+
+} // namespace Kavmelo

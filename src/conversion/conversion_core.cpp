@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Kavmelo {
+
 namespace {
 
 struct PrkBookRange
@@ -146,3 +148,5 @@ Position convert(Direction mode, Position from)
     WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
     return to;
 }
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include "conversion/program_state.h"
 
+namespace Kavmelo {
+
 // A position in one of the two divisions: a book of its list, a unit (a
 // seder, a lament of Lamentations or a chapter) and a verse of that unit.
 struct Position
@@ -24,3 +26,5 @@ Position convert(Direction mode, Position from);
 // Moves `book` and its absolute verse `a` into the other list. For a book
 // outside its list it writes nothing.
 void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA);
+
+} // namespace Kavmelo

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // Whether the locale writes its digits as the ASCII ones; asked once for each
@@ -194,3 +196,5 @@ std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView ver
         return std::nullopt;
     return input;
 }
+
+} // namespace Kavmelo

@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+namespace Kavmelo {
+
 // The four refusals of the input fields, shown with the error icon.
 namespace InputMessages {
 using namespace Qt::StringLiterals;
@@ -45,3 +47,5 @@ bool hasAsciiDigits(const QLocale &locale);
 // Read as ReadInput reads their texts; for anything else nothing, and the
 // texts go to ReadInput.
 std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits);
+
+} // namespace Kavmelo

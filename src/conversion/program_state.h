@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace Kavmelo {
+
 // Direction of conversion.
 enum class Direction : quint8 {
     ModePrkToSdr, // chapter and verse into seder and verse-in-seder
@@ -24,3 +26,5 @@ struct ProgramState
 
 // The one program state of the windowed program.
 ProgramState &programState();
+
+} // namespace Kavmelo

@@ -4,6 +4,8 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
+namespace Kavmelo {
+
 namespace {
 
 Refusal tooManyUnits(Direction mode, qint16 book)
@@ -42,3 +44,5 @@ std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 un
         return InRange{.verse = 72, .neh7Has73 = true};
     return tooManyVerses(mode, book, unit);
 }
+
+} // namespace Kavmelo

@@ -6,6 +6,8 @@
 
 #include <variant>
 
+namespace Kavmelo {
+
 // A position that exists in the book: the verse to convert, and whether it is
 // one of the two verses that only other editions have, lowered to the last
 // verse of its chapter.
@@ -21,3 +23,5 @@ struct InRange
 // From chapters, Genesis 32:33 and Nehemiah 7:73 of other editions are
 // accepted as the last verse of their chapter.
 std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse);
+
+} // namespace Kavmelo

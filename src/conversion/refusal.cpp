@@ -9,6 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 constexpr QStringView InBook = u" בספר ";
@@ -42,3 +44,5 @@ QString refusalText(const Refusal &refusal)
     }
     return {};
 }
+
+} // namespace Kavmelo

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // Why a press of the Do button was refused: which message its one message
 // box shows, with the numbers the message tells. Unreadable input has the
 // error icon; a position beyond the book has none.
@@ -38,3 +40,5 @@ struct Refusal
 
 // The text of the refusal's message box.
 QString refusalText(const Refusal &refusal);
+
+} // namespace Kavmelo

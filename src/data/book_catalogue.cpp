@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace Kavmelo {
+
 namespace {
 
 // The blanks are part of each name and are shown as they stand. Jeremiah and
@@ -107,3 +109,5 @@ QStringView storedSdrBookName(int book)
 {
     return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
 }
+
+} // namespace Kavmelo

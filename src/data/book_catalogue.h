@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The two book lists: the 24 seder-books of the Jewish division and the 39
 // chapter-books of printed editions, numbered from 1. Outside the lists a
 // name is empty and a count 0. The counts are worked out from the verse-count
@@ -28,3 +30,5 @@ qint16 SdrCount(int book);
 qint16 PrkCount(int book);
 // Verses of a chapter-book, summed from its chapters.
 qint16 PskInPrkBook(int book);
+
+} // namespace Kavmelo

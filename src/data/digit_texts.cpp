@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace Kavmelo {
+
 QString digitText(qint64 number)
 {
     // 176 is the largest chapter, verse or seder number of any book.
@@ -16,3 +18,5 @@ QString digitText(qint64 number)
     }();
     return number >= 0 && number <= MaxHebNumeral ? texts[std::size_t(number)] : QString::number(number);
 }
+
+} // namespace Kavmelo

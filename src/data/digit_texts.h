@@ -3,7 +3,11 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // `number` in ASCII digits. Books, chapters, verses and sedarim, the numbers
 // of every answer, are texts written once and shared; any other number is
 // written when asked for.
 QString digitText(qint64 number);
+
+} // namespace Kavmelo

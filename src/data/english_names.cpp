@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+namespace Kavmelo {
+
 namespace {
 
 constexpr QStringView SdrNames[] = {
@@ -38,3 +40,5 @@ QStringView englishPrkBookName(int book)
     Q_ASSERT(book >= 1 && book <= PrkBookCount);
     return PrkNames[book - 1];
 }
+
+} // namespace Kavmelo

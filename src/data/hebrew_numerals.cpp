@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // The value of each letter from alef (U+05D0) to tav; 0 for the final forms,
@@ -77,3 +79,5 @@ bool ParseHebNumeral(QStringView text, qint16 &value)
     value = qint16(sum);
     return true;
 }
+
+} // namespace Kavmelo

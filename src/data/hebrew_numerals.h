@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The numbers 1 to 176 written in Hebrew letters, the way chapters and verses
 // are numbered in Hebrew books: 176 is the largest unit or verse of any book
 // (Psalms 119).
@@ -22,3 +24,5 @@ const HebNumeral &HebNumerals(int n);
 // trimming, folding or normalisation. On a match writes `value` and returns
 // true; otherwise leaves `value` as it was.
 bool ParseHebNumeral(QStringView text, qint16 &value);
+
+} // namespace Kavmelo

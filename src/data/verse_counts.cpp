@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+namespace Kavmelo {
+
 namespace {
 
 // Seder-books in the order of the Talmud; Samuel, Kings, Ezra with Nehemiah,
@@ -318,3 +320,5 @@ qint16 PskInPrkBook(int book)
 {
     return Chapters.versesBefore(book, MaxPrkInBook + 1);
 }
+
+} // namespace Kavmelo

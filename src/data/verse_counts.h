@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+namespace Kavmelo {
+
 // The verses of every unit of every book, in both divisions, constant data
 // worked out when the program is compiled. Books and units are numbered from
 // 1, as a student reads them; entries past a book's last unit, and positions
@@ -35,3 +37,5 @@ const qint16 *PskBeforePrkRow(int book);
 // beginning; 0 outside the book and the lists.
 qint16 SdrHoldingPsk(int book, int verse);
 qint16 PrkHoldingPsk(int book, int verse);
+
+} // namespace Kavmelo

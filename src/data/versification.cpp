@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+namespace Kavmelo {
+
 namespace {
 
 using enum Numbering;
@@ -498,3 +500,5 @@ QStringView osisBook(int book)
     Q_ASSERT(inList(book));
     return OsisBooks[book - 1];
 }
+
+} // namespace Kavmelo

@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace Kavmelo {
+
 // The chapter-and-verse numberings in which a verse of the chapter-books is
 // written and read: the tables' own, the Leningrad numbering of the
 // Masoretic text that Bible programs use for the Hebrew Bible (the numbering
@@ -43,3 +45,5 @@ std::span<const RenumberedRun> renumberedRuns();
 
 // The OSIS identifier of chapter-book `book` ("Gen", "1Sam", "Ps").
 QStringView osisBook(int book);
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 AboutTexts aboutBoxTexts(const VersionInfo &info)
 {
     AboutTexts texts;
@@ -18,3 +20,5 @@ AboutTexts aboutBoxTexts(const VersionInfo &info)
     texts.lblDisclaimer = info.rights + u"\r\n"_s + info.distribution;
     return texts;
 }
+
+} // namespace Kavmelo

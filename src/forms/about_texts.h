@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The program's version information, as the build records it.
 struct VersionInfo
 {
@@ -33,3 +35,5 @@ struct AboutTexts
 };
 
 AboutTexts aboutBoxTexts(const VersionInfo &info);
+
+} // namespace Kavmelo

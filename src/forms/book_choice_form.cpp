@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 template<std::size_t N>
@@ -95,3 +97,5 @@ ExitQuestion exitQuestionTexts()
 {
     return {u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s};
 }
+
+} // namespace Kavmelo

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Kavmelo {
+
 // The book choice window frmChooseSefer: the direction and the two book lists.
 struct BookChoiceForm
 {
@@ -54,3 +56,5 @@ struct ExitQuestion
     QString title;
 };
 ExitQuestion exitQuestionTexts();
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // What one control of a window shows. The Qt windows copy it into their
 // widgets; tests read it without a widget.
 struct FormControl
@@ -13,3 +15,5 @@ struct FormControl
 
     friend bool operator==(const FormControl &, const FormControl &) = default;
 };
+
+} // namespace Kavmelo

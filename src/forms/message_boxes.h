@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // The modal message boxes that the logic shows. The windows implement them
 // with QMessageBox; tests and the command line record what was shown.
 class MessageBoxes
@@ -17,3 +19,5 @@ public:
     // Yes and No, Yes the default; true when the user answered Yes.
     virtual bool askYesNo(const QString &text, const QString &title) = 0;
 };
+
+} // namespace Kavmelo

@@ -5,6 +5,8 @@
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 
+namespace Kavmelo {
+
 PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale)
 {
@@ -39,3 +41,5 @@ PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input)
     press.opening = sdrOpeningSlot(press.sedarim().book, press.sedarim().unit);
     return press;
 }
+
+} // namespace Kavmelo

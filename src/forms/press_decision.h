@@ -13,6 +13,8 @@
 #include <optional>
 #include <variant>
 
+namespace Kavmelo {
+
 // What a press of the Do button decides, in plain values: the converted
 // position and how each part of it is shown. The verse window turns it into
 // the texts of its controls; kavmelo-cli into its answer.
@@ -52,3 +54,5 @@ PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, 
 
 // The same from the fields as read.
 PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input);
+
+} // namespace Kavmelo

@@ -10,6 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 QString shownAs(qint16 number, bool inLetters)
@@ -60,3 +62,5 @@ QString referencesToolTip(const ResultReferences &references)
 {
     return references.hebrew % u'\n' % references.osis % u'\n' % references.english;
 }
+
+} // namespace Kavmelo

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace Kavmelo {
+
 // The position that a press of Do found, written whole, to be copied into a
 // note, a Bible program or beside an English Bible.
 struct ResultReferences
@@ -46,3 +48,5 @@ std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references)
 
 // The tooltip of the result labels: the same three references, one a line.
 QString referencesToolTip(const ResultReferences &references);
+
+} // namespace Kavmelo

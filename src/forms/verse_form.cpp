@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // Ruth and Song of Songs have no sedarim: from sedarim the user types only
@@ -185,3 +187,5 @@ QString spokenResult(const VerseForm &form)
         sentences << spoken(form.lblOpeningPskInSeder.text);
     return sentences.join(u". "_s);
 }
+
+} // namespace Kavmelo

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 // The verse window frmInputPsk: what each control shows, decided here.
 struct VerseForm
 {
@@ -75,3 +77,5 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 // message line, and the opening of the seder where it has one. Empty while no
 // result is shown.
 QString spokenResult(const VerseForm &form);
+
+} // namespace Kavmelo

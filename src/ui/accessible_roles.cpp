@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 
+namespace Kavmelo {
+
 namespace {
 
 // The button box of a message box passes its focus on to a button, and Qt
@@ -144,3 +146,5 @@ void installAccessibleRoles()
 {
     QAccessible::installFactory(accessibleRole);
 }
+
+} // namespace Kavmelo

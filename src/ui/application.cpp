@@ -12,6 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // The program's icon, rendered at each size a desktop draws it, so that
@@ -48,3 +50,5 @@ void prepareApplication(QApplication &app)
     useProgramFonts();
     installAccessibleRoles();
 }
+
+} // namespace Kavmelo

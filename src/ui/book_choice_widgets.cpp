@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // A column of a book grid and the first book it holds; each column is filled
@@ -230,3 +232,5 @@ void mirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form)
     tabToChosen(widgets.books->buttons());
     tabToChosen({widgets.optSdrToPrk, widgets.optPrkToSdr});
 }
+
+} // namespace Kavmelo

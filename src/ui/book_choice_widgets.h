@@ -13,6 +13,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace Kavmelo {
+
 // The controls of the book choice window frmChooseSefer, placed and
 // captioned as its layout gives them. Building them does nothing else: the
 // window connects what they do.
@@ -42,3 +44,5 @@ BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
 // Copies what `form` shows into the controls, creating the chapter-book
 // options the first time one of them is shown.
 void mirrorBookChoice(BookChoiceWidgets &widgets, const BookChoiceForm &form);
+
+} // namespace Kavmelo

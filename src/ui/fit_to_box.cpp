@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace Kavmelo {
+
 void fitCaption(QPushButton &button)
 {
     const QString caption = button.text();
@@ -20,3 +22,5 @@ void fitCaption(QPushButton &button)
     button.setText(caption.left(middle) + u'\n' + caption.mid(middle + 1));
     button.setAccessibleName(caption);
 }
+
+} // namespace Kavmelo

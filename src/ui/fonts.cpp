@@ -6,6 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 const QString FrankRuehlFace = u"Frank Ruehl CLM"_s;
@@ -53,3 +55,5 @@ void useWindowFont(QWidget &window)
 {
     window.setFont(msSansSerif(8.25, false));
 }
+
+} // namespace Kavmelo

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace Kavmelo {
+
 // The fonts of the windows. Their layouts name "FrankRuehl", "Narkisim" and
 // "MS Sans Serif"; on Debian the Hebrew faces come from culmus, and each font
 // is asked for by the Culmus family that stands in for it, which spares
@@ -28,3 +30,5 @@ void useProgramFonts();
 // set, so that a font that the platform sets for the whole application later
 // (a desktop's settings do so after start-up) leaves the fixed layout alone.
 void useWindowFont(QWidget &window);
+
+} // namespace Kavmelo

@@ -11,6 +11,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+namespace Kavmelo {
+
 namespace {
 
 // The application's style, but for the frames: some styles fill a frame with
@@ -61,3 +63,5 @@ void styleFrame(QGroupBox &frame)
 {
     frame.setStyle(frameStyle());
 }
+
+} // namespace Kavmelo

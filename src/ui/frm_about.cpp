@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 // One line of the etched separator under the contact line.
@@ -85,3 +87,5 @@ bool FrmAbout::isAboutBox(const QWindow *window)
         return w->windowHandle() == window && qobject_cast<const FrmAbout *>(w);
     });
 }
+
+} // namespace Kavmelo

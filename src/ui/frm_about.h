@@ -3,8 +3,11 @@
 
 #include <QDialog>
 
-struct VersionInfo;
 class QWindow;
+
+namespace Kavmelo {
+
+struct VersionInfo;
 
 // The about box frmAbout: not modal, destroyed when closed.
 class FrmAbout : public QDialog
@@ -17,3 +20,5 @@ public:
     // Whether `window` is an open about box.
     static bool isAboutBox(const QWindow *window);
 };
+
+} // namespace Kavmelo

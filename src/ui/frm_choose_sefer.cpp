@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     : QMainWindow(nullptr, MainWindowFlags), m_state(state), m_messages(messages)
 {
@@ -117,3 +119,5 @@ void FrmChooseSefer::mirror()
 {
     mirrorBookChoice(m_widgets, m_form);
 }
+
+} // namespace Kavmelo

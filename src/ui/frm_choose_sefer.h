@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace Kavmelo {
+
 class FrmAbout;
 class FrmInputPsk;
 
@@ -44,3 +46,5 @@ private:
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
 };
+
+} // namespace Kavmelo

@@ -21,6 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 using Sizing = ReadingOrderLabel::Sizing;
@@ -286,3 +288,5 @@ void FrmInputPsk::nameFieldsByPrompts()
     m_txtSdr->setAccessibleName(m_form.lblInPrkOrSdr.text);
     m_txtPsk->setAccessibleName(versePrompt->storedText());
 }
+
+} // namespace Kavmelo

@@ -8,6 +8,9 @@
 #include <vector>
 
 class QLineEdit;
+
+namespace Kavmelo {
+
 class ReadingOrderLabel;
 class SpokenNotice;
 
@@ -54,3 +57,5 @@ private:
     // or from a message box does not.
     bool m_focusWasInAboutBox = false;
 };
+
+} // namespace Kavmelo

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+namespace Kavmelo {
+
 void askToEndProgram(MessageBoxes &messages)
 {
     // exit() rather than quit(): quit() would first ask each window to close,
@@ -14,3 +16,5 @@ void askToEndProgram(MessageBoxes &messages)
     if (messages.askYesNo(question.text, question.title))
         QCoreApplication::exit(0);
 }
+
+} // namespace Kavmelo

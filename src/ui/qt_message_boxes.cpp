@@ -11,6 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &text, const QString &title,
                                             QWidget *parent)
 {
@@ -60,3 +62,5 @@ bool QtMessageBoxes::askYesNo(const QString &text, const QString &title)
 {
     return makeMessageBox(MessageKind::Question, text, title, shownMainWindow())->exec() == QMessageBox::Yes;
 }
+
+} // namespace Kavmelo

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Kavmelo {
+
 // The three kinds of message box the program shows, ready to be shown.
 enum class MessageKind { Plain, Error, Question };
 std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &text, const QString &title,
@@ -21,3 +23,5 @@ public:
     void showError(const QString &text) override;
     bool askYesNo(const QString &text, const QString &title) override;
 };
+
+} // namespace Kavmelo

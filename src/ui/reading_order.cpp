@@ -5,6 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 constexpr QChar LeftToRightMark(0x200E);
@@ -28,3 +30,5 @@ QString withoutReadingOrder(QString displayed)
     // A selection that spans lines holds paragraph separators.
     return displayed.remove(LeftToRightMark).remove(RightToLeftMark).replace(QChar::ParagraphSeparator, u'\n');
 }
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Kavmelo {
+
 // Qt lays a label's line out in the direction of its first strong character,
 // whatever the widget's layout direction. The program's texts are stored for
 // the reading order of the control that shows them (a left-to-right prompt
@@ -13,3 +15,5 @@ QString withReadingOrder(const QString &text, Qt::LayoutDirection readingOrder);
 // The text as the program stores it, for copying: without the marks, with
 // line feeds between the lines.
 QString withoutReadingOrder(QString displayed);
+
+} // namespace Kavmelo

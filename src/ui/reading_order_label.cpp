@@ -10,6 +10,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+namespace Kavmelo {
+
 ReadingOrderLabel::ReadingOrderLabel(Qt::LayoutDirection readingOrder, Qt::Alignment alignment, Sizing sizing,
                                      QWidget *parent)
     : QLabel(parent), m_readingOrder(readingOrder), m_sizing(sizing)
@@ -163,3 +165,5 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
     menu.exec(globalPos.value_or(below));
 }
+
+} // namespace Kavmelo

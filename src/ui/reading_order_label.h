@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 // A label of the program's windows: it shows its stored text in the control's
 // reading order and either keeps the box it was drawn with or sizes itself to
 // its text, growing away from the neighbour that its text belongs to. Its
@@ -59,3 +61,5 @@ private:
     QString m_stored;
     QList<ReferenceCopy> m_copies;
 };
+
+} // namespace Kavmelo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/spoken_notice.h"
 
+namespace Kavmelo {
+
 SpokenNotice::SpokenNotice(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("spokenNotice"));
@@ -19,3 +21,5 @@ void SpokenNotice::say(const QString &text)
     if (!text.isEmpty())
         show();
 }
+
+} // namespace Kavmelo

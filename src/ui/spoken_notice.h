@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace Kavmelo {
+
 // A notice that a screen reader speaks at once while the keyboard focus stays
 // where it is: an empty widget, drawn nowhere, that screen readers know as a
 // notification and read each time it appears.
@@ -17,3 +19,5 @@ public:
     // takes the notice away.
     void say(const QString &text);
 };
+
+} // namespace Kavmelo

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+namespace Kavmelo {
+
 namespace {
 
 double linear(double channel)
@@ -100,3 +102,5 @@ void drawInBlack(QWidget &widget)
 {
     SystemColours::of(widget).follow(widget, std::nullopt);
 }
+
+} // namespace Kavmelo

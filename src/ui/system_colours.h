@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace Kavmelo {
+
 // The WCAG relative luminance of a colour, 0 for black to 1 for white, and
 // the contrast ratio of two colours, 1 to 21.
 double relativeLuminance(const QColor &colour);
@@ -24,3 +26,5 @@ void fillWithSystemColour(QWidget &widget, QPalette::ColorRole role);
 // Draws the widget's text black, where the layout does, unless its background
 // in the palette is dark; follows the palette whenever it changes.
 void drawInBlack(QWidget &widget);
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+namespace Kavmelo {
+
 int twips(const QWidget &widget, int value)
 {
     return qRound(value * widget.logicalDpiX() / 1440.0);
@@ -17,3 +19,5 @@ QRect twipsRect(const QWidget &widget, int left, int top, int width, int height)
 {
     return {QPoint(twips(widget, left), twips(widget, top)), twipsSize(widget, width, height)};
 }
+
+} // namespace Kavmelo

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace Kavmelo {
+
 VerseField::VerseField(QWidget *parent) : QLineEdit(parent) { }
 
 void VerseField::focusInEvent(QFocusEvent *event)
@@ -45,3 +47,5 @@ void VerseField::selectPending()
     if (hasFocus() && !text().isEmpty())
         selectAll();
 }
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include <QLineEdit>
 
+namespace Kavmelo {
+
 // A field of the verse window. Reached by Tab or Shift+Tab it selects what it
 // holds, so that typing replaces it, as any field does; but only once the
 // focus has been reported: a screen reader that hears of the selection first
@@ -25,3 +27,5 @@ private:
 
     bool m_selectPending = false;
 };
+
+} // namespace Kavmelo

@@ -15,6 +15,8 @@
 #include <optional>
 #include <xcb/xcb.h>
 
+namespace Kavmelo {
+
 namespace {
 
 template<class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -190,3 +192,5 @@ void announceStartupId(QWidget &window, const QByteArray &id)
                         id.constData());
     xcb_flush(connection);
 }
+
+} // namespace Kavmelo

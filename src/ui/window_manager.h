@@ -8,6 +8,8 @@
 class QByteArray;
 class QWidget;
 
+namespace Kavmelo {
+
 // What the program reads from an X11 window manager and tells it beyond
 // what Qt does. Elsewhere (Wayland, offscreen) these do nothing.
 
@@ -35,3 +37,5 @@ void restackOver(QWidget &box, QWidget &owner);
 // cursor on it and gives it the keyboard as the launch's. Nothing for an
 // empty id.
 void announceStartupId(QWidget &window, const QByteArray &id);
+
+} // namespace Kavmelo

@@ -11,6 +11,8 @@
 
 #include <optional>
 
+namespace Kavmelo {
+
 namespace {
 
 class CentreOnShow : public QObject
@@ -108,3 +110,5 @@ QWidget *shownMainWindow()
                                     [](const QWidget *w) { return w->isVisible() && w->windowType() == Qt::Window; });
     return shown == windows.cend() ? nullptr : *shown;
 }
+
+} // namespace Kavmelo

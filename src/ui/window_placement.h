@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace Kavmelo {
+
 // The two main windows: ordinary windows of the program, in the task bar and
 // in the window switcher, with a title and neither a close, minimise nor
 // maximise box nor a window menu wherever the window manager keeps to hints.
@@ -25,3 +27,5 @@ void standOver(QWidget &box, QWidget &owner);
 
 // The main window that is shown, or null: the two are never shown together.
 QWidget *shownMainWindow();
+
+} // namespace Kavmelo

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 class AnnotationsTest : public QObject

@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed program's command line, run as a script runs it: the help
 // and the version without a display, also into a full disk, and one line
@@ -5,6 +6,8 @@
 #include "common/run_program.h"
 
 #include <QTest>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

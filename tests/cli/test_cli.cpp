@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the command line's answers: each text of the tables is written
 // as its own UTF-8, and stays so however often the tables are readied.
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

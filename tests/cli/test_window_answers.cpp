@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli and the verse window answer every press alike: each field of a
 // batch answer that the window shows is the text of its control.
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 namespace {
 
 struct TypedLine
@@ -133,3 +135,5 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     }
     return {};
 }
+
+} // namespace Kavmelo

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QString>
 
+namespace Kavmelo {
+
 // Whether kavmelo-cli answers a batch line with what the verse window shows
 // for the same press: the line's book chosen, its fields typed into a freshly
 // opened window (for Ruth and Song of Songs from sedarim the unit into the
@@ -18,3 +20,5 @@
 // that names no press is answered with an error that names the line.
 // Empty when all agree; otherwise what differs.
 QString differenceFromWindow(const BatchLine &line, const BatchReading &reading);
+
+} // namespace Kavmelo

@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+namespace Kavmelo {
+
 Run runProgram(const QString &program, const QStringList &arguments, const RunOptions &options)
 {
     QProcess process;
@@ -22,3 +24,5 @@ Run runProgram(const QString &program, const QStringList &arguments, const RunOp
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
+
+} // namespace Kavmelo

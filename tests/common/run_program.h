@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace Kavmelo {
+
 // What a program run to its end left: its status and what it wrote.
 // exitCode is -1 when it did not end in time; a program killed by a signal
 // has 128 plus the signal's number, as a shell reports it, and no output.
@@ -25,3 +27,5 @@ struct RunOptions
 };
 
 Run runProgram(const QString &program, const QStringList &arguments, const RunOptions &options = {});
+
+} // namespace Kavmelo

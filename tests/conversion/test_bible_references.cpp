@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The references of the tables' verses in the Leningrad and English
 // numberings, and the way back.
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 // Which count of the tables a row of counts() reads.

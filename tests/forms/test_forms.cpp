@@ -15,6 +15,8 @@
 
 #include <QTest>
 
+using namespace Kavmelo;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window in its main states to PNG files, for the eye: the
 // Hebrew must read right, with colons and blanks where the layouts put them
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QPainter>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

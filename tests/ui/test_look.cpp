@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows look and read: every text whole in the program's fonts and
 // after the platform changes the application's font, colours that read in a
@@ -22,6 +23,8 @@
 #include <QStyleFactory>
 
 #include <functional>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

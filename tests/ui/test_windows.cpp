@@ -1,3 +1,4 @@
+
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows driven as a user would, their message boxes recorded.
 #include "annotations/notes.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+
+using namespace Kavmelo;
 
 using namespace Qt::StringLiterals;
 

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+namespace Kavmelo {
+
 // The room a text of a window needs and the room its control gives it, in
 // pixels, in the fonts the control has now.
 struct TextFit
@@ -87,3 +89,5 @@ inline QList<TextFit> measureTexts(const QWidget &window)
     }
     return fits;
 }
+
+} // namespace Kavmelo

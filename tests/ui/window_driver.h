@@ -13,6 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Kavmelo {
+
 // The windowed program as a user meets it, its message boxes recorded.
 struct Program
 {
@@ -96,3 +98,5 @@ inline QWidget *search(Program &program, Direction mode, int book, const QString
     convert(verses, unit, verse);
     return verses;
 }
+
+} // namespace Kavmelo
