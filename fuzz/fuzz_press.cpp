@@ -127,7 +127,7 @@ void pressDo(Program &p, const QString &unit, const QString &verse)
         require(p.messages.shown.isEmpty(), "an accepted press shows no message box");
         requireAcceptedPress(press, {*result, p.form.lblBookName.text, p.form.lblPrkRes.text, p.form.lblPskRes.text});
     } else {
-        require(p.messages.shown.size() == 1 && p.messages.shown.first().kind != MessageRecorder::Question,
+        require(p.messages.shown.size() == 1 && p.messages.shown.first().kind != MessageRecorder::Kind::Question,
                 "a refusal shows exactly one message box");
         requireCleared(p);
     }

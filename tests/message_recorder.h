@@ -11,7 +11,7 @@ namespace Kavmelo {
 class MessageRecorder : public MessageBoxes
 {
 public:
-    enum Kind { Plain, Error, Question };
+    enum class Kind { Plain, Error, Question };
     struct Shown
     {
         Kind kind;
@@ -19,11 +19,11 @@ public:
         QString title;
     };
 
-    void showPlain(const QString &text) override { shown.append({Plain, text, {}}); }
-    void showError(const QString &text) override { shown.append({Error, text, {}}); }
+    void showPlain(const QString &text) override { shown.append({Kind::Plain, text, {}}); }
+    void showError(const QString &text) override { shown.append({Kind::Error, text, {}}); }
     bool askYesNo(const QString &text, const QString &title) override
     {
-        shown.append({Question, text, title});
+        shown.append({Kind::Question, text, title});
         return answerYes;
     }
 

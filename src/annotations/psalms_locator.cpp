@@ -52,7 +52,7 @@ Place placeIn147(int c, int v)
 
 std::optional<PsalmPlace> locatePsalm(qint16 chapter, qint16 verse)
 {
-    if (chapter < 1 || chapter > 150)
+    if (chapter < 1 || chapter > PrkCount(PrkPsalms))
         return std::nullopt;
     qint16 fiveBook = 1;
     while (chapter > FiveBooks[fiveBook - 1].lastChapter)

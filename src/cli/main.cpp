@@ -17,7 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Status { Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3 };
+// The exit statuses that the manual page lists.
+namespace Status {
+constexpr int Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3;
+}
 
 // Standard output closed, with the status reached so far; a failed write
 // wins over everything else.
@@ -26,7 +29,7 @@ int closed(StandardOutput &out, int status)
     if (out.close())
         return status;
     reportStreamError("write standard output", *out.error());
-    return StreamFault;
+    return Status::StreamFault;
 }
 
 int convert(const Invocation &invocation)
@@ -45,7 +48,7 @@ int convert(const Invocation &invocation)
         refused = std::holds_alternative<Refusal>(decision);
     }
     out.endAnswer();
-    return closed(out, refused ? Refused : Answered);
+    return closed(out, refused ? Status::Refused : Status::Answered);
 }
 
 // Lines are answered as their bytes arrive, each into the block of output
@@ -56,12 +59,12 @@ int batch(const Invocation &invocation)
     StandardOutput out(invocation.lineBuffered);
     const BatchReading reading(invocation.locale, invocation.numbering);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
-    int status = Answered;
+    int status = Status::Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
         if (!appendBatchAnswer(out.buffer(), line, reading, form))
-            status = Refused;
+            status = Status::Refused;
         out.endAnswer();
     };
     BatchInput input;
@@ -71,11 +74,11 @@ int batch(const Invocation &invocation)
         input.feed(QByteArrayView(buffer, count), answerLine);
     const int readError = errno;
     if (out.error())
-        return closed(out, StreamFault);
+        return closed(out, Status::StreamFault);
     if (count < 0) {
         closed(out, status);
         reportStreamError("read standard input", readError);
-        return StreamFault;
+        return Status::StreamFault;
     }
     input.finish(answerLine);
     return closed(out, status);
@@ -88,7 +91,7 @@ int sedarim(const Invocation &invocation)
         out.write(toTableHeading(sederFields(SederRow{})));
     for (const SederRow &row : sederRows(invocation.book))
         out.write(invocation.json ? toJsonLine(sederFields(row)) : toTableRow(sederFields(row)));
-    return closed(out, Answered);
+    return closed(out, Status::Answered);
 }
 
 int books(const Invocation &invocation)
@@ -99,14 +102,14 @@ int books(const Invocation &invocation)
         out.write(toTableHeading(bookFields(all.first())));
     for (const BookNames &book : all)
         out.write(invocation.json ? toJsonLine(bookFields(book)) : toTableRow(bookFields(book)));
-    return closed(out, Answered);
+    return closed(out, Status::Answered);
 }
 
 int text(const QString &text)
 {
     StandardOutput out;
     out.write(text.toUtf8());
-    return closed(out, Answered);
+    return closed(out, Status::Answered);
 }
 
 } // namespace
@@ -125,7 +128,7 @@ int main(int argc, char **argv)
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         const QString text = u"kavmelo-cli: "_s + error->what + u"\n"_s + usageText();
         std::fputs(text.toLocal8Bit().constData(), stderr);
-        return UsageFault;
+        return Status::UsageFault;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
@@ -142,5 +145,5 @@ int main(int argc, char **argv)
     case Command::Version:
         return text(versionText());
     }
-    return UsageFault;
+    return Status::UsageFault;
 }

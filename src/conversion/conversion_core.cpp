@@ -58,9 +58,9 @@ qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse)
     return qint16(verse + versesBefore(typedIn(mode), book, unit));
 }
 
-// Turns the absolute verse `a` of `resultBook` into unit and verse of the
+// Turns the absolute verse `absoluteVerse` of `resultBook` into unit and verse of the
 // other division.
-void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
+void WalkToUnit(Direction mode, qint16 absoluteVerse, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
 {
     // The result is in the other division: chapters when converting from
     // sedarim, sedarim when converting from chapters.
@@ -68,23 +68,24 @@ void WalkToUnit(Direction mode, qint16 a, qint16 resultBook, qint16 &resultUnit,
     const qint16 *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
     if (!before) {
         resultUnit = 1;
-        resultVerse = a;
+        resultVerse = absoluteVerse;
         return;
     }
-    // The range check keeps `a` inside the book, where each verse's unit is
+    // The range check keeps `absoluteVerse` inside the book, where each verse's unit is
     // found by index.
-    if (const qint16 unit = chapters ? PrkHoldingPsk(resultBook, a) : SdrHoldingPsk(resultBook, a)) {
+    if (const qint16 unit =
+            chapters ? PrkHoldingPsk(resultBook, absoluteVerse) : SdrHoldingPsk(resultBook, absoluteVerse)) {
         resultUnit = unit;
-        resultVerse = qint16(a - before[unit]);
+        resultVerse = qint16(absoluteVerse - before[unit]);
         return;
     }
-    // Outside it, the first unit whose verses reach `a`: the units fill the
+    // Outside it, the first unit whose verses reach `absoluteVerse`: the units fill the
     // book without gaps, so the running totals only grow and halving finds
     // it; beyond the book the search stops one past the last unit.
     const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
-    const qint16 *reached = std::lower_bound(before + 2, before + units + 2, a);
+    const qint16 *reached = std::lower_bound(before + 2, before + units + 2, absoluteVerse);
     resultUnit = qint16(reached - before - 1);
-    resultVerse = qint16(a - before[resultUnit]);
+    resultVerse = qint16(absoluteVerse - before[resultUnit]);
 }
 
 } // namespace
@@ -119,7 +120,7 @@ const PlaceInSdrBook &placesInSdrBooks()
 
 } // namespace
 
-void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA)
+void MapBook(Direction mode, qint16 book, qint16 absoluteVerse, qint16 &resultBook, qint16 &resultAbsoluteVerse)
 {
     const PlaceInSdrBook &places = placesInSdrBooks();
     if (mode == Direction::ModeSdrToPrk) {
@@ -128,24 +129,24 @@ void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
         qint16 c = range.first;
-        while (c < range.last && a > places.versesBefore[c + 1])
+        while (c < range.last && absoluteVerse > places.versesBefore[c + 1])
             ++c;
         resultBook = c;
-        resultA = qint16(a - places.versesBefore[c]);
+        resultAbsoluteVerse = qint16(absoluteVerse - places.versesBefore[c]);
         return;
     }
     if (book < 1 || book > PrkBookCount)
         return;
     resultBook = places.sdrBook[book];
-    resultA = qint16(a + places.versesBefore[book]);
+    resultAbsoluteVerse = qint16(absoluteVerse + places.versesBefore[book]);
 }
 
 Position convert(Direction mode, Position from)
 {
     Position to;
-    qint16 absolute = 0;
-    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absolute);
-    WalkToUnit(mode, absolute, to.book, to.unit, to.verse);
+    qint16 absoluteVerse = 0;
+    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absoluteVerse);
+    WalkToUnit(mode, absoluteVerse, to.book, to.unit, to.verse);
     return to;
 }
 

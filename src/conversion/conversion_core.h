@@ -23,8 +23,8 @@ struct Position
 // division: CalcAbsPsk, MapBook and WalkToUnit in turn.
 Position convert(Direction mode, Position from);
 
-// Moves `book` and its absolute verse `a` into the other list. For a book
+// Moves `book` and its absolute verse `absoluteVerse` into the other list. For a book
 // outside its list it writes nothing.
-void MapBook(Direction mode, qint16 book, qint16 a, qint16 &resultBook, qint16 &resultA);
+void MapBook(Direction mode, qint16 book, qint16 absoluteVerse, qint16 &resultBook, qint16 &resultAbsoluteVerse);
 
 } // namespace Kavmelo

@@ -278,8 +278,8 @@ void FormsTest::refusal_data()
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QString>("message");
     QTest::addColumn<MessageRecorder::Kind>("kind"); // unreadable input with the error icon
-    const auto error = MessageRecorder::Error;
-    const auto plain = MessageRecorder::Plain;
+    const auto error = MessageRecorder::Kind::Error;
+    const auto plain = MessageRecorder::Kind::Plain;
     QTest::newRow("empty unit") << Direction::ModeSdrToPrk << 1 << QString() << u"1"_s << InputMessages::EmptyUnit
                                 << error;
     QTest::newRow("empty verse") << Direction::ModeSdrToPrk << 1 << u"1"_s << QString() << InputMessages::EmptyVerse

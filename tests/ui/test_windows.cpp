@@ -259,10 +259,10 @@ void WindowsTest::refusedInputResetsWindow_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("verse");
     QTest::addColumn<MessageRecorder::Kind>("kind");
-    QTest::newRow("empty verse") << u"3"_s << QString() << MessageRecorder::Error;
-    QTest::newRow("zero") << u"0"_s << u"1"_s << MessageRecorder::Error;
-    QTest::newRow("no numeral") << u"אא"_s << u"1"_s << MessageRecorder::Error;
-    QTest::newRow("chapter beyond the book") << u"51"_s << u"1"_s << MessageRecorder::Plain;
+    QTest::newRow("empty verse") << u"3"_s << QString() << MessageRecorder::Kind::Error;
+    QTest::newRow("zero") << u"0"_s << u"1"_s << MessageRecorder::Kind::Error;
+    QTest::newRow("no numeral") << u"אא"_s << u"1"_s << MessageRecorder::Kind::Error;
+    QTest::newRow("chapter beyond the book") << u"51"_s << u"1"_s << MessageRecorder::Kind::Plain;
 }
 
 void WindowsTest::refusedInputResetsWindow()
