@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standard input of `kavmelo-cli batch`: arbitrary bytes, cut into lines
 // as the program cuts them, in as many parts as byte 0 says (its low four
@@ -20,7 +19,6 @@
 #include <cstdint>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verse window living through a sequence of steps on arbitrary input, in
 // one program state. The input is
@@ -33,7 +32,6 @@
 #include <cstdint>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

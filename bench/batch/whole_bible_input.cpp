@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the batch input of the whole Bible to standard output: every verse
 // typed in sedarim, then every verse typed in chapters, one line each.

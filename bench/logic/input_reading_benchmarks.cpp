@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

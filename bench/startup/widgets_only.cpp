@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the program's start-up: the book choice window as the user
 // first sees it, built by the window's own construction code with the

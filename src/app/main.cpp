@@ -14,7 +14,6 @@
 #include <vector>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -12,7 +12,6 @@
 #include <cstdio>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

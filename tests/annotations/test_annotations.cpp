@@ -6,7 +6,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class AnnotationsTest : public QObject

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed program's command line, run as a script runs it: the help
 // and the version without a display, also into a full disk, and one line
@@ -8,7 +7,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class AppTest : public QObject

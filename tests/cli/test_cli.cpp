@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
@@ -20,7 +19,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

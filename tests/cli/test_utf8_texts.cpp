@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the command line's answers: each text of the tables is written
 // as its own UTF-8, and stays so however often the tables are readied.
@@ -17,7 +16,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class Utf8TextsTest : public QObject

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli and the verse window answer every press alike: each field of a
 // batch answer that the window shows is the text of its control.
@@ -12,7 +11,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The references of the tables' verses in the Leningrad and English
 // numberings, and the way back.
@@ -14,7 +13,6 @@
 #include <tuple>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

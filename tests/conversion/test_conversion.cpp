@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -7,7 +7,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 // Which count of the tables a row of counts() reads.

@@ -16,7 +16,6 @@
 #include <QTest>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every window in its main states to PNG files, for the eye: the
 // Hebrew must read right, with colons and blanks where the layouts put them
@@ -12,7 +11,6 @@
 #include <QPainter>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class RenderWindows : public QObject

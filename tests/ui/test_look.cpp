@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows look and read: every text whole in the program's fonts and
 // after the platform changes the application's font, colours that read in a
@@ -25,7 +24,6 @@
 #include <functional>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class LookTest : public QObject

@@ -1,4 +1,3 @@
-
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows driven as a user would, their message boxes recorded.
 #include "annotations/notes.h"
@@ -15,7 +14,6 @@
 #include <QTimer>
 
 using namespace Kavmelo;
-
 using namespace Qt::StringLiterals;
 
 class WindowsTest : public QObject
