@@ -28,12 +28,12 @@ private slots:
     void convertsPosition();
     void everyVerseThereAndBack();
     void mapBookLeavesBooksOutsideTheLists();
-    void checkRange_data();
-    void checkRange();
-    void readInput_data();
-    void readInput();
-    void readInputFollowsTheLocale_data();
-    void readInputFollowsTheLocale();
+    void rangeCheck_data();
+    void rangeCheck();
+    void inputReading_data();
+    void inputReading();
+    void inputReadingFollowsTheLocale_data();
+    void inputReadingFollowsTheLocale();
 };
 
 void ConversionTest::convertsPosition_data()
@@ -115,7 +115,7 @@ void ConversionTest::mapBookLeavesBooksOutsideTheLists()
     QCOMPARE(a, qint16(-1));
 }
 
-void ConversionTest::checkRange_data()
+void ConversionTest::rangeCheck_data()
 {
     QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
@@ -156,7 +156,7 @@ void ConversionTest::checkRange_data()
                                          << u" בספר  בראשית    יש  50  פרקים  "_s;
 }
 
-void ConversionTest::checkRange()
+void ConversionTest::rangeCheck()
 {
     QFETCH(Direction, mode);
     QFETCH(int, book);
@@ -178,7 +178,7 @@ void ConversionTest::checkRange()
     }
 }
 
-void ConversionTest::readInput_data()
+void ConversionTest::inputReading_data()
 {
     using namespace InputMessages;
     QTest::addColumn<QString>("txtSdr");
@@ -220,7 +220,7 @@ void ConversionTest::readInput_data()
     QTest::newRow("nan") << u"1"_s << u"nan"_s << 0 << 0 << QString() << Unreadable;
 }
 
-void ConversionTest::readInput()
+void ConversionTest::inputReading()
 {
     QFETCH(QString, txtSdr);
     QFETCH(QString, txtPsk);
@@ -242,7 +242,7 @@ void ConversionTest::readInput()
     }
 }
 
-void ConversionTest::readInputFollowsTheLocale_data()
+void ConversionTest::inputReadingFollowsTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("txtPsk");
@@ -261,7 +261,7 @@ void ConversionTest::readInputFollowsTheLocale_data()
     QTest::newRow("German leading zeros") << u"de_DE"_s << u"007"_s << 7;
 }
 
-void ConversionTest::readInputFollowsTheLocale()
+void ConversionTest::inputReadingFollowsTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QString, txtPsk);
