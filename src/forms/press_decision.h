@@ -47,7 +47,7 @@ using PressDecision = std::variant<PressResult, Refusal>;
 
 // Where the typed input goes: the two field texts, ReadInput (digits or
 // numerals), CheckRange (inside the book, the two edition verses lowered),
-// convert, then the note, the Psalms place and the seder opening of the
+// `convert`, then the note, the Psalms place and the seder opening of the
 // result. `book` is of the list of `mode`.
 PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale);
