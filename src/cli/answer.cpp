@@ -184,16 +184,16 @@ constexpr std::array<JsonPiece, std::size(ResultFields) + 1> JsonPieces = [] {
 constexpr std::size_t OsisField = 8, KjvField = 9;
 static_assert(ResultFields[OsisField].write == osis && ResultFields[KjvField].write == kjv);
 
-// Field `I` of a result in `form`; a constant field, so that its writer is
+// Field `I` of a result in `Form`; a constant field, so that its writer is
 // called directly. `alike` is the chapter of a verse that every numbering
 // numbers alike, none for another verse.
-template<AnswerForm form, std::size_t I>
+template<AnswerForm Form, std::size_t I>
 void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, const OsisChapter *alike)
 {
     constexpr AnswerField field = ResultFields[I];
-    if constexpr (form == AnswerForm::Json) {
+    if constexpr (Form == AnswerForm::Json) {
         out.appendFromBlock(JsonPieces[I].text, JsonPieces[I].size);
-    } else if constexpr (form == AnswerForm::FieldLines) {
+    } else if constexpr (Form == AnswerForm::FieldLines) {
         out.append(field.key, qsizetype(std::char_traits<char>::length(field.key)));
         out.append('\t');
     } else if constexpr (I > 0) {
@@ -204,16 +204,16 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
             out.appendFromBlock(alike->text, alike->size);
             out.appendNumber(press.chapters().verse);
         } else {
-            field.write(out, press, texts, form == AnswerForm::Json);
+            field.write(out, press, texts, Form == AnswerForm::Json);
         }
     } else {
-        field.write(out, press, texts, form == AnswerForm::Json);
+        field.write(out, press, texts, Form == AnswerForm::Json);
     }
-    if constexpr (form == AnswerForm::FieldLines)
+    if constexpr (Form == AnswerForm::FieldLines)
         out.append('\n');
 }
 
-template<AnswerForm form, std::size_t... I>
+template<AnswerForm Form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
 {
     const Utf8Texts &texts = tableTexts();
@@ -222,10 +222,10 @@ void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence
     const Position &chapters = press.chapters();
     const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit);
     const OsisChapter *const alike = chapter.keeps(chapters.verse) ? &chapter : nullptr;
-    (appendField<form, I>(out, press, texts, alike), ...);
-    if constexpr (form == AnswerForm::Json)
+    (appendField<Form, I>(out, press, texts, alike), ...);
+    if constexpr (Form == AnswerForm::Json)
         out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
-    else if constexpr (form == AnswerForm::TableRow)
+    else if constexpr (Form == AnswerForm::TableRow)
         out.append('\n');
 }
 

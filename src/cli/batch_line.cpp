@@ -46,16 +46,16 @@ SplitLine split(QByteArrayView text)
         start = tab + 1;
     };
     // Eight bytes at a time, the first in the lowest bits: a byte that holds
-    // a tab is zero in `word` XOR tabs, which the subtraction marks by its
+    // a tab is zero in `word` XOR `allTabs`, which the subtraction marks by its
     // high bit; a mark that a borrow set falsely is checked away.
-    constexpr quint64 Tabs = 0x0909090909090909, Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    constexpr quint64 allTabs = 0x0909090909090909, ones = 0x0101010101010101, highs = 0x8080808080808080;
     constexpr bool lowestFirst = std::endian::native == std::endian::little;
     const char *at = start;
     for (; lowestFirst && end - at >= 8; at += 8) {
         quint64 word;
         std::memcpy(&word, at, 8);
-        const quint64 x = word ^ Tabs;
-        for (quint64 marks = (x - Ones) & ~x & Highs; marks != 0; marks &= marks - 1) {
+        const quint64 x = word ^ allTabs;
+        for (quint64 marks = (x - ones) & ~x & highs; marks != 0; marks &= marks - 1) {
             const char *const byte = at + std::countr_zero(marks) / 8;
             if (*byte == '\t')
                 tabAt(byte);

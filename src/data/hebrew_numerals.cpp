@@ -21,8 +21,8 @@ constexpr char16_t Alef = u'א';
 QString numeralText(int n)
 {
     // Index 0 is never read: a digit 0 is written as no letter.
-    static constexpr QStringView Tens = u"-יכלמנסעפצ";
-    static constexpr QStringView Units = u"-אבגדהוזחט";
+    static constexpr QStringView tens = u"-יכלמנסעפצ";
+    static constexpr QStringView units = u"-אבגדהוזחט";
     QString text;
     if (n >= 100) {
         text += u'ק';
@@ -35,9 +35,9 @@ QString numeralText(int n)
     if (n == 16)
         return text + u"טז"_s;
     if (n / 10)
-        text += Tens[n / 10];
+        text += tens[n / 10];
     if (n % 10)
-        text += Units[n % 10];
+        text += units[n % 10];
     return text;
 }
 

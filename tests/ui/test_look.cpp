@@ -160,7 +160,7 @@ struct DrawnCaption
     int twips;
 };
 
-const DrawnCaption drawnCaptions[] = {
+const DrawnCaption DrawnCaptions[] = {
     {u"  :  הזן את מספר הסדר"_s, true, 1980},
     {u":  פסוק"_s, true, 645},
     {u":  הפסוק המבוקש נמצא בספר "_s, false, 2250},
@@ -253,7 +253,7 @@ void LookTest::sansSerifFaceIsTheClosestThatFits()
         });
         double distance = 0;
         QStringList widths;
-        for (const DrawnCaption &caption : drawnCaptions) {
+        for (const DrawnCaption &caption : DrawnCaptions) {
             QFont font = msSansSerif(8.25, caption.bold);
             font.setFamily(face);
             const int width = QFontMetrics(font).horizontalAdvance(caption.text);
