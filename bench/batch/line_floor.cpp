@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::size_t Block = 64 * 1024;
+constexpr std::size_t Block = std::size_t{64} * 1024;
 
 char input[Block];
 char output[Block];

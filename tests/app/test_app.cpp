@@ -22,13 +22,17 @@ private slots:
     void unwrittenAnswerFails();
     void leftOverArgumentsRefused_data();
     void leftOverArgumentsRefused();
+    void windowOpens_data();
+    void windowOpens();
 };
 
 namespace {
 
 // The program with no display to open, unless `environment` names one;
-// standard output goes to `output` where one is given.
-Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {}, const QString &output = {})
+// standard output goes to `output` where one is given. A program still
+// running after `timeoutMs` is ended.
+Run run(const QStringList &arguments, const QHash<QString, QString> &environment = {}, const QString &output = {},
+        int timeoutMs = 30000)
 {
     RunOptions options;
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
@@ -36,7 +40,7 @@ Run run(const QStringList &arguments, const QHash<QString, QString> &environment
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         options.environment.insert(it.key(), it.value());
     options.outputFile = output;
-    options.timeoutMs = 30000;
+    options.timeoutMs = timeoutMs;
     return runProgram(QStringLiteral(KAVMELO), arguments, options);
 }
 
@@ -128,6 +132,22 @@ void AppTest::leftOverArgumentsRefused()
     const Run r = run(QStringList{u"-platform"_s, u"offscreen"_s} + arguments);
     QCOMPARE(r.exitCode, 2);
     QVERIFY2(r.err.endsWith(u"kavmelo: "_s + refusal + u" (kavmelo --help lists the options)\n"_s), qPrintable(r.err));
+}
+
+// "--" only ends the options: the window opens and stays until it is closed,
+// where a refusal would end the program at once.
+void AppTest::windowOpens_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--") << QStringList{u"--"_s};
+    QTest::newRow("-- after a Qt option") << QStringList{u"-style"_s, u"Fusion"_s, u"--"_s};
+}
+
+void AppTest::windowOpens()
+{
+    QFETCH(QStringList, arguments);
+    const Run r = run(arguments, {{u"QT_QPA_PLATFORM"_s, u"offscreen"_s}}, {}, 1500);
+    QVERIFY2(r.exitCode == -1, qPrintable(u"ended with status %1: %2"_s.arg(r.exitCode).arg(r.err)));
 }
 
 QTEST_GUILESS_MAIN(AppTest)
