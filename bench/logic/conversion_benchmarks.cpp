@@ -21,7 +21,7 @@ void timeConversion(benchmark::State &run, Direction mode, Position from)
     reportPerVerse(run, 1);
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     for (const SamplePosition &sample : SamplePositions)
         benchmark::RegisterBenchmark((std::string("Conversion/") + sample.name).c_str(), timeConversion, sample.mode,
                                      sample.position);

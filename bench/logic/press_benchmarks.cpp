@@ -49,7 +49,7 @@ void timePress(benchmark::State &run, Direction mode, Position position, bool in
     reportPerVerse(run, 1);
 }
 
-const bool registered = [] {
+const bool Registered = [] {
     for (const SamplePosition &sample : SamplePositions) {
         for (const bool inLetters : {false, true}) {
             const std::string name = std::string("Press/") + sample.name + (inLetters ? " in letters" : " in digits");
