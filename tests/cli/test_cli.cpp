@@ -819,7 +819,7 @@ void CliTest::booksTable()
     QCOMPARE(psalms[u"osis"_s].toString(), u"Ps"_s);
     QCOMPARE(psalms[u"spellings"_s].toVariant().toStringList(),
              (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s, u"Psalm"_s, u"PSA"_s, u"Pss"_s, u"Tehillim"_s,
-                          u"Tehilim"_s, u"Tehillym"_s}));
+                          u"Tehilim"_s, u"Tehillym"_s, u"Psm"_s, u"Pslm"_s, u"Psalter"_s, u"תה׳"_s}));
 }
 
 // Every spelling that books lists, in the case given and in capitals, and

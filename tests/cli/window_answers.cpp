@@ -2,7 +2,7 @@
 #include "window_answers.h"
 
 #include "cli/arguments.h"
-#include "cli/book_names.h"
+#include "forms/book_names.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "verse_window.h"

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/reference_answer.h"
+
+#include "cli/numbering_input.h"
+#include "conversion/bible_references.h"
+#include "data/book_catalogue.h"
+
+#include <QList>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace Kavmelo {
+
+namespace {
+
+// A reference's numbers are ASCII digits or Hebrew letters, read alike in
+// every locale.
+std::variant<PressDecision, QString> pressed(const Reference &reference, const ReferencePosition &position,
+                                             Numbering numbering)
+{
+    if (reference.mode == Direction::ModePrkToSdr)
+        return decideInNumbering(numbering, reference.book, position.unit, position.verse, QLocale::c());
+    return decidePress(reference.mode, reference.book, position.unit, position.verse, QLocale::c());
+}
+
+bool before(const Position &a, const Position &b)
+{
+    return a.unit < b.unit || (a.unit == b.unit && a.verse < b.verse);
+}
+
+std::variant<ReferenceDecision, QString> titleDecision(const Reference &reference)
+{
+    // The psalm read and checked as the window reads and checks a chapter.
+    const PressDecision psalm = decidePress(reference.mode, PrkPsalms, reference.first.unit, u"1"_s, QLocale::c());
+    const PressResult *read = std::get_if<PressResult>(&psalm);
+    if (!read)
+        return ReferenceDecision{psalm, std::nullopt};
+    const std::optional<std::pair<qint16, qint16>> verses = psalmTitleVerses(read->typed.unit);
+    if (!verses)
+        return u"Psalm %1 has no title"_s.arg(read->typed.unit);
+    const auto verse = [&](qint16 number) {
+        return decideTyped(reference.mode, PrkPsalms, {read->typed.unit, number, read->unitInLetters, false});
+    };
+    ReferenceDecision decision{verse(verses->first), std::nullopt};
+    if (verses->second != verses->first)
+        decision.last = std::get<PressResult>(verse(verses->second));
+    return decision;
+}
+
+// The units of the result division from the first verse's to the last's.
+QList<qint16> unitsTouched(const PressResult &first, const PressResult &last)
+{
+    QList<qint16> units;
+    for (qint16 book = first.result.book; book <= last.result.book; ++book) {
+        const qint16 from = book == first.result.book ? first.result.unit : 1;
+        const qint16 to = book == last.result.book  ? last.result.unit
+            : first.mode == Direction::ModeSdrToPrk ? PrkCount(book)
+                                                    : SdrCount(book);
+        for (qint16 unit = from; unit <= to; ++unit)
+            units += unit;
+    }
+    return units;
+}
+
+// One answer without its line end.
+QByteArrayView withoutLineEnd(const ByteBuffer &answer)
+{
+    return answer.view().chopped(1);
+}
+
+} // namespace
+
+std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering)
+{
+    if (reference.psalmTitle)
+        return titleDecision(reference);
+    auto first = pressed(reference, reference.first, numbering);
+    if (const QString *why = std::get_if<QString>(&first))
+        return *why;
+    ReferenceDecision decision{std::get<PressDecision>(first), std::nullopt};
+    const PressResult *firstResult = std::get_if<PressResult>(&decision.first);
+    if (!reference.last || !firstResult)
+        return decision;
+    auto last = pressed(reference, *reference.last, numbering);
+    if (const QString *why = std::get_if<QString>(&last))
+        return *why;
+    const PressDecision &lastDecision = std::get<PressDecision>(last);
+    if (std::holds_alternative<Refusal>(lastDecision))
+        return ReferenceDecision{lastDecision, std::nullopt};
+    const PressResult &lastResult = std::get<PressResult>(lastDecision);
+    if (before(lastResult.typed, firstResult->typed))
+        return u"the range ends before it begins"_s;
+    if (!(lastResult.typed == firstResult->typed))
+        decision.last = lastResult;
+    return decision;
+}
+
+void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form)
+{
+    if (!decision.last)
+        return appendPressAnswer(out, decision.first, form);
+    const PressResult &first = std::get<PressResult>(decision.first);
+    ByteBuffer firstAnswer;
+    ByteBuffer lastAnswer;
+    appendPressAnswer(firstAnswer, first, form);
+    appendPressAnswer(lastAnswer, *decision.last, form);
+    const QList<qint16> units = unitsTouched(first, *decision.last);
+    const auto appendUnits = [&](char between) {
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (i > 0)
+                out.append(between);
+            out.appendNumber(units[i]);
+        }
+    };
+    switch (form) {
+    case AnswerForm::Json:
+        out.append(R"({"first": )");
+        out.append(withoutLineEnd(firstAnswer));
+        out.append(R"(, "last": )");
+        out.append(withoutLineEnd(lastAnswer));
+        out.append(R"(, "units": [)");
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            if (i > 0)
+                out.append(", ");
+            out.appendNumber(units[i]);
+        }
+        out.append("]}\n");
+        return;
+    case AnswerForm::TableRow:
+        out.append("range\t");
+        out.append(withoutLineEnd(firstAnswer));
+        out.append('\t');
+        out.append(withoutLineEnd(lastAnswer));
+        out.append('\t');
+        appendUnits(';');
+        out.append('\n');
+        return;
+    case AnswerForm::FieldLines:
+        for (const auto &[prefix, answer] : {std::pair("first_", &firstAnswer), std::pair("last_", &lastAnswer)}) {
+            for (const QByteArray &line : withoutLineEnd(*answer).toByteArray().split('\n')) {
+                out.append(prefix);
+                out.append(line);
+                out.append('\n');
+            }
+        }
+        out.append("units\t");
+        appendUnits(';');
+        out.append('\n');
+        return;
+    }
+}
+
+} // namespace Kavmelo
