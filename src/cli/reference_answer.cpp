@@ -4,9 +4,12 @@
 #include "cli/numbering_input.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
+#include "data/verse_counts.h"
 
 #include <QList>
 #include <QLocale>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +51,51 @@ std::variant<ReferenceDecision, QString> titleDecision(const Reference &referenc
     return decision;
 }
 
+// The verse of the tables, of the two that a range of chapter positions
+// leads to, that the numbering writes as exactly that range: 1 Kings 18:34,
+// "1 Kings 18:33–34" in English Bibles, whose 18:33 is also part of 18:33
+// of the tables.
+const PressResult *wholeVerse(const Reference &reference, Numbering numbering, std::array<const PressResult *, 2> ends)
+{
+    if (reference.mode != Direction::ModePrkToSdr)
+        return nullptr;
+    const auto first = ReadInput(reference.first.unit, reference.first.verse, QLocale::c());
+    const auto last = ReadInput(reference.last->unit, reference.last->verse, QLocale::c());
+    // Both were pressed, so both read.
+    const TypedInput &from = std::get<TypedInput>(first);
+    const TypedInput &to = std::get<TypedInput>(last);
+    const BibleReference asRead{reference.book, {from.unit, from.verse}, {to.unit, to.verse}};
+    for (const PressResult *end : {ends[1], ends[0]}) {
+        const Position &verse = end->typed;
+        if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
+            return end;
+    }
+    return nullptr;
+}
+
+// The verse of the tables after `found`, where `found` is the first of two
+// that hold one chapter position of the numbering and only the second is
+// written as exactly that verse: English 1 Kings 22:22 is part of 22:21 of
+// the tables, and all of 22:22.
+std::optional<PressResult> nextWrittenSo(const Reference &reference, Numbering numbering, const PressResult &found)
+{
+    if (reference.mode != Direction::ModePrkToSdr || numbering == Numbering::Tables)
+        return std::nullopt;
+    const auto typed = ReadInput(reference.first.unit, reference.first.verse, QLocale::c());
+    const TypedInput &read = std::get<TypedInput>(typed);
+    const BibleReference asRead{reference.book, {read.unit, read.verse}, {read.unit, read.verse}};
+    const Position &verse = found.typed;
+    if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
+        return std::nullopt;
+    Position next{verse.book, verse.unit, qint16(verse.verse + 1)};
+    if (next.verse > PskInPrk(next.book, next.unit))
+        next = {verse.book, qint16(verse.unit + 1), 1};
+    if (next.unit > PrkCount(next.book) || !(referenceIn(numbering, next.book, next.unit, next.verse) == asRead))
+        return std::nullopt;
+    return std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, next.book,
+                                             {next.unit, next.verse, found.unitInLetters, found.verseInLetters}));
+}
+
 // The units of the result division from the first verse's to the last's.
 QList<qint16> unitsTouched(const PressResult &first, const PressResult &last)
 {
@@ -80,8 +128,13 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
         return *why;
     ReferenceDecision decision{std::get<PressDecision>(first), std::nullopt};
     const PressResult *firstResult = std::get_if<PressResult>(&decision.first);
-    if (!reference.last || !firstResult)
+    if (!firstResult)
         return decision;
+    if (!reference.last) {
+        if (const std::optional<PressResult> exact = nextWrittenSo(reference, numbering, *firstResult))
+            decision.first = *exact;
+        return decision;
+    }
     auto last = pressed(reference, *reference.last, numbering);
     if (const QString *why = std::get_if<QString>(&last))
         return *why;
@@ -91,6 +144,8 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
     const PressResult &lastResult = std::get<PressResult>(lastDecision);
     if (before(lastResult.typed, firstResult->typed))
         return u"the range ends before it begins"_s;
+    if (const PressResult *whole = wholeVerse(reference, numbering, {firstResult, &lastResult}))
+        return ReferenceDecision{*whole, std::nullopt};
     if (!(lastResult.typed == firstResult->typed))
         decision.last = lastResult;
     return decision;

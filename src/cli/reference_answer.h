@@ -28,7 +28,10 @@ struct ReferenceDecision
 // `numbering`; a psalm's title, the same verses in every numbering, and a
 // seder position have one. A range whose first and last position are one
 // verse of the tables (a verse that the numbering divides, as OSIS writes
-// Exodus 20:13 "Exod.20.13-Exod.20.16") is that verse. Why the numbering
+// Exodus 20:13 "Exod.20.13-Exod.20.16") is that verse. Where two verses of
+// the tables hold a position of the numbering, the one that the numbering
+// writes as exactly the reference read is pressed, else the first, so that
+// every reference that Kavmelo writes reads back to its verse. Why the numbering
 // has no such verse, the psalm no title, or the range ends before it
 // begins, in English instead.
 std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering);
