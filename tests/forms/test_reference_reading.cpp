@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/versification.h"
 #include "forms/reference_reading.h"
 
 #include <QTest>
@@ -38,6 +39,7 @@ class ReferenceReadingTest : public QObject
 private slots:
     void reference_data();
     void reference();
+    void abbreviations();
 };
 
 void ReferenceReadingTest::reference_data()
@@ -147,6 +149,204 @@ void ReferenceReadingTest::reference()
     QFETCH(QString, text);
     QFETCH(QString, read);
     QCOMPARE(readAs(text), read);
+}
+
+// The abbreviations of the Old Testament's books that English references
+// use, from the SBL Handbook's and the Chicago Manual's lists (the
+// traditional and the shorter forms) and common use, and the Hebrew
+// abbreviations of Hebrew study texts, each with its OSIS book. The Hebrew
+// ones are read with the Hebrew geresh and gershayim and with the ASCII
+// apostrophe and quotation mark.
+void ReferenceReadingTest::abbreviations()
+{
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } english[] = {{u"Gen", u"Gen"},
+                   {u"Gen.", u"Gen"},
+                   {u"Ge", u"Gen"},
+                   {u"Gn", u"Gen"},
+                   {u"Exod", u"Exod"},
+                   {u"Exod.", u"Exod"},
+                   {u"Exo", u"Exod"},
+                   {u"Ex", u"Exod"},
+                   {u"Lev", u"Lev"},
+                   {u"Lev.", u"Lev"},
+                   {u"Le", u"Lev"},
+                   {u"Lv", u"Lev"},
+                   {u"Num", u"Num"},
+                   {u"Num.", u"Num"},
+                   {u"Nu", u"Num"},
+                   {u"Nm", u"Num"},
+                   {u"Nb", u"Num"},
+                   {u"Deut", u"Deut"},
+                   {u"Deut.", u"Deut"},
+                   {u"De", u"Deut"},
+                   {u"Dt", u"Deut"},
+                   {u"Josh", u"Josh"},
+                   {u"Josh.", u"Josh"},
+                   {u"Jos", u"Josh"},
+                   {u"Jsh", u"Josh"},
+                   {u"Judg", u"Judg"},
+                   {u"Judg.", u"Judg"},
+                   {u"Jdg", u"Judg"},
+                   {u"Jg", u"Judg"},
+                   {u"Jgs", u"Judg"},
+                   {u"Jdgs", u"Judg"},
+                   {u"Ruth", u"Ruth"},
+                   {u"Ru", u"Ruth"},
+                   {u"Rth", u"Ruth"},
+                   {u"1 Sam", u"1Sam"},
+                   {u"1 Sam.", u"1Sam"},
+                   {u"1 Sa", u"1Sam"},
+                   {u"1 Sm", u"1Sam"},
+                   {u"1Sam", u"1Sam"},
+                   {u"I Sam", u"1Sam"},
+                   {u"I Samuel", u"1Sam"},
+                   {u"1st Samuel", u"1Sam"},
+                   {u"First Samuel", u"1Sam"},
+                   {u"2 Sam", u"2Sam"},
+                   {u"2 Sm", u"2Sam"},
+                   {u"II Sam", u"2Sam"},
+                   {u"2Sa", u"2Sam"},
+                   {u"1 Kgs", u"1Kgs"},
+                   {u"1 Kings", u"1Kgs"},
+                   {u"1 Ki", u"1Kgs"},
+                   {u"1Kgs", u"1Kgs"},
+                   {u"I Kings", u"1Kgs"},
+                   {u"2 Kgs", u"2Kgs"},
+                   {u"2 Ki", u"2Kgs"},
+                   {u"II Kgs", u"2Kgs"},
+                   {u"2 Kin", u"2Kgs"},
+                   {u"1 Chr", u"1Chr"},
+                   {u"1 Chron", u"1Chr"},
+                   {u"1 Chron.", u"1Chr"},
+                   {u"1 Ch", u"1Chr"},
+                   {u"I Chron", u"1Chr"},
+                   {u"I Chr", u"1Chr"},
+                   {u"2 Chr", u"2Chr"},
+                   {u"2 Chron", u"2Chr"},
+                   {u"2 Chron.", u"2Chr"},
+                   {u"II Chron", u"2Chr"},
+                   {u"2 Ch", u"2Chr"},
+                   {u"Ezra", u"Ezra"},
+                   {u"Ezr", u"Ezra"},
+                   {u"Neh", u"Neh"},
+                   {u"Neh.", u"Neh"},
+                   {u"Ne", u"Neh"},
+                   {u"Esth", u"Esth"},
+                   {u"Esth.", u"Esth"},
+                   {u"Est", u"Esth"},
+                   {u"Es", u"Esth"},
+                   {u"Job", u"Job"},
+                   {u"Jb", u"Job"},
+                   {u"Ps", u"Ps"},
+                   {u"Ps.", u"Ps"},
+                   {u"Pss", u"Ps"},
+                   {u"Psa", u"Ps"},
+                   {u"Psalm", u"Ps"},
+                   {u"Psm", u"Ps"},
+                   {u"Pslm", u"Ps"},
+                   {u"Prov", u"Prov"},
+                   {u"Prov.", u"Prov"},
+                   {u"Pr", u"Prov"},
+                   {u"Prv", u"Prov"},
+                   {u"Eccl", u"Eccl"},
+                   {u"Eccl.", u"Eccl"},
+                   {u"Eccles", u"Eccl"},
+                   {u"Eccles.", u"Eccl"},
+                   {u"Ecc", u"Eccl"},
+                   {u"Ec", u"Eccl"},
+                   {u"Qoh", u"Eccl"},
+                   {u"Song", u"Song"},
+                   {u"Song of Sol", u"Song"},
+                   {u"Song of Sol.", u"Song"},
+                   {u"Sg", u"Song"},
+                   {u"Cant", u"Song"},
+                   {u"SOS", u"Song"},
+                   {u"Isa", u"Isa"},
+                   {u"Isa.", u"Isa"},
+                   {u"Is", u"Isa"},
+                   {u"Jer", u"Jer"},
+                   {u"Jer.", u"Jer"},
+                   {u"Je", u"Jer"},
+                   {u"Jr", u"Jer"},
+                   {u"Lam", u"Lam"},
+                   {u"Lam.", u"Lam"},
+                   {u"La", u"Lam"},
+                   {u"Ezek", u"Ezek"},
+                   {u"Ezek.", u"Ezek"},
+                   {u"Eze", u"Ezek"},
+                   {u"Ezk", u"Ezek"},
+                   {u"Dan", u"Dan"},
+                   {u"Dan.", u"Dan"},
+                   {u"Da", u"Dan"},
+                   {u"Dn", u"Dan"},
+                   {u"Hos", u"Hos"},
+                   {u"Hos.", u"Hos"},
+                   {u"Ho", u"Hos"},
+                   {u"Joel", u"Joel"},
+                   {u"Jl", u"Joel"},
+                   {u"Amos", u"Amos"},
+                   {u"Am", u"Amos"},
+                   {u"Obad", u"Obad"},
+                   {u"Obad.", u"Obad"},
+                   {u"Ob", u"Obad"},
+                   {u"Oba", u"Obad"},
+                   {u"Jonah", u"Jonah"},
+                   {u"Jon", u"Jonah"},
+                   {u"Jnh", u"Jonah"},
+                   {u"Mic", u"Mic"},
+                   {u"Mic.", u"Mic"},
+                   {u"Mi", u"Mic"},
+                   {u"Nah", u"Nah"},
+                   {u"Nah.", u"Nah"},
+                   {u"Na", u"Nah"},
+                   {u"Hab", u"Hab"},
+                   {u"Hab.", u"Hab"},
+                   {u"Hb", u"Hab"},
+                   {u"Zeph", u"Zeph"},
+                   {u"Zeph.", u"Zeph"},
+                   {u"Zep", u"Zeph"},
+                   {u"Zp", u"Zeph"},
+                   {u"Hag", u"Hag"},
+                   {u"Hag.", u"Hag"},
+                   {u"Hg", u"Hag"},
+                   {u"Zech", u"Zech"},
+                   {u"Zech.", u"Zech"},
+                   {u"Zec", u"Zech"},
+                   {u"Zc", u"Zech"},
+                   {u"Mal", u"Mal"},
+                   {u"Mal.", u"Mal"},
+                   {u"Ml", u"Mal"}};
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } hebrew[] = {{u"בר׳", u"Gen"},   {u"ברא׳", u"Gen"},  {u"שמ׳", u"Exod"},  {u"ויק׳", u"Lev"},  {u"במ׳", u"Num"},
+                  {u"במד׳", u"Num"},  {u"דב׳", u"Deut"},  {u"דבר׳", u"Deut"}, {u"יהו׳", u"Josh"}, {u"שופ׳", u"Judg"},
+                  {u"שמ״א", u"1Sam"}, {u"שמ״ב", u"2Sam"}, {u"מל״א", u"1Kgs"}, {u"מל״ב", u"2Kgs"}, {u"יש׳", u"Isa"},
+                  {u"ישע׳", u"Isa"},  {u"יר׳", u"Jer"},   {u"ירמ׳", u"Jer"},  {u"יח׳", u"Ezek"},  {u"יחז׳", u"Ezek"},
+                  {u"הו׳", u"Hos"},   {u"נח׳", u"Nah"},   {u"מל׳", u"Mal"},   {u"תה׳", u"Ps"},    {u"מש׳", u"Prov"},
+                  {u"קה׳", u"Eccl"},  {u"שה״ש", u"Song"}, {u"איכ׳", u"Lam"},  {u"דנ׳", u"Dan"},   {u"עז׳", u"Ezra"},
+                  {u"נחמ׳", u"Neh"},  {u"אס׳", u"Esth"},  {u"אסת׳", u"Esth"}, {u"דה״א", u"1Chr"}, {u"דהי״א", u"1Chr"},
+                  {u"דה״ב", u"2Chr"}, {u"דהי״ב", u"2Chr"}};
+    QStringList unread;
+    const auto check = [&](const QString &name, const char16_t *osis) {
+        const auto read = readReference(name + u" 1:1"_s);
+        const Reference *reference = std::get_if<Reference>(&read);
+        if (!reference || osisBook(reference->book) != QStringView(osis))
+            unread += name;
+    };
+    for (const auto &name : english)
+        check(QString::fromUtf16(name.name), name.osis);
+    for (const auto &name : hebrew) {
+        const QString marked = QString::fromUtf16(name.name);
+        check(marked, name.osis);
+        check(QString(marked).replace(u'\u05F3', u'\'').replace(u'\u05F4', u'"'), name.osis);
+    }
+    QCOMPARE(unread, QStringList());
 }
 
 QTEST_GUILESS_MAIN(ReferenceReadingTest)
