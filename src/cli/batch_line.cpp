@@ -3,6 +3,7 @@
 
 #include "cli/arguments.h"
 #include "cli/numbering_input.h"
+#include "cli/plain_reference.h"
 #include "cli/reference_answer.h"
 #include "data/verse_counts.h"
 #include "forms/book_names.h"
@@ -151,6 +152,11 @@ bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, Answ
 // line of four fields whose tabs are missing.
 bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
 {
+    if (const std::optional<PlainReference> plain = readPlainReference(line.text);
+        plain && (plain->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
+        appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form);
+        return true;
+    }
     const auto read = readReference(decoded(line.text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return lineError(out, line, error->what, form);

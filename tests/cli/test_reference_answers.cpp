@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every reference that Kavmelo writes reads back to its verse, and a range
 // is answered in each of the three forms.
+#include "cli/batch_line.h"
 #include "cli/reference_answer.h"
 #include "data/book_catalogue.h"
+#include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "data/versification.h"
 #include "forms/result_references.h"
 
 #include <QHash>
@@ -61,6 +64,7 @@ class ReferenceAnswersTest : public QObject
 private slots:
     void everyWrittenReferenceReadsBack();
     void rangeForms();
+    void batchLinesAsRead();
 };
 
 // Every verse pressed from chapters and from sedarim, in digits and in
@@ -175,6 +179,63 @@ void ReferenceAnswersTest::rangeForms()
     QVERIFY(!std::get<ReferenceDecision>(one).last);
     // A range that ends before it begins is refused in words.
     QCOMPARE(std::get<QString>(readBack(u"Gen 27:10-27:5"_s, Numbering::Tables)), u"the range ends before it begins"_s);
+}
+
+// A batch reads the commonest references from their bytes: every verse in
+// the forms that Bible programs and the window write, in digits and in
+// letters, and forms beside them that it must leave to the reader, are
+// answered as the reader and the press answer them.
+void ReferenceAnswersTest::batchLinesAsRead()
+{
+    QStringList lines{
+        u"Gen:27:5"_s,          u"בראשית סדר.24 5"_s,    u"שמואל א ג"_s,  u"Ruth verse 1 5"_s,
+        u"Gen 0 5"_s,           u"Gen 27 0"_s,           u"Obad 5"_s,     u"בראשית ך ה"_s,
+        u"Gen 1234567890 5"_s,  u"gen.27.5"_s,           u"Gen. 27:5"_s,  u"Gen 27:5-8"_s,
+        u"שמואל ג ד"_s,         u"Genesis seder 24 5"_s, u"רות פסוק 0"_s, u"רות פסוק כג ה"_s,
+        u"Song of Songs 2 3"_s, u"Gen  27 5"_s,          u"Gen 27  5"_s,  u"קינות (איכה) קינה ג ה"_s,
+        u"איכה קינה ג ה"_s,     u"Lam lament 3 5"_s,
+    };
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        const QString osis = osisBook(book).toString();
+        const QString hebrew = PrkBookNames(book).trimmed();
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                lines += u"%1.%2.%3"_s.arg(osis).arg(chapter).arg(verse);
+                lines += u"%1 %2:%3"_s.arg(osis).arg(chapter).arg(verse);
+                lines += hebrew + u' ' + HebNumerals(chapter).Text + u' ' + HebNumerals(verse).Text;
+            }
+        }
+    }
+    for (qint16 book = 1; book <= SdrBookCount; ++book) {
+        const QString name = SdrBookNames(book).trimmed();
+        const bool scroll = book == SdrRuth || book == SdrSongOfSongs;
+        const QString word = scroll ? u" פסוק "_s : book == SdrLamentations ? u" קינה "_s : u" סדר "_s;
+        for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
+            for (qint16 verse = 1; verse <= PskInSdr(book, seder); ++verse) {
+                for (const bool letters : {false, true}) {
+                    const QString unitText = letters ? HebNumerals(seder).Text : QString::number(seder);
+                    const QString verseText = letters ? HebNumerals(verse).Text : QString::number(verse);
+                    lines += name + word + (scroll ? verseText : unitText + u' ' + verseText);
+                }
+            }
+        }
+    }
+    const BatchReading reading(QLocale::c());
+    qint64 number = 0;
+    for (const QString &text : lines) {
+        const QByteArray bytes = text.toUtf8();
+        ByteBuffer batch;
+        appendBatchAnswer(batch, BatchLine{bytes, ++number}, reading, AnswerForm::Json);
+        ByteBuffer read;
+        const auto decided = readBack(text, Numbering::Tables);
+        if (const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided))
+            appendReferenceAnswer(read, *decision, AnswerForm::Json);
+        const QJsonObject answer = QJsonDocument::fromJson(batch.view().toByteArray()).object();
+        if (answer.contains(u"line"_s))
+            QVERIFY2(!std::holds_alternative<ReferenceDecision>(decided), qPrintable(text));
+        else
+            QVERIFY2(batch.view() == read.view(), qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(ReferenceAnswersTest)
