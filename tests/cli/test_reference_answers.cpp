@@ -3,6 +3,7 @@
 // is answered in each of the three forms.
 #include "cli/batch_line.h"
 #include "cli/reference_answer.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
@@ -71,14 +72,14 @@ private slots:
 // letters, and every reference that the window copies read back: the OSIS
 // reference in the Leningrad numbering, the English one in the English
 // numbering (a psalm's title through "Psalm N, title"), the Hebrew one as it
-// stands. Each leads to the verse it was written for, in its numbers'
-// form; where two verses of the tables share one reference of a numbering
-// (1 Samuel 20:42 of English Bibles), to the first of them, and a psalm's
-// title of two verses to the range of both.
+// stands; and the kjv field of the answers, OSIS in the English numbering. Each leads to the verse it was written for,
+// in its numbers' form; where two verses of the tables share one reference of a numbering (1 Samuel 20:42 of English
+// Bibles), to the first of them, and a psalm's title of two verses to the range of both.
 void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
 {
     QHash<QString, Position> firstWithOsis;
     QHash<QString, Position> firstWithEnglish;
+    QHash<QString, Position> firstWithKjv;
     int read = 0;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
@@ -88,6 +89,8 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
                         decideTyped(Direction::ModePrkToSdr, book, {chapter, verse, letters, letters}));
                     const ResultReferences written = referencesOf(press);
                     const Position here = press.typed;
+                    // The kjv field of an answer: OSIS in the English numbering.
+                    const QString kjv = osisText(referenceIn(Numbering::English, here.book, here.unit, here.verse));
 
                     // The seder position, read back to the chapter and verse.
                     const Landing hebrew = landing(written.hebrew, Numbering::Tables);
@@ -101,6 +104,7 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
 
                     for (const auto &[text, numbering, firstWith] :
                          {std::tuple(written.osis, Numbering::Leningrad, &firstWithOsis),
+                          std::tuple(kjv, Numbering::English, &firstWithKjv),
                           std::tuple(written.english, Numbering::English, &firstWithEnglish)}) {
                         if (text.isEmpty())
                             continue;
