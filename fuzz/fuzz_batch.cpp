@@ -5,9 +5,9 @@
 // limit may fall between reads. The high four bits of byte 0 choose the
 // locale of --locale and the numbering of --numbering (C and the tables'
 // above the last). Each line's answer, in both output forms, must be what the
-// verse window shows for the same press in the tables' numbering, and in
-// another the reference of that numbering must hold the chapter and verse
-// typed.
+// verse window shows for the same press; a line to sedarim in another
+// numbering than the tables' must have the chapter and verse typed in the
+// reference of that numbering.
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "fuzz_check.h"
@@ -122,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BatchInput::Take answer = [&](const BatchLine &line) {
         require(line.number == ++lines, "lines are numbered in order from 1");
         require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
-        if (reading.numbering == Numbering::Tables) {
+        // The window counts chapters and verses as the tables do; a line to
+        // chapters reads no numbering.
+        if (reading.numbering == Numbering::Tables || !line.text.startsWith("to-sedarim\t")) {
             const QString difference = differenceFromWindow(line, reading);
             require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
         }
