@@ -6,11 +6,11 @@
 #include "forms/reference_reading.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "strict_utf8.h"
 #include "verse_window.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -29,14 +29,6 @@ struct TypedLine
     bool reference = false; // read in the C locale, as references are
 };
 
-// The fields as a user would type them: the bytes in UTF-8, a byte-order
-// mark at a field's start kept as a character.
-QString typed(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(bytes);
-}
-
 // A batch line of one field, a reference, unless it begins with a direction.
 bool isReferenceLine(const BatchLine &line)
 {
@@ -49,7 +41,7 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     if (line.tooLong)
         return std::nullopt;
     if (isReferenceLine(line)) {
-        const auto read = readReference(typed(line.text));
+        const auto read = readReference(strictUtf8(line.text));
         const Reference *reference = std::get_if<Reference>(&read);
         if (!reference)
             return std::nullopt;
@@ -68,10 +60,10 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     const std::optional<Direction> mode = readDirection(fields[0]);
     if (!mode)
         return std::nullopt;
-    const FoundBook book = findBook(*mode, typed(fields[1]));
+    const FoundBook book = findBook(*mode, strictUtf8(fields[1]));
     if (book.book == 0)
         return std::nullopt;
-    return TypedLine{*mode, book.book, typed(fields[2]), typed(fields[3])};
+    return TypedLine{*mode, book.book, strictUtf8(fields[2]), strictUtf8(fields[3])};
 }
 
 QString differs(const char *what, const QString &cli, const QString &window)
@@ -98,7 +90,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     // A range, a psalm's title and a chapter reference of another numbering
     // are answered as no one press of the window is.
     if (isReferenceLine(line)) {
-        const auto reference = readReference(typed(line.text));
+        const auto reference = readReference(strictUtf8(line.text));
         if (const Reference *given = std::get_if<Reference>(&reference); given
             && (given->last || given->psalmTitle
                 || (given->mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables)))
