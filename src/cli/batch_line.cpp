@@ -149,7 +149,7 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
         appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form);
         return true;
     }
-    const auto read = readReference(decoded(line.text));
+    const auto read = readReference(typedText(line.text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return lineError(out, line, error->what, form);
     const auto decided = decideReference(std::get<Reference>(read), reading.numbering);
