@@ -31,8 +31,8 @@ void AnnotationsTest::noteTexts()
     QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
     QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
     QCOMPARE(MsgNotes(MsgNote::Neh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
-    for (int slot : {3, 4, 9, 10, 11, 15})
-        QVERIFY2(MsgNotes(slot).isEmpty(), qPrintable(QString::number(slot)));
+    for (const MsgNote note : AllMsgNotes)
+        QVERIFY2(!MsgNotes(note).trimmed().isEmpty(), qPrintable(QString::number(int(note))));
 }
 
 // Rows of the two tables of notes: seder-to-chapter takes a chapter-book
