@@ -136,9 +136,4 @@ QString noteText(const NoteLine &line)
     return text;
 }
 
-QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
-{
-    return noteText(noteFor(mode, book, unit, verse, gen32Shifted, neh7Has73));
-}
-
 } // namespace Kavmelo

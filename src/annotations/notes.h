@@ -70,8 +70,4 @@ NoteLine noteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool ge
 // The text of a message line.
 QString noteText(const NoteLine &line);
 
-// The message line of a result: `noteText` of `noteFor`.
-QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
-                  bool neh7Has73 = false);
-
 } // namespace Kavmelo
