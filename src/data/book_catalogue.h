@@ -19,9 +19,6 @@ inline constexpr qint16 PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, Prk
 
 const QString &SdrBookNames(int book);
 const QString &PrkBookNames(int book);
-// A seder-book's name as the program stores it, for what shows the names
-// without the rest of the tables.
-QStringView storedSdrBookName(int book);
 
 // Sedarim of a seder-book (the five laments for Lamentations, one unit for
 // Ruth and Song of Songs, which have no sedarim).
