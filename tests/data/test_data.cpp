@@ -116,11 +116,6 @@ void DataTest::counts()
 // conversion depends on it.
 void DataTest::totalsAgreeBookByBook()
 {
-    const QList<QList<int>> prkBooksOf = {
-        {},   {1},    {2},      {3},     {4},  {5},  {6},
-        {7},  {8, 9}, {10, 11}, {13},    {14}, {12}, {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
-        {31}, {27},   {29},     {28},    {33}, {30}, {32},
-        {35}, {34},   {36, 37}, {38, 39}};
     int sedarim = 0, chapters = 0, sdrVerses = 0, prkVerses = 0;
     for (int s = 1; s <= SdrBookCount; ++s) {
         int sdrTotal = 0;
@@ -130,7 +125,7 @@ void DataTest::totalsAgreeBookByBook()
         }
         QCOMPARE(PskInSdr(s, SdrCount(s) + 1), qint16(0));
         int prkTotal = 0;
-        for (int c : prkBooksOf[s]) {
+        for (int c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
             int sum = 0;
             for (int u = 1; u <= PrkCount(c); ++u)
                 sum += PskInPrk(c, u);
