@@ -63,6 +63,7 @@ private slots:
     void conversion();
     void genesisOtherEditionVerse();
     void nehemiahExtraVerseIsNotedOnce();
+    void openingShownThenCleared_data();
     void openingShownThenCleared();
     void lettersFollowEachFieldPerPress();
     void ruthAfterActivationAndAfterReDo();
@@ -229,12 +230,41 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
 }
 
+// Job's seder 7 opens with words of its own; whatever follows its result
+// takes them away.
+enum class AfterOpening { SederWithout, Refusal, AnotherSearch, Back };
+Q_DECLARE_METATYPE(AfterOpening)
+
+void FormsTest::openingShownThenCleared_data()
+{
+    QTest::addColumn<AfterOpening>("after");
+    QTest::newRow("a seder without an opening") << AfterOpening::SederWithout;
+    QTest::newRow("a refusal") << AfterOpening::Refusal;
+    QTest::newRow("another search") << AfterOpening::AnotherSearch;
+    QTest::newRow("back to the books") << AfterOpening::Back;
+}
+
 void FormsTest::openingShownThenCleared()
 {
+    QFETCH(AfterOpening, after);
     VerseWindow w = activated(Direction::ModeSdrToPrk, 16);
     press(w, u"7"_s, u"1"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, SdrOpenings(20));
-    press(w, u"3"_s, u"1"_s);
+    switch (after) {
+    case AfterOpening::SederWithout:
+        press(w, u"3"_s, u"1"_s);
+        break;
+    case AfterOpening::Refusal:
+        press(w, u"9"_s, u"1"_s);
+        QCOMPARE(w.messages.shown.size(), 1);
+        break;
+    case AfterOpening::AnotherSearch:
+        reDo(w.form, w.state);
+        break;
+    case AfterOpening::Back:
+        back(w.form);
+        break;
+    }
     QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
 }
 
