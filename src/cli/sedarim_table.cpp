@@ -17,18 +17,16 @@ Position pressed(qint16 book, qint16 seder, qint16 verse)
     return std::get<PressResult>(decideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
 }
 
-// A seder of Psalms that opens with a psalm's title opens, in English
-// Bibles, with the psalm's first numbered verse.
+// A seder's first or last verse in `numbering`: the first or the last verse
+// of that numbering that the verse of the tables is. No seder opens or ends
+// with a psalm's title, which English Bibles leave unnumbered.
 QString firstVerseIn(Numbering numbering, const Position &first)
 {
-    qint16 verse = first.verse;
-    BibleReference reference = referenceIn(numbering, first.book, first.unit, verse);
-    while (reference.isTitle())
-        reference = referenceIn(numbering, first.book, first.unit, ++verse);
+    const BibleReference reference = referenceIn(numbering, first.book, first.unit, first.verse);
+    Q_ASSERT(!reference.isTitle());
     return osisVerse(reference.book, reference.first);
 }
 
-// No seder ends with a psalm's title.
 QString lastVerseIn(Numbering numbering, const Position &last)
 {
     const BibleReference reference = referenceIn(numbering, last.book, last.unit, last.verse);

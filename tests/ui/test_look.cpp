@@ -87,9 +87,9 @@ void visitScenes(const Look &look)
         look(u"seder opening %1"_s.arg(slot), *verses);
     }
     auto *message = control<ReadingOrderLabel>(verses, u"lblMsg"_s);
-    for (int slot = int(MsgNote::General); slot <= int(MsgNote::Neh7Of73); ++slot) {
-        message->setStoredText(MsgNotes(slot));
-        look(u"note %1"_s.arg(slot), *verses);
+    for (const MsgNote note : AllMsgNotes) {
+        message->setStoredText(MsgNotes(note));
+        look(u"note %1"_s.arg(int(note)), *verses);
     }
 
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
