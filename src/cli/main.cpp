@@ -4,6 +4,7 @@
 #include "cli/batch_line.h"
 #include "cli/book_names.h"
 #include "cli/command_line.h"
+#include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
@@ -116,12 +117,17 @@ int tanakhYomi(const Invocation &invocation)
         return Status::UsageFault;
     }
     StandardOutput out;
-    if (!invocation.json)
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (invocation.ics)
+        out.write(icsBegin());
+    else if (!invocation.json)
         out.write(tanakhYomiHeading());
     for (QDate date = from; date <= to && !out.error(); date = date.addDays(1)) {
         const TanakhYomiDay day = tanakhYomiDay(date);
-        out.write(invocation.json ? tanakhYomiJsonLine(day) : tanakhYomiRow(day));
+        out.write(invocation.ics ? icsEvent(day, now) : invocation.json ? tanakhYomiJsonLine(day) : tanakhYomiRow(day));
     }
+    if (invocation.ics)
+        out.write(icsEnd());
     return closed(out, Status::Answered);
 }
 
