@@ -35,11 +35,20 @@ function verses(text) {
   return [book, +m[2], +m[3], book, +(m[4] ?? m[2]), +(m[5] ?? m[3])];
 }
 
-let days = 0, readings = 0;
+// Every day of the range, in order: a program that stopped early has not
+// been compared.
+const first = new Date(Date.UTC(1948, 9, 26)), last = '2100-12-31';
+let days = 0, readings = 0, lastDate = '';
 const faults = [];
 const verseDifferences = new Map();
 for await (const line of createInterface({ input: process.stdin })) {
   const ours = JSON.parse(line);
+  const expected = new Date(first.getTime() + days * 86400000).toISOString().slice(0, 10);
+  if (ours.date !== expected) {
+    faults.push(`day ${days + 1} is ${ours.date}, not ${expected}`);
+    break;
+  }
+  lastDate = ours.date;
   const [y, mo, d] = ours.date.split('-').map(Number);
   const theirs = tanakhYomi(new Date(y, mo - 1, d));
   ++days;
@@ -73,6 +82,7 @@ for (const [key, text] of verseDifferences) {
   if (ours[0] !== ours[3] || (book === 24 && (seder === 18 || seder === 19))) expected.push(`${key}: ${text}`);
   else faults.push(`verses of seder-book ${book} seder ${seder}: Hebcal ${text}`);
 }
+if (lastDate !== last) faults.push(`the days end on ${lastDate}, not ${last}`);
 console.log(`${days} days, ${readings} readings; ${expected.length} sedarim whose verses differ as known:`);
 for (const line of expected) console.log(`  ${line}`);
 for (const fault of faults.slice(0, 50)) console.error(fault);

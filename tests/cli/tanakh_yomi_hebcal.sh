@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every day of the cycle from its start to the end of 2100 against Hebcal's
 # published schedule. Needs node and @hebcal/learning installed outside the
 # tree (tools/install-hebcal-learning.sh); skipped (77) without them.
-set -eu
+set -euo pipefail
 cli=$1
 modules=${KAVMELO_HEBCAL_MODULES:-/tmp/kavmelo-hebcal/node_modules}
 if ! command -v node >/dev/null || [ ! -d "$modules/@hebcal/learning" ]; then

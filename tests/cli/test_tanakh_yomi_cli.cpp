@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli tanakh-yomi run as a script runs it: the reading of a day or a
 // range of days, plain, as JSON and as an iCalendar file.
+#include "cli/ics_calendar.h"
 #include "common/run_program.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -59,6 +61,8 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void calendarFileOfALeapYear();
+    void foldingKeepsUtf8Whole_data();
+    void foldingKeepsUtf8Whole();
 };
 
 void TanakhYomiCliTest::oneDay_data()
@@ -239,6 +243,45 @@ void TanakhYomiCliTest::calendarFileOfALeapYear()
     QVERIFY(parsed.out.contains(u"2026-10-08\tJoshua, seder 4, second half: Joshua 8:1–32\n"_s));
     QVERIFY(parsed.out.contains(u"2026-09-15\tChronicles, seder 11: 1 Chronicles 28:10–2 Chronicles 2:2\n"_s));
     QVERIFY(parsed.out.contains(u"2027-09-22\tChronicles, seder 1, second round: 1 Chronicles 1:1–4:9\n"_s));
+}
+
+// Hebrew letters are two octets, the en dash three: a fold at 75 octets that
+// fell inside one would leave a line that is not UTF-8.
+void TanakhYomiCliTest::foldingKeepsUtf8Whole_data()
+{
+    QTest::addColumn<QString>("text");
+    for (int lead = 0; lead < 3; ++lead) {
+        QTest::addRow("Hebrew after %d octets", lead) << QString(lead, u'x') + QString(120, u'א');
+        QTest::addRow("dashes after %d octets", lead) << QString(lead, u'x') + QString(80, u'–');
+    }
+    // "DESCRIPTION:" is 12 octets.
+    QTest::newRow("75 octets, one line") << QString(54, u'x') + u"אבג–"_s;
+    QTest::newRow("76 octets, folded") << QString(55, u'x') + u"אבג–"_s;
+}
+
+void TanakhYomiCliTest::foldingKeepsUtf8Whole()
+{
+    QFETCH(QString, text);
+    const QByteArray content = "DESCRIPTION:" + text.toUtf8();
+    const QByteArray folded = foldedLine(content);
+    QVERIFY(folded.endsWith("\r\n"));
+    QByteArray unfolded;
+    const QList<QByteArray> lines = folded.chopped(2).split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (i + 1 < lines.size()) {
+            QVERIFY(line.endsWith('\r'));
+            line.chop(1);
+        }
+        QVERIFY2(line.size() <= 75, line.constData());
+        QVERIFY(i == 0 || line.startsWith(' '));
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString decoded = decoder(line);
+        QVERIFY2(!decoder.hasError(), qPrintable(u"line %1 is not UTF-8"_s.arg(i + 1)));
+        unfolded += i == 0 ? line : line.sliced(1);
+    }
+    QCOMPARE(unfolded, content);
+    QCOMPARE(lines.size() == 1, content.size() <= 75);
 }
 
 QTEST_GUILESS_MAIN(TanakhYomiCliTest)
