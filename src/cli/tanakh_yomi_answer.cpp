@@ -63,7 +63,7 @@ QString noReadingReason(const TanakhYomiDay &day)
 {
     if (day.reading)
         return {};
-    const QString holiday = englishHolidayName(day.calendar);
+    QString holiday = englishHolidayName(day.calendar);
     if (day.calendar.weekday != 7)
         return holiday;
     return holiday.isEmpty() ? u"Shabbat"_s : u"Shabbat, "_s + holiday;
