@@ -3,8 +3,11 @@
 // as the program cuts them, in as many parts as byte 0 says (its low four
 // bits and one), so that a line end, a byte-order mark or a line past the
 // limit may fall between reads. The high four bits of byte 0 choose the
-// locale of --locale (C above the last). Each line's answer, in both output
-// forms, must be what the verse window shows for the same press.
+// locale of --locale and the numbering of --numbering (C and the tables'
+// above the last). Each line's answer, in both output forms, must be what the
+// verse window shows for the same press; a line to sedarim in another
+// numbering than the tables' must have the chapter and verse typed in the
+// reference of that numbering.
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "fuzz_check.h"
@@ -17,6 +20,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
@@ -25,11 +30,64 @@ namespace {
 
 const BatchReading &readingFor(uint8_t byte)
 {
-    static const std::array<BatchReading, 5> all{BatchReading(QLocale::c()), BatchReading(QLocale(u"en_US"_s)),
-                                                 BatchReading(QLocale(u"de_DE"_s)), BatchReading(QLocale(u"he_IL"_s)),
-                                                 BatchReading(QLocale(u"ar_EG"_s))};
+    static const std::vector<BatchReading> all = [] {
+        std::vector<BatchReading> readings;
+        for (const Numbering numbering : {Numbering::Tables, Numbering::Leningrad, Numbering::English}) {
+            for (const QString &locale : {u"C"_s, u"en_US"_s, u"de_DE"_s, u"he_IL"_s, u"ar_EG"_s})
+                readings.emplace_back(QLocale(locale), numbering);
+        }
+        return readings;
+    }();
     const std::size_t chosen = byte >> 4;
     return all[chosen < all.size() ? chosen : 0];
+}
+
+// A chapter or verse typed in ASCII digits, as a script types it; 0 for
+// anything else.
+int digitsTyped(QByteArrayView field)
+{
+    if (field.isEmpty() || field.size() > 3 || field.front() == '0')
+        return 0;
+    int number = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// The chapter and verse of "Gen.27.5", or of either end of a range.
+std::pair<int, int> chapterAndVerse(const QString &reference)
+{
+    const QStringList parts = reference.split(u'.');
+    return parts.size() == 3 ? std::pair{parts[1].toInt(), parts[2].toInt()} : std::pair{0, 0};
+}
+
+// A to-sedarim line typed in another numbering: the reference that the
+// answer gives in that numbering holds the chapter and verse typed, alone or
+// within the range of the tables' verse.
+void requireTypedVerse(const BatchLine &line, const BatchReading &reading, const QJsonObject &answer)
+{
+    if (reading.numbering == Numbering::Tables || line.tooLong || !line.text.startsWith("to-sedarim\t"))
+        return;
+    const QList<QByteArrayView> fields = [&] {
+        QList<QByteArrayView> all;
+        qsizetype from = 0;
+        for (qsizetype tab; (tab = line.text.indexOf('\t', from)) >= 0; from = tab + 1)
+            all += line.text.sliced(from, tab - from);
+        return all += line.text.sliced(from);
+    }();
+    if (fields.size() != 4)
+        return;
+    const std::pair typed{digitsTyped(fields[2]), digitsTyped(fields[3])};
+    if (typed.first == 0 || typed.second == 0)
+        return;
+    const QString reference = answer[reading.numbering == Numbering::Leningrad ? u"osis"_s : u"kjv"_s].toString();
+    const QStringList ends = reference.split(u'-');
+    const bool holds = chapterAndVerse(ends.first()) <= typed && typed <= chapterAndVerse(ends.last());
+    require(holds, "the reference in the numbering typed holds the chapter and verse typed",
+            reference + u" for "_s + QString::fromUtf8(line.text));
 }
 
 // "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
@@ -42,6 +100,7 @@ void requireReferences(const BatchLine &line, const BatchReading &reading)
     const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
     if (answer.contains(u"error"_s))
         return;
+    requireTypedVerse(line, reading, answer);
     static const QRegularExpression reference(
         u"^([1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)(-[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)?$"_s);
     const QString osis = answer[u"osis"_s].toString();
@@ -63,8 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BatchInput::Take answer = [&](const BatchLine &line) {
         require(line.number == ++lines, "lines are numbered in order from 1");
         require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
-        const QString difference = differenceFromWindow(line, reading);
-        require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
+        // The window counts chapters and verses as the tables do; a line to
+        // chapters reads no numbering.
+        if (reading.numbering == Numbering::Tables || !line.text.startsWith("to-sedarim\t")) {
+            const QString difference = differenceFromWindow(line, reading);
+            require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
+        }
         requireReferences(line, reading);
     };
     const qsizetype parts = (choice & 15) + 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/arguments.h"
 
+#include <QStringDecoder>
+
 #include <cstring>
 
 namespace Kavmelo {
@@ -21,6 +23,15 @@ std::optional<Direction> readDirection(QByteArrayView word)
     if (is(word, "to-sedarim"))
         return Direction::ModePrkToSdr;
     return std::nullopt;
+}
+
+QString typedText(QByteArrayView bytes)
+{
+    // Stateless: a decoder that keeps state holds a sequence cut short at the
+    // end for the next call that never comes, and loses it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 } // namespace Kavmelo

@@ -7,8 +7,6 @@
 #include "data/verse_counts.h"
 #include "forms/press_decision.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,12 +17,6 @@ using namespace Qt::StringLiterals;
 namespace Kavmelo {
 
 namespace {
-
-QString decoded(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(bytes);
-}
 
 // The line cut at its tabs, in place; the tabs are counted to the last, so
 // that a line of tabs costs no more than its bytes.
@@ -173,13 +165,14 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         return lineError(out, line, u"the direction is neither to-chapters nor to-sedarim"_s, form);
     qint16 book = numberedBook(*mode, bookField);
     if (book == 0) {
-        const FoundBook found = findBook(*mode, decoded(bookField));
+        const FoundBook found = findBook(*mode, typedText(bookField));
         if (found.book == 0)
             return lineError(out, line, found.error, form);
         book = found.book;
     }
     if (*mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables) {
-        const auto decided = decideInNumbering(reading.numbering, book, decoded(unit), decoded(verse), reading.locale);
+        const auto decided =
+            decideInNumbering(reading.numbering, book, typedText(unit), typedText(verse), reading.locale);
         if (const QString *refusal = std::get_if<QString>(&decided))
             appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
         else
@@ -191,7 +184,7 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
     if (const std::optional<TypedInput> typed = readPlainInput(unit, verse, reading.asciiDigits))
         appendPressAnswer(out, decideTyped(*mode, book, *typed), form);
     else
-        appendPressAnswer(out, decidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
+        appendPressAnswer(out, decidePress(*mode, book, typedText(unit), typedText(verse), reading.locale), form);
     return true;
 }
 

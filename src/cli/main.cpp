@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
+#include "cli/arguments.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "cli/book_names.h"
@@ -57,6 +58,10 @@ int convert(const Invocation &invocation)
 // fails after the answers already made.
 int batch(const Invocation &invocation)
 {
+    if (inputIsOutput()) {
+        std::fputs("kavmelo-cli: input file is output file\n", stderr);
+        return Status::StreamFault;
+    }
     StandardOutput out(invocation.lineBuffered);
     const BatchReading reading(invocation.locale, invocation.numbering);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
@@ -148,7 +153,7 @@ int main(int argc, char **argv)
     guardStandardStreams();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
+        arguments += typedText(argv[i]);
 
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {

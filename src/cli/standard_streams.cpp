@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kavmelo {
@@ -52,6 +53,12 @@ bool StandardOutput::flush()
             m_failure = errno;
             break;
         }
+        // write(2) writes something or fails; a writer that does neither
+        // would be called for ever, so its silence is an I/O error.
+        if (count == 0) {
+            m_failure = EIO;
+            break;
+        }
         done += count;
     }
     m_pending.clear();
@@ -63,6 +70,20 @@ bool StandardOutput::close()
     if (!m_failure && flush() && ::close(STDOUT_FILENO) != 0)
         m_failure = errno;
     return !m_failure;
+}
+
+bool inputIsOutput()
+{
+    struct stat input;
+    struct stat output;
+    if (fstat(STDIN_FILENO, &input) != 0 || fstat(STDOUT_FILENO, &output) != 0)
+        return false;
+    if (!S_ISREG(output.st_mode) || input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+        return false;
+    // Read from its end already, or emptied by "> f", the file gives no
+    // line; otherwise each answer appended would be read again.
+    const off_t offset = lseek(STDIN_FILENO, 0, SEEK_CUR);
+    return offset >= 0 && offset < input.st_size;
 }
 
 void reportStreamError(const char *what, int error)

@@ -60,6 +60,10 @@ template<std::size_t N> qsizetype readStandardInput(char (&buffer)[N])
     }
 }
 
+// Whether standard input is the very file that standard output writes to,
+// with bytes left to read: a batch would then read its own answers for ever.
+bool inputIsOutput();
+
 // "kavmelo-cli: cannot write standard output: No space left on device", and
 // the same for reading, on standard error.
 void reportStreamError(const char *what, int error);

@@ -52,6 +52,7 @@ Run runShell(const QString &script, const QByteArray &input = {})
     options.environment = inLocale(u"C.UTF-8"_s);
     options.environment.insert(u"K"_s, QStringLiteral(KAVMELO_CLI));
     options.environment.insert(u"IN"_s, inputPath);
+    options.environment.insert(u"SILENT_WRITE"_s, QStringLiteral(KAVMELO_SILENT_WRITE));
     return runProgram(u"/bin/bash"_s, {u"-c"_s, script}, options);
 }
 
@@ -151,6 +152,10 @@ private slots:
     void wholeBibleBothWays();
     void failedWrite_data();
     void failedWrite();
+    void unreadableBytes_data();
+    void unreadableBytes();
+    void inputIsOutput_data();
+    void inputIsOutput();
     void failedRead_data();
     void failedRead();
     void lineOfTabsUnderMemoryLimit();
@@ -557,6 +562,12 @@ void CliTest::failedWrite_data()
     QTest::newRow("batch with output closed") << batch + u" >&-"_s;
     QTest::newRow("batch into a closed pipe, SIGPIPE ignored")
         << u"trap '' PIPE; "_s + batch + u" | head -c 1 >/dev/null; exit ${PIPESTATUS[0]}"_s;
+    // The sanitizers' runtime would refuse to run behind a preloaded library;
+    // a program that loops on the silent writer is ended after a while.
+    const QString silent = u"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "
+                           u"LD_PRELOAD=\"$SILENT_WRITE\" timeout 20 "_s;
+    QTest::newRow("convert to a writer that makes no progress") << silent + convert;
+    QTest::newRow("batch to a writer that makes no progress") << silent + batch;
 }
 
 // Every failed write ends the program with status 3 and one line that says
@@ -568,6 +579,81 @@ void CliTest::failedWrite()
     const Run result = runShell(script, manyLines());
     QCOMPARE(result.exitCode, 3);
     QVERIFY2(result.err.startsWith(u"kavmelo-cli: "_s) && result.err.count(u'\n') == 1, qPrintable(result.err));
+}
+
+void CliTest::unreadableBytes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+
+    const QString batch = u"printf '%1\\n' | \"$K\" batch"_s;
+    const QString convert = u"\"$K\" convert --to-sedarim -- %1"_s;
+    const QString refused = u"error\t"_s + Unreadable + u"\n"_s;
+    const QString noBook = u"error\tline 1: "_s + NoChapterBook + u"\n"_s;
+    QTest::newRow("batch: a numeral cut short") << batch.arg(u"to-sedarim\\t1\\t\\xd7\\x9b\\xd7\\t1"_s) << refused << 0;
+    QTest::newRow("batch: a lone lead byte") << batch.arg(u"to-sedarim\\t1\\t\\xd7\\t1"_s) << refused << 0;
+    QTest::newRow("batch: a verse cut short") << batch.arg(u"to-sedarim\\t1\\t1\\t1\\xd7"_s) << refused << 0;
+    QTest::newRow("batch: a stray byte inside") << batch.arg(u"to-sedarim\\t1\\t2\\xff7\\t1"_s) << refused << 0;
+    QTest::newRow("batch: a surrogate's bytes") << batch.arg(u"to-sedarim\\t1\\t2\\t\\xed\\xa0\\x80"_s) << refused << 0;
+    QTest::newRow("batch: a byte-order mark before a unit")
+        << batch.arg(u"to-sedarim\\t1\\t\\xef\\xbb\\xbf5\\t1"_s) << refused << 0;
+    QTest::newRow("batch: a book cut short") << batch.arg(u"to-sedarim\\tGen\\xd7\\t1\\t1"_s) << noBook << 1;
+    QTest::newRow("batch: a byte-order mark before a book")
+        << batch.arg(u"to-sedarim\\t\\xef\\xbb\\xbfGen\\t1\\t1"_s) << noBook << 1;
+    QTest::newRow("convert: a numeral cut short") << convert.arg(u"1 $'\\xd7\\x9b\\xd7' 1"_s) << refused << 1;
+    QTest::newRow("convert: a byte-order mark before a unit")
+        << convert.arg(u"1 $'\\xef\\xbb\\xbf5' 1"_s) << refused << 1;
+    QTest::newRow("convert: a book cut short") << convert.arg(u"$'Gen\\xd7' 1 1"_s) << QString() << 2;
+    QTest::newRow("convert: a byte-order mark before a book")
+        << convert.arg(u"$'\\xef\\xbb\\xbfGen' 1 1"_s) << QString() << 2;
+}
+
+// Bytes that are not UTF-8, or a byte-order mark, are text that no number,
+// numeral or book name holds, in an argument as in a batch field: the window
+// would refuse them typed, so the command line never answers them.
+void CliTest::unreadableBytes()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+
+    const Run result = runShell(script);
+    QCOMPARE(result.out, output);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void CliTest::inputIsOutput_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<qint64>("size"); // of the file afterwards; -1: grown
+
+    const qint64 input = manyLines().size();
+    QTest::newRow("appended to") << u"\"$K\" batch <\"$IN\" >>\"$IN\""_s << 3 << input;
+    QTest::newRow("overwritten in place") << u"\"$K\" batch <\"$IN\" 1<>\"$IN\""_s << 3 << input;
+    QTest::newRow("emptied first") << u"\"$K\" batch <\"$IN\" >\"$IN\""_s << 0 << qint64(0);
+    QTest::newRow("read to its end already") << u"{ cat >/dev/null; \"$K\" batch; } <\"$IN\" >>\"$IN\""_s << 0 << input;
+    QTest::newRow("through a pipe") << u"head -n 50 \"$IN\" | \"$K\" batch >>\"$IN\""_s << 0 << qint64(-1);
+}
+
+// A batch whose input is its own output file would read its answers back for
+// ever; it is refused before a line is read, as cat refuses it.
+void CliTest::inputIsOutput()
+{
+    QFETCH(QString, script);
+    QFETCH(int, exitCode);
+    QFETCH(qint64, size);
+
+    // A batch that reads its own answers is stopped at 20 MB.
+    const Run result =
+        runShell(u"ulimit -f 20000; "_s + script + u"; status=$?; stat -c %s \"$IN\"; exit $status"_s, manyLines());
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.err, exitCode == 0 ? QString() : u"kavmelo-cli: input file is output file\n"_s);
+    if (size >= 0)
+        QCOMPARE(result.out.toLongLong(), size);
+    else
+        QVERIFY(result.out.toLongLong() > manyLines().size());
 }
 
 void CliTest::failedRead_data()

@@ -79,6 +79,12 @@ QByteArray awkwardLines()
     lines += "\nto-chapters\nto-chapters\t1\t1\nto-chapters\t1\t1\t1\t1\n\t\t\t\nto-Chapters\t1\t1\t1\n"
              " to-chapters\t1\t1\t1\n\xEF\xBB\xBFto-chapters\t1\t1\t1\nto-sedarim\t\xFF\t1\t1\n"
              "to-sedarim\t1\t\xFF\t1\nto-chapters\t1\t\xD7\t1\nto-chapters\t1\t\xED\xA0\x80\t1\n";
+    // A sequence cut short at the end of each field, and bytes of no
+    // sequence inside one.
+    lines += "to-sedarim\tGen\xD7\t1\t1\nto-sedarim\t1\xD7\t1\t1\nto-chapters\t\xD7\x91\xD7\xA8\xD7\t1\t1\n"
+             "to-sedarim\t1\t\xD7\x9B\xD7\t1\nto-sedarim\t1\t1\xE2\x80\t1\nto-chapters\t1\t1\t1\xD7\n"
+             "to-chapters\t1\t1\t\xD7\x90\xF0\x9F\nto-sedarim\t1\t2\x80"
+             "7\t1\nto-sedarim\t1\t\xC0\xB1\t1\n";
     static const char nuls[] = "to-sedarim\t1\0abc\t1\t1\nto-chapters\t1\t1\0\t1\n";
     lines += QByteArray(nuls, sizeof nuls - 1);
     return lines;

@@ -5,11 +5,11 @@
 #include "cli/book_names.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
+#include "strict_utf8.h"
 #include "verse_window.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -26,14 +26,6 @@ struct TypedLine
     QString unit;
     QString verse;
 };
-
-// The fields as a user would type them: the bytes in UTF-8, a byte-order
-// mark at a field's start kept as a character.
-QString typed(QByteArrayView bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(bytes);
-}
 
 std::optional<TypedLine> pressOf(const BatchLine &line)
 {
@@ -52,10 +44,10 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     const std::optional<Direction> mode = readDirection(fields[0]);
     if (!mode)
         return std::nullopt;
-    const FoundBook book = findBook(*mode, typed(fields[1]));
+    const FoundBook book = findBook(*mode, strictUtf8(fields[1]));
     if (book.book == 0)
         return std::nullopt;
-    return TypedLine{*mode, book.book, typed(fields[2]), typed(fields[3])};
+    return TypedLine{*mode, book.book, strictUtf8(fields[2]), strictUtf8(fields[3])};
 }
 
 QString differs(const char *what, const QString &cli, const QString &window)
