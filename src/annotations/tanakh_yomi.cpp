@@ -44,6 +44,9 @@ constexpr std::array<CycleBook, 20> CycleBooks{{
 constexpr qint16 Chronicles = 24, Lamentations = 20;
 constexpr int DaysOfRound = 293;
 constexpr int LeapRound = 25; // Chronicles again
+// Days after 1 Tishrei: the round starts on 23 Tishrei, and the end of the
+// year before's is counted from 3 Tishrei.
+constexpr int RoundStart = 22, ThirdOfTishrei = 2;
 
 // A year with more reading days than sedarim divides sedarim into two days,
 // one more for each spare day: Ruth for the first, then Song of Songs,
@@ -64,7 +67,7 @@ constexpr std::array<DividedSeder, 4> DividedSedarim{{
 
 bool isReadingDay(const CalendarDay &day)
 {
-    return day.weekday != 7 && day.holiday == Holiday::None;
+    return day.weekday != Shabbat && day.holiday == Holiday::None;
 }
 
 // The reading days of one Hebrew year from 1 Tishrei through 22 Tishrei of
@@ -82,7 +85,7 @@ struct YearCount
 YearCount countYear(int year)
 {
     YearCount count{year, roshHashana(year), {}, 0};
-    const qint64 end = roshHashana(year + 1) + 22;
+    const qint64 end = roshHashana(year + 1) + RoundStart;
     count.before.reserve(std::size_t(end - count.tishrei1 + 1));
     int days = 0;
     for (qint64 day = count.tishrei1; day < end; ++day) {
@@ -90,7 +93,7 @@ YearCount countYear(int year)
         days += isReadingDay(calendarDay(day)) ? 1 : 0;
     }
     count.before.push_back(days);
-    const int roundDays = count.between(22, int(end - count.tishrei1));
+    const int roundDays = count.between(RoundStart, int(end - count.tishrei1));
     count.spareDays = roundDays - (isLeapYear(year) ? LeapRound : 0) - DaysOfRound;
     Q_ASSERT(count.spareDays >= 0 && count.spareDays <= 4);
     return count;
@@ -163,16 +166,16 @@ TanakhYomiDay tanakhYomiDay(QDate date)
         return day;
     const YearCount &count = yearCount(day.calendar.hebrew.year);
     const int offset = int(date.toJulianDay() - count.tishrei1);
-    if (offset >= 22) {
-        day.reading = roundReading(count.between(22, offset), count.spareDays);
+    if (offset >= RoundStart) {
+        day.reading = roundReading(count.between(RoundStart, offset), count.spareDays);
         return day;
     }
     // From 1 to 22 Tishrei the round of the year before ends in Chronicles,
     // at a seder set by the weekday of Rosh Hashana and counted on from 3
     // Tishrei.
     const int roshHashanaWeekday = calendarDay(count.tishrei1).weekday;
-    const int first = roshHashanaWeekday == 5 ? 11 : roshHashanaWeekday == 7 ? 10 : 12;
-    day.reading = wholeSeder(Chronicles, qint16(first + count.between(2, offset)));
+    const int first = roshHashanaWeekday == Thursday ? 11 : roshHashanaWeekday == Shabbat ? 10 : 12;
+    day.reading = wholeSeder(Chronicles, qint16(first + count.between(ThirdOfTishrei, offset)));
     day.reading->secondRound = isLeapYear(count.year - 1);
     return day;
 }

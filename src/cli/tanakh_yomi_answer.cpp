@@ -64,7 +64,7 @@ QString noReadingReason(const TanakhYomiDay &day)
     if (day.reading)
         return {};
     QString holiday = englishHolidayName(day.calendar);
-    if (day.calendar.weekday != 7)
+    if (day.calendar.weekday != Shabbat)
         return holiday;
     return holiday.isEmpty() ? u"Shabbat"_s : u"Shabbat, "_s + holiday;
 }

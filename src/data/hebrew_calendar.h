@@ -39,10 +39,13 @@ struct HebrewDate
     friend bool operator==(const HebrewDate &, const HebrewDate &) = default;
 };
 
+// Weekdays are counted from 1, Sunday, to 7, Shabbat.
+inline constexpr int Thursday = 5, Shabbat = 7;
+
 struct CalendarDay
 {
     HebrewDate hebrew;
-    int weekday = 0; // 1 Sunday to 7 Shabbat
+    int weekday = 0;
     Holiday holiday = Holiday::None;
 };
 

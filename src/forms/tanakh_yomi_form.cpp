@@ -32,7 +32,7 @@ QString noReadingReason(const CalendarDay &day)
     QString holiday = hebrewHolidayName(day.holiday);
     if (day.holiday == Holiday::TishaBAv && day.hebrew.day == 10)
         holiday += u" (נדחה)"_s;
-    if (day.weekday != 7)
+    if (day.weekday != Shabbat)
         return holiday;
     return holiday.isEmpty() ? u"שבת"_s : u"שבת, "_s % holiday;
 }

@@ -168,7 +168,7 @@ void TestTanakhYomi::edgeDays()
     QCOMPARE(day.date, date);
     if (sederBook == 0) {
         QVERIFY(!day.reading);
-        QVERIFY(day.calendar.weekday == 7 || day.calendar.holiday != Holiday::None);
+        QVERIFY(day.calendar.weekday == Shabbat || day.calendar.holiday != Holiday::None);
         return;
     }
     QVERIFY(day.reading);

@@ -222,43 +222,36 @@ class WithOrca(unittest.TestCase):
                   ["alert  Kavmelo.", Containing(K.QUESTION), K.YES + " push button."])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
+        self.step("back", back, [BOOK_CHOICE_FRAME])
+        self.walk_days_seder(p)
 
-    def test_days_seder_is_spoken(self):
+    def walk_days_seder(self, p):
         """The menu entry for the day's Tanakh Yomi seder, reached by Alt and
         the arrows: its caption, then the result and the message line that
         names the day's seder, or on a day without a reading the message
-        box. Which of the two comes is today's, as kavmelo-cli tells it in
-        the same time zone."""
-        zone = {"TZ": "Asia/Jerusalem"}
-        today = json.loads(subprocess.run([CLI, "tanakh-yomi", "--json"], env={**os.environ, **zone}, check=True,
+        box. Which of the two comes is today's, as kavmelo-cli tells it with
+        the program's environment."""
+        today = json.loads(subprocess.run([CLI, "tanakh-yomi", "--json"], env=p.env, check=True,
                                           capture_output=True, text=True).stdout)
-        self.p = K.Kavmelo(self.d, EXECUTABLE, env=zone)
-        self.addCleanup(self.p.end)
-        p = self.p
-        try:
-            self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME, *BOOK_LIST])
-            # The menu bar keeps its item focused beside the bar itself.
-            mark = self.reader.mark()
-            p.press_key("alt")
-            p.press_key("Left")
-            self.reader.quiet()
-            self.check(follows(self.reader.spoken(mark), [Containing(K.ABOUT_MENU), Containing(K.TANAKH_YOMI_MENU)]),
-                       f"Alt, Left: Orca said {self.reader.spoken(mark)}")
-            if today["reading"] is None:
-                self.step("Enter: no reading today", lambda: p.press_key("Return"),
-                          ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
-                self.step("Enter on OK", lambda: p.press_key("Return"), [BOOK_CHOICE_FRAME])
-            else:
-                # The result is spoken as the window appears, before or after
-                # its frame.
-                spoken = self.step("Enter: the day's seder", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
-                                   [Containing("notification הפסוק המבוקש נמצא בספר", "תנ״ך יומי, ",
-                                               today["hebrew_date"], ", עד ")])
-                self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
-                self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
-        except (AssertionError, D.Timeout) as stop:
-            self.faults.append(f"the walk stopped: {stop}")
-        self.assertEqual(self.faults, [], "\n" + "\n".join(self.faults))
+        # The menu bar keeps its item focused beside the bar itself.
+        mark = self.reader.mark()
+        p.press_key("alt")
+        p.press_key("Left")
+        self.reader.quiet()
+        self.check(follows(self.reader.spoken(mark), [Containing(K.ABOUT_MENU), Containing(K.TANAKH_YOMI_MENU)]),
+                   f"Alt, Left: Orca said {self.reader.spoken(mark)}")
+        if today["reading"] is None:
+            self.step("Enter: no reading today", lambda: p.press_key("Return"),
+                      ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
+            self.step("Enter on OK", lambda: p.press_key("Return"), [BOOK_CHOICE_FRAME])
+            return
+        # The result is spoken as the window appears, before or after its
+        # frame.
+        spoken = self.step("Enter: the day's seder", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
+                           [Containing("notification הפסוק המבוקש נמצא בספר", "תנ״ך יומי, ", today["hebrew_date"],
+                                       ", עד ")])
+        self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
+        self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
 
 
 if __name__ == "__main__":
