@@ -19,6 +19,21 @@ target_compile_options(kavmelo_warnings INTERFACE
     -Wformat=2
     -Wnull-dereference
     -Wcast-qual
+    # A C cast, which may do what no C++ cast would; a macro undefined in an
+    # #if; a declaration made twice; a cast to a stricter alignment; a
+    # virtual function hidden by an overload; a float promoted unseen; a
+    # class with virtual functions and a plain destructor; a case that falls
+    # through unmarked; a function with external linkage and no declaration
+    # before it, which belongs in an unnamed namespace or a header.
+    -Wold-style-cast
+    -Wundef
+    -Wredundant-decls
+    -Wcast-align
+    -Woverloaded-virtual
+    -Wdouble-promotion
+    -Wnon-virtual-dtor
+    -Wimplicit-fallthrough
+    -Wmissing-declarations
 )
 # GCC's own: clang, which builds the fuzz targets and runs clang-tidy, knows
 # none of these and would warn that each is unknown.

@@ -58,6 +58,8 @@ fields() {
     [[ "$depends" =~ (^|, )qt6-translations-l10n(,|$) ]]
     # Found by dpkg-shlibdeps in the windowed program, not written by hand.
     [[ "$depends" =~ libqt6widgets6 ]]
+    # The Hebrew calendar of the daily cycle of sedarim.
+    [[ "$depends" =~ libhdate1 ]]
 }
 
 contents() {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the file and line, when a C++ file is not formatted as
 # .clang-format says. Without arguments it checks every tracked C++ file;
-# with file names (tools/hooks/pre-commit passes the staged ones), only those.
+# with file names, only those (tools/hooks/pre-commit checks the staged
+# change itself).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -eq 0 ]; then

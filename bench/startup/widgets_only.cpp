@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     // the direction from sedarim marked.
     BookChoiceForm form;
     for (int book = 1; book <= SdrBookCount; ++book)
-        form.optS_Books[std::size_t(book)].control.text = storedSdrBookName(book).toString();
+        form.optS_Books[std::size_t(book)].control.text = SdrBookNames(book);
     for (BookChoiceForm::Option &option : form.optP_Books)
         option.control.visible = false;
     form.optS_Books[1].checked = true;

@@ -13,11 +13,6 @@ namespace Kavmelo {
 
 namespace {
 
-// The last slot with a text.
-constexpr int SlotCount = int(MsgNote::Neh7Of73);
-
-const QString NoNote;
-
 // Seder-to-chapter: the result is a chapter-book position.
 NoteLine noteForChapter(qint16 book, qint16 unit, qint16 verse)
 {
@@ -76,9 +71,10 @@ NoteLine noteForSeder(qint16 book, qint16 unit, qint16 verse, bool gen32Shifted,
 
 } // namespace
 
-const QString &MsgNotes(int slot)
+const QString &MsgNotes(MsgNote note)
 {
-    static const std::array<QString, SlotCount + 1> texts = {
+    // Indexed by the note's slot; the slots of no note stay empty.
+    static const std::array<QString, std::size_t(MsgNote::Neh7Of73) + 1> texts = {
         QString(),
         u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s, // MsgNote::General
         u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : "_s, // MsgNote::Gen32Edition
@@ -95,7 +91,7 @@ const QString &MsgNotes(int slot)
         u"התוצאה לפי ספרים שבהם יש בפרק ז בנחמיה 72 פסוקים (ולא 73 פסוקים)"_s, // MsgNote::Neh7Of72
         u"התוצאה היא לפי הספרים בהם יש בפרק ז' בנחמיה 73 פסוקים"_s, // MsgNote::Neh7Of73
     };
-    return slot >= 1 && slot <= SlotCount ? texts[std::size_t(slot)] : NoNote;
+    return texts[std::size_t(note)];
 }
 
 QStringView noteLabelText(NoteLabel label)
@@ -138,11 +134,6 @@ QString noteText(const NoteLine &line)
     if (line.second)
         text += digitText(line.second);
     return text;
-}
-
-QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted, bool neh7Has73)
-{
-    return noteText(noteFor(mode, book, unit, verse, gen32Shifted, neh7Has73));
 }
 
 } // namespace Kavmelo

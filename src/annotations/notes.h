@@ -9,8 +9,10 @@ namespace Kavmelo {
 
 // The texts of the message line: the general note, the notes on edition
 // differences (Genesis 31/32, Nehemiah 7), on the scrolls without sedarim and
-// on Lamentations, and the lead-in of the Psalms location. The slots that
-// hold a text; the others are empty.
+// on Lamentations, and the lead-in of the Psalms location. Each keeps the
+// number of its slot in the notes table the program inherited, which also
+// held the Psalms locator's three working values (slots 9 to 11; they are the
+// locator's own values now) and two slots that never held a text (3 and 4).
 enum class MsgNote : quint8 {
     General = 1,
     // Lead-in of the Genesis 31/32 note: editions whose chapter 32 opens at
@@ -28,12 +30,14 @@ enum class MsgNote : quint8 {
     Neh7Of73 = 14,
 };
 
-// Note `slot`; empty where a slot holds no text, and outside the slots.
-const QString &MsgNotes(int slot);
-inline const QString &MsgNotes(MsgNote note)
-{
-    return MsgNotes(int(note));
-}
+// Every note, in the order of their slots.
+inline constexpr MsgNote AllMsgNotes[] = {
+    MsgNote::General,     MsgNote::Gen32Edition, MsgNote::Ruth,     MsgNote::SongOfSongs, MsgNote::Lamentations,
+    MsgNote::PsalmsPlace, MsgNote::Neh7Edition,  MsgNote::Neh7Of72, MsgNote::Neh7Of73,
+};
+
+// The text of a note.
+const QString &MsgNotes(MsgNote note);
 
 // The labels that follow a note on edition differences, before or between
 // its numbers.
@@ -65,9 +69,5 @@ NoteLine noteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool ge
 
 // The text of a message line.
 QString noteText(const NoteLine &line);
-
-// The message line of a result: `noteText` of `noteFor`.
-QString ShowNotes(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
-                  bool neh7Has73 = false);
 
 } // namespace Kavmelo

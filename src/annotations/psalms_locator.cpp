@@ -73,10 +73,4 @@ QString psalmPlaceText(const PsalmPlace &place)
         % HebNumerals(place.psalm).Text % PsalmVerseInText % HebNumerals(place.verse).Text;
 }
 
-QString ShowPsalmPlace(qint16 chapter, qint16 verse)
-{
-    const std::optional<PsalmPlace> place = locatePsalm(chapter, verse);
-    return place ? psalmPlaceText(*place) : QString();
-}
-
 } // namespace Kavmelo

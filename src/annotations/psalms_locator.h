@@ -30,7 +30,4 @@ inline constexpr QStringView PsalmInText = u" במזמור ";
 inline constexpr QStringView PsalmVerseInText = u"  שלנו   בפסוק  ";
 QString psalmPlaceText(const PsalmPlace &place);
 
-// The text of locatePsalm; empty for a chapter outside 1 to 150.
-QString ShowPsalmPlace(qint16 chapter, qint16 verse);
-
 } // namespace Kavmelo

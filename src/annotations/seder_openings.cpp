@@ -139,9 +139,4 @@ int sdrOpeningSlot(qint16 sdrBook, qint16 seder)
     return SlotsOfSedarim.slot[sdrBook][seder];
 }
 
-QString ShowSdrOpening(qint16 sdrBook, qint16 seder)
-{
-    return SdrOpenings(sdrOpeningSlot(sdrBook, seder));
-}
-
 } // namespace Kavmelo

@@ -16,8 +16,4 @@ const QString &SdrOpenings(int slot);
 // for a seder without one.
 int sdrOpeningSlot(qint16 sdrBook, qint16 seder);
 
-// The opening text of seder `seder` of seder-book `sdrBook`; empty for a
-// seder without one.
-QString ShowSdrOpening(qint16 sdrBook, qint16 seder);
-
 } // namespace Kavmelo

@@ -74,7 +74,8 @@ std::optional<CommandLineAnswer> refuseLeftOverArguments(const QStringList &left
     } else {
         return std::nullopt;
     }
-    return CommandLineAnswer{u"kavmelo: %1 (kavmelo --help lists the options)\n"_s.arg(refusal), 2};
+    return CommandLineAnswer{u"kavmelo: %1 (kavmelo --help lists the options)\n"_s.arg(refusal),
+                             ExitStatus::UsageFault};
 }
 
 bool choosesPlatform(const QStringList &arguments)

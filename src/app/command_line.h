@@ -7,12 +7,20 @@
 
 namespace Kavmelo {
 
+// The exit statuses that the manual page lists: the program ended by the
+// user or an answer given, no display, an argument refused, and an answer
+// that could not be written (a full disk, a closed output), so that the
+// script that asked learns that it is lost, apart from the other failures.
+namespace ExitStatus {
+inline constexpr int Ended = 0, NoDisplay = 1, UsageFault = 2, UnwrittenAnswer = 3;
+}
+
 // What the windowed program answers on its command line without opening a
 // window, so without a display: the help and the version.
 struct CommandLineAnswer
 {
     QString text;
-    int exitStatus = 0;
+    int exitStatus = ExitStatus::Ended;
 };
 
 // The answer to --help or --version among the arguments (without the

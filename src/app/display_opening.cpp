@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/display_opening.h"
 
+#include "app/command_line.h"
+
 #include <QList>
 
 #include <cstdio>
@@ -49,7 +51,7 @@ bool isPlatformMessage(const QMessageLogContext &context)
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     // Nothing is set up yet that would need tearing down.
-    std::_Exit(1);
+    std::_Exit(ExitStatus::NoDisplay);
 }
 
 void whileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text)

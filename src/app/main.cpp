@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 #include "app/display_opening.h"
+#include "conversion/program_state.h"
 #include "ui/application.h"
 #include "ui/frm_choose_sefer.h"
 #include "ui/qt_message_boxes.h"
@@ -18,18 +19,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An answer that could not be written (a full disk, a closed output): the
-// script that asked learns that it is lost, apart from the other failures.
-constexpr int UnwrittenAnswerStatus = 3;
-
 int answer(const CommandLineAnswer &a)
 {
-    FILE *out = a.exitStatus == 0 ? stdout : stderr;
+    FILE *out = a.exitStatus == ExitStatus::Ended ? stdout : stderr;
     const QByteArray text = a.text.toUtf8();
     const auto size = std::size_t(text.size());
     if (std::fwrite(text.constData(), 1, size, out) != size || std::fflush(out) != 0) {
         std::fprintf(stderr, "kavmelo: cannot write the answer: %s\n", std::strerror(errno));
-        return UnwrittenAnswerStatus;
+        return ExitStatus::UnwrittenAnswer;
     }
     return a.exitStatus;
 }
@@ -44,13 +41,13 @@ int main(int argc, char *argv[])
     if (const auto early = answerWithoutWindows(arguments))
         return answer(*early);
 
+    // The id of the desktop's launch of the program, which Qt takes out of the
+    // environment as the display opens.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     // A Wayland compositor places a client's windows itself, so the windows
     // could neither be centred nor stand where they were shown before. Unless
     // the user chose a platform, Kavmelo asks for X11, which a Wayland
     // session offers through XWayland, and takes Wayland only without it.
-    // The id of the desktop's launch of the program, which Qt takes out of the
-    // environment as the display opens.
-    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     std::vector<char *> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char platforms[] = "xcb;wayland";
@@ -69,8 +66,10 @@ int main(int argc, char *argv[])
         return answer(*refusal);
     prepareApplication(*app);
 
+    // The one program state, for the life of the windows.
+    ProgramState state;
     QtMessageBoxes messages;
-    FrmChooseSefer start(programState(), messages);
+    FrmChooseSefer start(state, messages);
     announceStartupId(start, startupId);
     showActive(start);
     return QApplication::exec();

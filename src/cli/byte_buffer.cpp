@@ -8,18 +8,14 @@ namespace Kavmelo {
 
 void ByteBuffer::appendLargeNumber(qint64 number)
 {
-    char digits[24];
+    Q_ASSERT(number >= 0);
+    char digits[20];
     char *at = std::end(digits);
-    const bool negative = number < 0;
-    // Digit by digit from the last, in the unsigned range so that the
-    // smallest number has its digits too.
-    quint64 rest = negative ? 0 - quint64(number) : quint64(number);
+    // Digit by digit from the last.
     do {
-        *--at = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (negative)
-        *--at = '-';
+        *--at = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0);
     append(at, std::end(digits) - at);
 }
 

@@ -66,7 +66,8 @@ public:
         std::memcpy(m_bytes.get() + m_used, block, Block);
         m_used += size;
     }
-    // `number` in decimal digits, a minus sign before a negative one.
+    // `number` in decimal digits. Every number of an answer counts from 0: a
+    // book, unit, verse or line.
     void appendNumber(qint64 number)
     {
         if (number >= 0 && number < 1000 && m_room - m_used >= 4) {

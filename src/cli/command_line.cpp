@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "annotations/tanakh_yomi.h"
 #include "forms/book_names.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -25,6 +27,9 @@ struct Options
     QCommandLineOption toSedarim{u"to-sedarim"_s};
     QCommandLineOption locale{u"locale"_s, QString(), u"NAME"_s};
     QCommandLineOption numbering{u"numbering"_s, QString(), u"NAME"_s};
+    QCommandLineOption from{u"from"_s, QString(), u"DATE"_s};
+    QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
+    QCommandLineOption ics{u"ics"_s};
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -58,6 +63,11 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
             if (++i == arguments.size())
                 return UsageError{argument == u"--locale" ? u"--locale needs a NAME"_s
                                                           : u"--numbering needs a NAME: tables, wlc or kjv"_s};
+            options += arguments[i];
+        }
+        if (argument == u"--from" || argument == u"--to") {
+            if (++i == arguments.size())
+                return UsageError{argument + u" needs a DATE"_s};
             options += arguments[i];
         }
     }
@@ -146,6 +156,48 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     return invocation;
 }
 
+// A civil date written YYYY-MM-DD, inside the days the schedule knows.
+std::variant<QDate, UsageError> readDate(const QString &text)
+{
+    static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
+    const QDate date = iso.match(text).hasMatch() ? QDate::fromString(text, u"yyyy-MM-dd"_s) : QDate();
+    if (!date.isValid())
+        return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(text)};
+    if (date < CycleStart)
+        return UsageError{u"%1 is before the cycle's first day, %2"_s.arg(text, CycleStart.toString(Qt::ISODate))};
+    if (date > CycleKnownUntil)
+        return UsageError{u"%1 is past %2, the last day the schedule is known for"_s.arg(
+            text, CycleKnownUntil.toString(Qt::ISODate))};
+    return date;
+}
+
+std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const QStringList &positional,
+                                                    const std::optional<QString> &from,
+                                                    const std::optional<QString> &to)
+{
+    if (positional.size() > 2)
+        return UsageError{u"tanakh-yomi takes at most one DATE"_s};
+    if (positional.size() == 2 && (from || to))
+        return UsageError{u"tanakh-yomi takes a DATE or --from and --to, not both"_s};
+    if (from.has_value() != to.has_value())
+        return UsageError{u"--from and --to go together"_s};
+    if (invocation.ics && invocation.json)
+        return UsageError{u"--ics and --json are two forms: choose one"_s};
+    const std::optional<QString> first = positional.size() == 2 ? std::optional(positional[1]) : from;
+    const std::optional<QString> last = positional.size() == 2 ? first : to;
+    if (!first)
+        return invocation;
+    for (const auto &[text, date] : {std::pair{*first, &invocation.from}, std::pair{*last, &invocation.to}}) {
+        const auto read = readDate(text);
+        if (const auto *error = std::get_if<UsageError>(&read))
+            return *error;
+        *date = std::get<QDate>(read);
+    }
+    if (*invocation.to < *invocation.from)
+        return UsageError{u"--to %1 is before --from %2"_s.arg(*last, *first)};
+    return invocation;
+}
+
 // An unknown option named as typed; the parser's other errors ("Unexpected
 // value after '--json'.") in the words of the program's own.
 QString parserError(const QCommandLineParser &parser)
@@ -167,7 +219,8 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
         return *error;
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering});
+    parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
+                       o.from, o.to, o.ics});
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -203,6 +256,11 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
             return UsageError{u"no locale named %1"_s.arg(*localeName)};
         invocation.locale = *locale;
     }
+    const std::optional<QString> from = parser.isSet(o.from) ? std::optional(parser.value(o.from)) : std::nullopt;
+    const std::optional<QString> to = parser.isSet(o.to) ? std::optional(parser.value(o.to)) : std::nullopt;
+    invocation.ics = parser.isSet(o.ics);
+    if (command != u"tanakh-yomi" && (from || to || invocation.ics))
+        return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
     if (numberingName) {
         if (command != u"convert" && command != u"batch")
             return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
@@ -231,6 +289,10 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
             return UsageError{u"books takes no BOOK"_s};
         return invocation;
     }
+    if (command == u"tanakh-yomi") {
+        invocation.command = Command::TanakhYomi;
+        return readTanakhYomi(invocation, positional, from, to);
+    }
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
@@ -244,6 +306,7 @@ QString usageText()
            u"                         [--numbering NAME] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
+           u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
@@ -261,12 +324,17 @@ QString helpText()
           u"              or a REFERENCE alone\n"
           u"  sedarim     every seder, or those of one seder-book\n"
           u"  books       both book lists and every spelling that BOOK accepts\n"
+          u"  tanakh-yomi the seder of the daily cycle on DATE (YYYY-MM-DD, today when\n"
+          u"              absent) or on each day from --from to --to\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
           u"  --line-buffered    batch: write out each answer at once\n"
           u"  --locale NAME      batch: read the numbers of UNIT and VERSE in locale NAME\n"
           u"  --numbering NAME   the chapter and verse typed: tables (default), wlc or kjv\n"
+          u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
+          u"  --to DATE\n"
+          u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
           u"  -h, --help         this text\n"
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"

@@ -5,6 +5,7 @@
 #include "data/versification.h"
 #include "forms/reference_reading.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@
 
 namespace Kavmelo {
 
-enum class Command { Convert, Batch, Sedarim, Books, Help, Version };
+enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Help, Version };
 
 // What the command line asks for.
 struct Invocation
@@ -29,6 +30,9 @@ struct Invocation
     bool lineBuffered = false; // batch
     QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
     Numbering numbering = Numbering::Tables; // convert --to-sedarim, batch: of the chapter and verse typed
+    // tanakh-yomi: the days from `from` to `to`; none for today
+    std::optional<QDate> from, to;
+    bool ics = false; // tanakh-yomi: an iCalendar file
 };
 
 // What is wrong with a command line, in a few words.

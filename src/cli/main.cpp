@@ -5,10 +5,12 @@
 #include "cli/batch_line.h"
 #include "cli/books_table.h"
 #include "cli/command_line.h"
+#include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
 #include "cli/reference_answer.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
+#include "cli/tanakh_yomi_answer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -129,6 +131,31 @@ int books(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
+// The days asked for, or today: the civil date of the local clock, which
+// does not move on at nightfall.
+int tanakhYomi(const Invocation &invocation)
+{
+    const QDate from = invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const QDate to = invocation.to.value_or(from);
+    if (from < CycleStart || from > CycleKnownUntil) {
+        std::fputs("kavmelo-cli: today is outside the days the schedule knows\n", stderr);
+        return Status::UsageFault;
+    }
+    StandardOutput out;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (invocation.ics)
+        out.write(icsBegin());
+    else if (!invocation.json)
+        out.write(tanakhYomiHeading());
+    for (QDate date = from; date <= to && !out.error(); date = date.addDays(1)) {
+        const TanakhYomiDay day = tanakhYomiDay(date);
+        out.write(invocation.ics ? icsEvent(day, now) : invocation.json ? tanakhYomiJsonLine(day) : tanakhYomiRow(day));
+    }
+    if (invocation.ics)
+        out.write(icsEnd());
+    return closed(out, Status::Answered);
+}
+
 int text(const QString &text)
 {
     StandardOutput out;
@@ -164,6 +191,8 @@ int main(int argc, char **argv)
         return sedarim(invocation);
     case Command::Books:
         return books(invocation);
+    case Command::TanakhYomi:
+        return tanakhYomi(invocation);
     case Command::Help:
         return text(helpText());
     case Command::Version:

@@ -17,18 +17,16 @@ Position pressed(qint16 book, qint16 seder, qint16 verse)
     return std::get<PressResult>(decideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
 }
 
-// A seder of Psalms that opens with a psalm's title opens, in English
-// Bibles, with the psalm's first numbered verse.
+// A seder's first or last verse in `numbering`: the first or the last verse
+// of that numbering that the verse of the tables is. No seder opens or ends
+// with a psalm's title, which English Bibles leave unnumbered.
 QString firstVerseIn(Numbering numbering, const Position &first)
 {
-    qint16 verse = first.verse;
-    BibleReference reference = referenceIn(numbering, first.book, first.unit, verse);
-    while (reference.isTitle())
-        reference = referenceIn(numbering, first.book, first.unit, ++verse);
+    const BibleReference reference = referenceIn(numbering, first.book, first.unit, first.verse);
+    Q_ASSERT(!reference.isTitle());
     return osisVerse(reference.book, reference.first);
 }
 
-// No seder ends with a psalm's title.
 QString lastVerseIn(Numbering numbering, const Position &last)
 {
     const BibleReference reference = referenceIn(numbering, last.book, last.unit, last.verse);
@@ -38,25 +36,31 @@ QString lastVerseIn(Numbering numbering, const Position &last)
 
 void appendSedarim(QList<SederRow> &rows, qint16 book)
 {
-    for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
-        SederRow row{book, seder, PskInSdr(book, seder)};
-        const Position first = pressed(book, seder, 1);
-        const Position last = pressed(book, seder, row.size);
-        row.firstBook = first.book;
-        row.firstChapter = first.unit;
-        row.firstVerse = first.verse;
-        row.lastBook = last.book;
-        row.lastChapter = last.unit;
-        row.lastVerse = last.verse;
-        row.firstOsis = firstVerseIn(Numbering::Leningrad, first);
-        row.lastOsis = lastVerseIn(Numbering::Leningrad, last);
-        row.firstKjv = firstVerseIn(Numbering::English, first);
-        row.lastKjv = lastVerseIn(Numbering::English, last);
-        rows += row;
-    }
+    for (qint16 seder = 1; seder <= SdrCount(book); ++seder)
+        rows += sederSpan(book, {seder, 1}, {seder, PskInSdr(book, seder)});
 }
 
 } // namespace
+
+SederRow sederSpan(qint16 sederBook, SederVerse first, SederVerse last)
+{
+    SederRow row{sederBook, first.seder,
+                 qint16(PskBeforeSdr(sederBook, last.seder) + last.verse - PskBeforeSdr(sederBook, first.seder)
+                        - first.verse + 1)};
+    const Position firstVerse = pressed(sederBook, first.seder, first.verse);
+    const Position lastVerse = pressed(sederBook, last.seder, last.verse);
+    row.firstBook = firstVerse.book;
+    row.firstChapter = firstVerse.unit;
+    row.firstVerse = firstVerse.verse;
+    row.lastBook = lastVerse.book;
+    row.lastChapter = lastVerse.unit;
+    row.lastVerse = lastVerse.verse;
+    row.firstOsis = firstVerseIn(Numbering::Leningrad, firstVerse);
+    row.lastOsis = lastVerseIn(Numbering::Leningrad, lastVerse);
+    row.firstKjv = firstVerseIn(Numbering::English, firstVerse);
+    row.lastKjv = lastVerseIn(Numbering::English, lastVerse);
+    return row;
+}
 
 QList<SederRow> sederRows(qint16 sederBook)
 {

@@ -28,6 +28,17 @@ struct SederRow
 // in the seder and the last.
 QList<SederRow> sederRows(qint16 sederBook = 0);
 
+// A verse of a seder-book's seder division.
+struct SederVerse
+{
+    qint16 seder = 0;
+    qint16 verse = 0;
+};
+
+// The row of the verses from `first` to `last` of seder-book `sederBook`,
+// numbered as seder `first.seder`; its size is the count of those verses.
+SederRow sederSpan(qint16 sederBook, SederVerse first, SederVerse last);
+
 // The fields of a row in the order in which they are written.
 Fields sederFields(const SederRow &row);
 

@@ -109,7 +109,8 @@ Utf8Texts makeTableTexts()
     Utf8Texts all;
     fill(all.sdrBookNames, SdrBookNames);
     fill(all.prkBookNames, PrkBookNames);
-    fill(all.notes, MsgNotes);
+    for (const MsgNote note : AllMsgNotes)
+        all.notes[std::size_t(note)] = toUtf8Text(MsgNotes(note));
     fill(all.openings, SdrOpenings);
     for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
         all.noteLabels[label] = toUtf8Text(noteLabelText(NoteLabel(label)));

@@ -74,18 +74,6 @@ const RenumberedRun *runHolding(Numbering numbering, qint16 book, qint16 chapter
     return run.chapter == chapter && verse <= run.last ? &run : nullptr;
 }
 
-// `steps` verses after `from` in `numbering`, into the chapters after it.
-ChapterVerse advanced(Numbering numbering, qint16 book, ChapterVerse from, int steps)
-{
-    int verse = from.verse + steps;
-    while (verse > versesIn(numbering, book, from.chapter)) {
-        verse -= versesIn(numbering, book, from.chapter);
-        ++from.chapter;
-    }
-    from.verse = qint16(verse);
-    return from;
-}
-
 // Verses of each book of each numbering before each chapter, summed once.
 using VersesBefore = std::array<std::array<std::array<int, MaxPrkInBook + 2>, PrkBookCount + 1>, 3>;
 
@@ -121,9 +109,10 @@ BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qin
         return {book, {chapter, verse}, {chapter, verse}};
     if (run->span == 0)
         return {book, {run->toChapter, 0}, {run->toChapter, 0}};
-    const ChapterVerse first =
-        advanced(numbering, book, {run->toChapter, run->toVerse}, (verse - run->first) * run->span);
-    return {book, first, advanced(numbering, book, first, run->span - 1)};
+    const ChapterVerse first{run->toChapter, qint16(run->toVerse + (verse - run->first) * run->span)};
+    const ChapterVerse last = run->endsInNextChapter ? ChapterVerse{qint16(run->toChapter + 1), 1}
+                                                     : ChapterVerse{first.chapter, qint16(first.verse + run->span - 1)};
+    return {book, first, last};
 }
 
 QString osisVerse(qint16 book, ChapterVerse verse)

@@ -10,35 +10,6 @@ namespace Kavmelo {
 
 namespace {
 
-struct PrkBookRange
-{
-    qint16 first;
-    qint16 last;
-};
-
-// The chapter-books that make up each seder-book, in the order of their text.
-// Seder-books 8, 9, 23 and 24 span two chapter-books, The Twelve twelve.
-constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
-    {0, 0},   {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, // Genesis to Judges
-    {8, 9}, // Samuel
-    {10, 11}, // Kings
-    {13, 13}, // Jeremiah
-    {14, 14}, // Ezekiel
-    {12, 12}, // Isaiah
-    {15, 26}, // The Twelve, Hosea to Malachi
-    {31, 31}, // Ruth
-    {27, 27}, // Psalms
-    {29, 29}, // Job
-    {28, 28}, // Proverbs
-    {33, 33}, // Ecclesiastes
-    {30, 30}, // Song of Songs
-    {32, 32}, // Lamentations
-    {35, 35}, // Daniel
-    {34, 34}, // Esther
-    {36, 37}, // Ezra and Nehemiah
-    {38, 39}, // Chronicles
-};
-
 enum class Division { Sedarim, Chapters };
 
 qint16 versesBefore(Division division, qint16 book, qint16 unit)

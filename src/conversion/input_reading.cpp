@@ -106,7 +106,7 @@ bool readPlainField(QByteArrayView bytes, bool asciiDigits, qint16 &result, bool
         result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
         return true;
     }
-    // A numeral is two to three letters of two bytes each.
+    // A numeral is one to three letters of two bytes each.
     char16_t letters[3];
     if (bytes.size() < 2 || bytes.size() > 6 || bytes.size() % 2 != 0)
         return false;

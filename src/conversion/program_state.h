@@ -24,7 +24,4 @@ struct ProgramState
     qint16 book() const { return ConvMode == Direction::ModeSdrToPrk ? SelSdrBook : SelPrkBook; }
 };
 
-// The one program state of the windowed program.
-ProgramState &programState();
-
 } // namespace Kavmelo

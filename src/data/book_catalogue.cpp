@@ -105,9 +105,4 @@ const QString &PrkBookNames(int book)
     return book >= 1 && book <= PrkBookCount ? names[std::size_t(book)] : NoName;
 }
 
-QStringView storedSdrBookName(int book)
-{
-    return book >= 1 && book <= SdrBookCount ? SdrNames[book - 1] : QStringView();
-}
-
 } // namespace Kavmelo

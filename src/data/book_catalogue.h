@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/verse_counts.h"
+
 #include <QString>
 
 namespace Kavmelo {
 
 // The two book lists: the 24 seder-books of the Jewish division and the 39
 // chapter-books of printed editions, numbered from 1. Outside the lists a
-// name is empty and a count 0. The counts are worked out from the verse-count
-// tables when the program is compiled.
+// name is empty. The books' counts of units and verses are the verse-count
+// tables' (data/verse_counts.h), worked out when the program is compiled.
 
 // The books that the notes, the range check and the windows treat apart.
 inline constexpr qint16 SdrGenesis = 1, SdrRuth = 14, SdrPsalms = 15, SdrSongOfSongs = 19, SdrLamentations = 20;
@@ -17,18 +19,37 @@ inline constexpr qint16 SdrEzra = 23;
 inline constexpr qint16 PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, PrkRuth = 31, PrkLamentations = 32,
                         PrkNehemiah = 37;
 
+// Chapter-books `first` to `last`.
+struct PrkBookRange
+{
+    qint16 first;
+    qint16 last;
+};
+
+// The chapter-books that make up each seder-book, in the order of their text.
+// Seder-books 8, 9, 23 and 24 span two chapter-books, The Twelve twelve.
+inline constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
+    {0, 0},   {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, // Genesis to Judges
+    {8, 9}, // Samuel
+    {10, 11}, // Kings
+    {13, 13}, // Jeremiah
+    {14, 14}, // Ezekiel
+    {12, 12}, // Isaiah
+    {15, 26}, // The Twelve, Hosea to Malachi
+    {31, 31}, // Ruth
+    {27, 27}, // Psalms
+    {29, 29}, // Job
+    {28, 28}, // Proverbs
+    {33, 33}, // Ecclesiastes
+    {30, 30}, // Song of Songs
+    {32, 32}, // Lamentations
+    {35, 35}, // Daniel
+    {34, 34}, // Esther
+    {36, 37}, // Ezra and Nehemiah
+    {38, 39}, // Chronicles
+};
+
 const QString &SdrBookNames(int book);
 const QString &PrkBookNames(int book);
-// A seder-book's name as the program stores it, for what shows the names
-// without the rest of the tables.
-QStringView storedSdrBookName(int book);
-
-// Sedarim of a seder-book (the five laments for Lamentations, one unit for
-// Ruth and Song of Songs, which have no sedarim).
-qint16 SdrCount(int book);
-// Chapters of a chapter-book.
-qint16 PrkCount(int book);
-// Verses of a chapter-book, summed from its chapters.
-qint16 PskInPrkBook(int book);
 
 } // namespace Kavmelo

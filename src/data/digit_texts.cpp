@@ -19,4 +19,9 @@ QString digitText(qint64 number)
     return number >= 0 && number <= MaxHebNumeral ? texts[std::size_t(number)] : QString::number(number);
 }
 
+QString numberAsTyped(qint16 number, bool inLetters)
+{
+    return inLetters ? HebNumerals(number).Text : digitText(number);
+}
+
 } // namespace Kavmelo

@@ -10,4 +10,8 @@ namespace Kavmelo {
 // written when asked for.
 QString digitText(qint64 number);
 
+// A number of a result as the window shows it: in Hebrew letters where its
+// field was typed in letters, in digits otherwise.
+QString numberAsTyped(qint16 number, bool inLetters);
+
 } // namespace Kavmelo

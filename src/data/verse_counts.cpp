@@ -260,8 +260,32 @@ static_assert(ChaptersOfVerses.holding(27, 2527) == 150 && ChaptersOfVerses.hold
 
 // Every unit has verses, and a seder-book has exactly the verses of its
 // chapter-books: the conversion relies on both.
-static_assert(Sedarim.verses(1, 43) == 59 && Sedarim.verses(1, 44) == 0 && Sedarim.unitCount(15) == 19);
-static_assert(Chapters.unitCount(27) == 150 && Chapters.versesBefore(27, 151) == 2527);
+template<int Books, int Units> constexpr bool everyUnitHasVerses(const Division<Books, Units> &division)
+{
+    for (int b = 1; b <= Books; ++b) {
+        for (int u = 1; u <= division.unitCount(b); ++u) {
+            if (division.verses(b, u) < 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool sdrBooksHoldTheirPrkBooks()
+{
+    for (int s = 1; s <= SdrBookCount; ++s) {
+        int verses = 0;
+        for (int c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c)
+            verses += Chapters.versesBefore(c, MaxPrkInBook + 1);
+        if (verses != Sedarim.versesBefore(s, MaxSdrInBook + 1))
+            return false;
+    }
+    return true;
+}
+
+static_assert(everyUnitHasVerses(Sedarim) && everyUnitHasVerses(Chapters));
+static_assert(sdrBooksHoldTheirPrkBooks());
+static_assert(Sedarim.unitCount(1) == MaxSdrInBook && Chapters.unitCount(27) == MaxPrkInBook);
 
 } // namespace
 
@@ -305,7 +329,6 @@ qint16 PrkHoldingPsk(int book, int verse)
     return ChaptersOfVerses.holding(book, verse);
 }
 
-// Declared with the book lists, whose counts they are.
 qint16 SdrCount(int book)
 {
     return Sedarim.unitCount(book);

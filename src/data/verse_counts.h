@@ -15,6 +15,14 @@ inline constexpr int PrkBookCount = 39;
 inline constexpr int MaxSdrInBook = 43; // Genesis
 inline constexpr int MaxPrkInBook = 150; // Psalms
 
+// Sedarim of a seder-book (the five laments for Lamentations, one unit for
+// Ruth and Song of Songs, which have no sedarim).
+qint16 SdrCount(int book);
+// Chapters of a chapter-book.
+qint16 PrkCount(int book);
+// Verses of a chapter-book, summed from its chapters.
+qint16 PskInPrkBook(int book);
+
 // Number of verses of seder `unit` of seder-book `book`.
 qint16 PskInSdr(int book, int unit);
 // Number of verses of chapter `unit` of chapter-book `book`.

@@ -4,214 +4,16 @@
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <tuple>
 
 namespace Kavmelo {
 
 namespace {
 
 using enum Numbering;
-
-// The chapter lengths of the Leningrad numbering: the 23,213 verses of the
-// Leningrad Codex. They differ from the tables in ten chapters only, where
-// the tables count the verses of the runs below otherwise.
-const std::initializer_list<qint16> LeningradSizes[PrkBookCount] = {
-    /*  1 Genesis */
-    {31, 25, 24, 26, 32, 22, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 38, 18, 34, 24, 20, 67, 34,
-     35, 46, 22, 35, 43, 54, 33, 20, 31, 29, 43, 36, 30, 23, 23, 57, 38, 34, 34, 28, 34, 31, 22, 33, 26},
-    /*  2 Exodus */
-    {22, 25, 22, 31, 23, 30, 29, 28, 35, 29, 10, 51, 22, 31, 27, 36, 16, 27, 25, 26,
-     37, 30, 33, 18, 40, 37, 21, 43, 46, 38, 18, 35, 23, 35, 35, 38, 29, 31, 43, 38},
-    /*  3 Leviticus */
-    {17, 16, 17, 35, 26, 23, 38, 36, 24, 20, 47, 8, 59, 57, 33, 34, 16, 30, 37, 27, 24, 33, 44, 23, 55, 46, 34},
-    /*  4 Numbers */
-    {54, 34, 51, 49, 31, 27, 89, 26, 23, 36, 35, 16, 33, 45, 41, 35, 28, 32,
-     22, 29, 35, 41, 30, 25, 19, 65, 23, 31, 39, 17, 54, 42, 56, 29, 34, 13},
-    /*  5 Deuteronomy */
-    {46, 37, 29, 49, 33, 25, 26, 20, 29, 22, 32, 31, 19, 29, 23, 22, 20,
-     22, 21, 20, 23, 29, 26, 22, 19, 19, 26, 69, 28, 20, 30, 52, 29, 12},
-    /*  6 Joshua */
-    {18, 24, 17, 24, 15, 27, 26, 35, 27, 43, 23, 24, 33, 15, 63, 10, 18, 28, 51, 9, 45, 34, 16, 33},
-    /*  7 Judges */
-    {36, 23, 31, 24, 31, 40, 25, 35, 57, 18, 40, 15, 25, 20, 20, 31, 13, 31, 30, 48, 25},
-    /*  8 1 Samuel */
-    {28, 36, 21, 22, 12, 21, 17, 22, 27, 27, 15, 25, 23, 52, 35, 23,
-     58, 30, 24, 42, 16, 23, 28, 23, 44, 25, 12, 25, 11, 31, 13},
-    /*  9 2 Samuel */
-    {27, 32, 39, 12, 25, 23, 29, 18, 13, 19, 27, 31, 39, 33, 37, 23, 29, 32, 44, 26, 22, 51, 39, 25},
-    /* 10 1 Kings */
-    {53, 46, 28, 20, 32, 38, 51, 66, 28, 29, 43, 33, 34, 31, 34, 34, 24, 46, 21, 43, 29, 54},
-    /* 11 2 Kings */
-    {18, 25, 27, 44, 27, 33, 20, 29, 37, 36, 20, 22, 25, 29, 38, 20, 41, 37, 37, 21, 26, 20, 37, 20, 30},
-    /* 12 Isaiah */
-    {31, 22, 26, 6,  30, 13, 25, 23, 20, 34, 16, 6,  22, 32, 9,  14, 14, 7,  25, 6,  17, 25,
-     18, 23, 12, 21, 13, 29, 24, 33, 9,  20, 24, 17, 10, 22, 38, 22, 8,  31, 29, 25, 28, 28,
-     25, 13, 15, 22, 26, 11, 23, 15, 12, 17, 13, 12, 21, 14, 21, 22, 11, 12, 19, 11, 25, 24},
-    /* 13 Jeremiah */
-    {19, 37, 25, 31, 31, 30, 34, 23, 25, 25, 23, 17, 27, 22, 21, 21, 27, 23, 15, 18, 14, 30, 40, 10, 38, 24,
-     22, 17, 32, 24, 40, 44, 26, 22, 19, 32, 21, 28, 18, 16, 18, 22, 13, 30, 5,  28, 7,  47, 39, 46, 64, 34},
-    /* 14 Ezekiel */
-    {28, 10, 27, 17, 17, 14, 27, 18, 11, 22, 25, 28, 23, 23, 8,  63, 24, 32, 14, 44, 37, 31, 49, 27,
-     17, 21, 36, 26, 21, 26, 18, 32, 33, 31, 15, 38, 28, 23, 29, 49, 26, 20, 27, 31, 25, 24, 23, 35},
-    /* 15 Hosea */
-    {9, 25, 5, 19, 15, 11, 16, 14, 17, 15, 11, 15, 15, 10},
-    /* 16 Joel */
-    {20, 27, 5, 21},
-    /* 17 Amos */
-    {15, 16, 15, 13, 27, 14, 17, 14, 15},
-    /* 18 Obadiah */
-    {21},
-    /* 19 Jonah */
-    {16, 11, 10, 11},
-    /* 20 Micah */
-    {16, 13, 12, 14, 14, 16, 20},
-    /* 21 Nahum */
-    {14, 14, 19},
-    /* 22 Habakkuk */
-    {17, 20, 19},
-    /* 23 Zephaniah */
-    {18, 15, 20},
-    /* 24 Haggai */
-    {15, 23},
-    /* 25 Zechariah */
-    {17, 17, 10, 14, 11, 15, 14, 23, 17, 12, 17, 14, 9, 21},
-    /* 26 Malachi */
-    {14, 17, 24},
-    /* 27 Psalms */
-    {6,  12, 9,  9,  13, 11, 18, 10, 21, 18, 7,  9,  6,  7,  5,  11, 15, 51, 15,  10, 14, 32, 6,  10, 22,
-     12, 14, 9,  11, 13, 25, 11, 22, 23, 28, 13, 40, 23, 14, 18, 14, 12, 5,  27,  18, 12, 10, 15, 21, 23,
-     21, 11, 7,  9,  24, 14, 12, 12, 18, 14, 9,  13, 12, 11, 14, 20, 8,  36, 37,  6,  24, 20, 28, 23, 11,
-     13, 21, 72, 13, 20, 17, 8,  19, 13, 14, 17, 7,  19, 53, 17, 16, 16, 5,  23,  11, 13, 12, 9,  9,  5,
-     8,  29, 22, 35, 45, 48, 43, 14, 31, 7,  10, 10, 9,  8,  18, 19, 2,  29, 176, 7,  8,  9,  4,  8,  5,
-     6,  5,  6,  8,  8,  3,  18, 3,  3,  21, 26, 9,  8,  24, 14, 10, 8,  12, 15,  21, 10, 20, 14, 9,  6},
-    /* 28 Proverbs */
-    {33, 22, 35, 27, 23, 35, 27, 36, 18, 32, 31, 28, 25, 35, 33, 33,
-     28, 24, 29, 30, 31, 29, 35, 34, 28, 28, 27, 28, 27, 33, 31},
-    /* 29 Job */
-    {22, 13, 26, 21, 27, 30, 21, 22, 35, 22, 20, 25, 28, 22, 35, 22, 16, 21, 29, 29, 34,
-     30, 17, 25, 6,  14, 23, 28, 25, 31, 40, 22, 33, 37, 16, 33, 24, 41, 30, 32, 26, 17},
-    /* 30 Song of Songs */
-    {17, 17, 11, 16, 16, 12, 14, 14},
-    /* 31 Ruth */
-    {22, 23, 18, 22},
-    /* 32 Lamentations */
-    {22, 22, 66, 22, 22},
-    /* 33 Ecclesiastes */
-    {18, 26, 22, 17, 19, 12, 29, 17, 18, 20, 10, 14},
-    /* 34 Esther */
-    {22, 23, 15, 17, 14, 14, 10, 17, 32, 3},
-    /* 35 Daniel */
-    {21, 49, 33, 34, 30, 29, 28, 27, 27, 21, 45, 13},
-    /* 36 Ezra */
-    {11, 70, 13, 24, 17, 22, 28, 36, 15, 44},
-    /* 37 Nehemiah */
-    {11, 20, 38, 17, 19, 19, 72, 18, 37, 40, 36, 47, 31},
-    /* 38 1 Chronicles */
-    {54, 55, 24, 43, 41, 66, 40, 40, 44, 14, 47, 41, 14, 17, 29, 43, 27, 17, 19, 8, 30, 19, 32, 31, 31, 32, 34, 21, 30},
-    /* 39 2 Chronicles */
-    {18, 17, 17, 22, 14, 42, 22, 18, 31, 19, 23, 16, 23, 14, 19, 14, 19, 34,
-     11, 37, 20, 12, 21, 27, 28, 23, 9,  27, 36, 27, 21, 33, 25, 33, 27, 23},
-};
-
-// The chapter lengths of English Bibles: 23,145 verses. Joel has three
-// chapters there and Malachi four.
-const std::initializer_list<qint16> EnglishSizes[PrkBookCount] = {
-    /*  1 Genesis */
-    {31, 25, 24, 26, 32, 22, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 38, 18, 34, 24, 20, 67, 34,
-     35, 46, 22, 35, 43, 55, 32, 20, 31, 29, 43, 36, 30, 23, 23, 57, 38, 34, 34, 28, 34, 31, 22, 33, 26},
-    /*  2 Exodus */
-    {22, 25, 22, 31, 23, 30, 25, 32, 35, 29, 10, 51, 22, 31, 27, 36, 16, 27, 25, 26,
-     36, 31, 33, 18, 40, 37, 21, 43, 46, 38, 18, 35, 23, 35, 35, 38, 29, 31, 43, 38},
-    /*  3 Leviticus */
-    {17, 16, 17, 35, 19, 30, 38, 36, 24, 20, 47, 8, 59, 57, 33, 34, 16, 30, 37, 27, 24, 33, 44, 23, 55, 46, 34},
-    /*  4 Numbers */
-    {54, 34, 51, 49, 31, 27, 89, 26, 23, 36, 35, 16, 33, 45, 41, 50, 13, 32,
-     22, 29, 35, 41, 30, 25, 18, 65, 23, 31, 40, 16, 54, 42, 56, 29, 34, 13},
-    /*  5 Deuteronomy */
-    {46, 37, 29, 49, 33, 25, 26, 20, 29, 22, 32, 32, 18, 29, 23, 22, 20,
-     22, 21, 20, 23, 30, 25, 22, 19, 19, 26, 68, 29, 20, 30, 52, 29, 12},
-    /*  6 Joshua */
-    {18, 24, 17, 24, 15, 27, 26, 35, 27, 43, 23, 24, 33, 15, 63, 10, 18, 28, 51, 9, 45, 34, 16, 33},
-    /*  7 Judges */
-    {36, 23, 31, 24, 31, 40, 25, 35, 57, 18, 40, 15, 25, 20, 20, 31, 13, 31, 30, 48, 25},
-    /*  8 1 Samuel */
-    {28, 36, 21, 22, 12, 21, 17, 22, 27, 27, 15, 25, 23, 52, 35, 23,
-     58, 30, 24, 42, 15, 23, 29, 22, 44, 25, 12, 25, 11, 31, 13},
-    /*  9 2 Samuel */
-    {27, 32, 39, 12, 25, 23, 29, 18, 13, 19, 27, 31, 39, 33, 37, 23, 29, 33, 43, 26, 22, 51, 39, 25},
-    /* 10 1 Kings */
-    {53, 46, 28, 34, 18, 38, 51, 66, 28, 29, 43, 33, 34, 31, 34, 34, 24, 46, 21, 43, 29, 53},
-    /* 11 2 Kings */
-    {18, 25, 27, 44, 27, 33, 20, 29, 37, 36, 21, 21, 25, 29, 38, 20, 41, 37, 37, 21, 26, 20, 37, 20, 30},
-    /* 12 Isaiah */
-    {31, 22, 26, 6,  30, 13, 25, 22, 21, 34, 16, 6,  22, 32, 9,  14, 14, 7,  25, 6,  17, 25,
-     18, 23, 12, 21, 13, 29, 24, 33, 9,  20, 24, 17, 10, 22, 38, 22, 8,  31, 29, 25, 28, 28,
-     25, 13, 15, 22, 26, 11, 23, 15, 12, 17, 13, 12, 21, 14, 21, 22, 11, 12, 19, 12, 25, 24},
-    /* 13 Jeremiah */
-    {19, 37, 25, 31, 31, 30, 34, 22, 26, 25, 23, 17, 27, 22, 21, 21, 27, 23, 15, 18, 14, 30, 40, 10, 38, 24,
-     22, 17, 32, 24, 40, 44, 26, 22, 19, 32, 21, 28, 18, 16, 18, 22, 13, 30, 5,  28, 7,  47, 39, 46, 64, 34},
-    /* 14 Ezekiel */
-    {28, 10, 27, 17, 17, 14, 27, 18, 11, 22, 25, 28, 23, 23, 8,  63, 24, 32, 14, 49, 32, 31, 49, 27,
-     17, 21, 36, 26, 21, 26, 18, 32, 33, 31, 15, 38, 28, 23, 29, 49, 26, 20, 27, 31, 25, 24, 23, 35},
-    /* 15 Hosea */
-    {11, 23, 5, 19, 15, 11, 16, 14, 17, 15, 12, 14, 16, 9},
-    /* 16 Joel */
-    {20, 32, 21},
-    /* 17 Amos */
-    {15, 16, 15, 13, 27, 14, 17, 14, 15},
-    /* 18 Obadiah */
-    {21},
-    /* 19 Jonah */
-    {17, 10, 10, 11},
-    /* 20 Micah */
-    {16, 13, 12, 13, 15, 16, 20},
-    /* 21 Nahum */
-    {15, 13, 19},
-    /* 22 Habakkuk */
-    {17, 20, 19},
-    /* 23 Zephaniah */
-    {18, 15, 20},
-    /* 24 Haggai */
-    {15, 23},
-    /* 25 Zechariah */
-    {21, 13, 10, 14, 11, 15, 14, 23, 17, 12, 17, 14, 9, 21},
-    /* 26 Malachi */
-    {14, 17, 18, 6},
-    /* 27 Psalms */
-    {6,  12, 8,  8,  12, 10, 17, 9,  20, 18, 7,  8,  6,  7,  5,  11, 15, 50, 14,  9,  13, 31, 6,  10, 22,
-     12, 14, 9,  11, 12, 24, 11, 22, 22, 28, 12, 40, 22, 13, 17, 13, 11, 5,  26,  17, 11, 9,  14, 20, 23,
-     19, 9,  6,  7,  23, 13, 11, 11, 17, 12, 8,  12, 11, 10, 13, 20, 7,  35, 36,  5,  24, 20, 28, 23, 10,
-     12, 20, 72, 13, 19, 16, 8,  18, 12, 13, 17, 7,  18, 52, 17, 16, 15, 5,  23,  11, 13, 12, 9,  9,  5,
-     8,  28, 22, 35, 45, 48, 43, 13, 31, 7,  10, 10, 9,  8,  18, 19, 2,  29, 176, 7,  8,  9,  4,  8,  5,
-     6,  5,  6,  8,  8,  3,  18, 3,  3,  21, 26, 9,  8,  24, 13, 10, 7,  12, 15,  21, 10, 20, 14, 9,  6},
-    /* 28 Proverbs */
-    {33, 22, 35, 27, 23, 35, 27, 36, 18, 32, 31, 28, 25, 35, 33, 33,
-     28, 24, 29, 30, 31, 29, 35, 34, 28, 28, 27, 28, 27, 33, 31},
-    /* 29 Job */
-    {22, 13, 26, 21, 27, 30, 21, 22, 35, 22, 20, 25, 28, 22, 35, 22, 16, 21, 29, 29, 34,
-     30, 17, 25, 6,  14, 23, 28, 25, 31, 40, 22, 33, 37, 16, 33, 24, 41, 30, 24, 34, 17},
-    /* 30 Song of Songs */
-    {17, 17, 11, 16, 16, 13, 13, 14},
-    /* 31 Ruth */
-    {22, 23, 18, 22},
-    /* 32 Lamentations */
-    {22, 22, 66, 22, 22},
-    /* 33 Ecclesiastes */
-    {18, 26, 22, 16, 20, 12, 29, 17, 18, 20, 10, 14},
-    /* 34 Esther */
-    {22, 23, 15, 17, 14, 14, 10, 17, 32, 3},
-    /* 35 Daniel */
-    {21, 49, 30, 37, 31, 28, 28, 27, 27, 21, 45, 13},
-    /* 36 Ezra */
-    {11, 70, 13, 24, 17, 22, 28, 36, 15, 44},
-    /* 37 Nehemiah */
-    {11, 20, 32, 23, 19, 19, 73, 18, 38, 39, 36, 47, 31},
-    /* 38 1 Chronicles */
-    {54, 55, 24, 43, 26, 81, 40, 40, 44, 14, 47, 40, 14, 17, 29, 43, 27, 17, 19, 8, 30, 19, 32, 31, 31, 32, 34, 21, 30},
-    /* 39 2 Chronicles */
-    {17, 18, 17, 22, 14, 42, 22, 18, 31, 19, 23, 16, 22, 15, 19, 14, 19, 34,
-     11, 37, 20, 12, 21, 27, 28, 23, 9,  27, 36, 27, 21, 33, 25, 33, 27, 23},
-};
 
 // How the verses of the tables are numbered in the other two numberings,
 // each run with the tables' verses on the left of its note and the
@@ -227,7 +29,7 @@ constexpr RenumberedRun Runs[] = {
     {Leningrad, 1, 32, 1, 32, 32, 2, 1}, // Genesis 32:1-32 = 32:2-33
     {Leningrad, 2, 20, 13, 13, 20, 13, 4}, // Exodus 20:13 = 20:13-16
     {Leningrad, 2, 20, 14, 23, 20, 17, 1}, // Exodus 20:14-23 = 20:17-26
-    {Leningrad, 4, 26, 1, 1, 25, 19, 2}, // Numbers 26:1 = 25:19-26:1
+    {Leningrad, 4, 26, 1, 1, 25, 19, 2, true}, // Numbers 26:1 = 25:19-26:1
     {Leningrad, 5, 5, 17, 17, 5, 17, 4}, // Deuteronomy 5:17 = 5:17-20
     {Leningrad, 5, 5, 18, 30, 5, 21, 1}, // Deuteronomy 5:18-30 = 5:21-33
     {Leningrad, 6, 21, 36, 43, 21, 38, 1}, // Joshua 21:36-43 = 21:38-45
@@ -277,7 +79,7 @@ constexpr RenumberedRun Runs[] = {
     {English, 11, 12, 2, 22, 12, 1, 1}, // 2 Kings 12:2-22 = 12:1-21
     {English, 12, 8, 23, 23, 9, 1, 1}, // Isaiah 8:23 = 9:1
     {English, 12, 9, 1, 20, 9, 2, 1}, // Isaiah 9:1-20 = 9:2-21
-    {English, 12, 63, 19, 19, 63, 19, 2}, // Isaiah 63:19 = 63:19-64:1
+    {English, 12, 63, 19, 19, 63, 19, 2, true}, // Isaiah 63:19 = 63:19-64:1
     {English, 12, 64, 1, 11, 64, 2, 1}, // Isaiah 64:1-11 = 64:2-12
     {English, 13, 8, 23, 23, 9, 1, 1}, // Jeremiah 8:23 = 9:1
     {English, 13, 9, 1, 25, 9, 2, 1}, // Jeremiah 9:1-25 = 9:2-26
@@ -460,14 +262,62 @@ constexpr QStringView OsisBooks[PrkBookCount] = {
     u"Ruth", u"Lam",  u"Eccl", u"Esth", u"Dan",  u"Ezra", u"Neh",  u"1Chr", u"2Chr",
 };
 
-const std::initializer_list<qint16> *sizesOf(Numbering numbering)
-{
-    return numbering == Leningrad ? LeningradSizes : EnglishSizes;
-}
-
 bool inList(int book)
 {
     return book >= 1 && book <= PrkBookCount;
+}
+
+// The chapters of a numbering and the verses of each: the highest verse that
+// the tables' verses reach there. Every chapter of a numbering ends in a
+// verse that the tables count.
+struct ChapterLengths
+{
+    std::array<qint16, PrkBookCount + 1> chapters{};
+    std::array<std::array<qint16, MaxPrkInBook + 1>, PrkBookCount + 1> verses{};
+
+    void reach(qint16 book, qint16 chapter, qint16 verse)
+    {
+        chapters[std::size_t(book)] = std::max(chapters[std::size_t(book)], chapter);
+        qint16 &length = verses[std::size_t(book)][std::size_t(chapter)];
+        length = std::max(length, verse);
+    }
+};
+
+ChapterLengths lengthsIn(Numbering numbering)
+{
+    ChapterLengths lengths;
+    const RenumberedRun *run = std::begin(Runs);
+    const RenumberedRun *const end = std::end(Runs);
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                // The runs are in the order of the verses they hold.
+                while (run != end
+                       && std::tuple(run->numbering, run->book, run->chapter, run->last)
+                           < std::tuple(numbering, book, chapter, verse))
+                    ++run;
+                if (run == end || run->numbering != numbering || run->book != book || run->chapter != chapter
+                    || run->first > verse) {
+                    lengths.reach(book, chapter, verse);
+                    continue;
+                }
+                const auto first = qint16(run->toVerse + (verse - run->first) * run->span);
+                for (qint16 part = 0; part < run->span; ++part) {
+                    if (part == run->span - 1 && run->endsInNextChapter)
+                        lengths.reach(book, qint16(run->toChapter + 1), 1);
+                    else
+                        lengths.reach(book, run->toChapter, qint16(first + part));
+                }
+            }
+        }
+    }
+    return lengths;
+}
+
+const ChapterLengths &lengthsOf(Numbering numbering)
+{
+    static const std::array<ChapterLengths, 2> other{lengthsIn(Leningrad), lengthsIn(English)};
+    return other[numbering == Leningrad ? 0 : 1];
 }
 
 } // namespace
@@ -478,7 +328,7 @@ qint16 chapterCountIn(Numbering numbering, int book)
         return 0;
     if (numbering == Tables)
         return PrkCount(book);
-    return qint16(sizesOf(numbering)[book - 1].size());
+    return lengthsOf(numbering).chapters[std::size_t(book)];
 }
 
 qint16 versesIn(Numbering numbering, int book, int chapter)
@@ -487,7 +337,7 @@ qint16 versesIn(Numbering numbering, int book, int chapter)
         return PskInPrk(book, chapter);
     if (chapter < 1 || chapter > chapterCountIn(numbering, book))
         return 0;
-    return sizesOf(numbering)[book - 1].begin()[chapter - 1];
+    return lengthsOf(numbering).verses[std::size_t(book)][std::size_t(chapter)];
 }
 
 std::span<const RenumberedRun> renumberedRuns()

@@ -26,8 +26,12 @@ qint16 versesIn(Numbering numbering, int book, int chapter);
 // on. A span of 0 is a psalm's title, which English Bibles leave unnumbered
 // (`toChapter` is the psalm, `toVerse` 0). A span of 4 is one of the verses
 // of four short commandments; a span of 2 a verse divided otherwise, or two
-// verses counted as one. Every verse of the tables outside these runs has the
-// same chapter and verse in every numbering.
+// verses counted as one. A run's verses lie in `toChapter`, but for a verse
+// that the numbering divides across a chapter's end: its run, of that one
+// verse, `endsInNextChapter`, and its last part is verse 1 of the next
+// chapter. Every verse of the tables outside these runs has the same chapter
+// and verse in every numbering, and the chapters of the other numberings are
+// as long as the verses of the tables reach.
 struct RenumberedRun
 {
     Numbering numbering;
@@ -38,6 +42,7 @@ struct RenumberedRun
     qint16 toChapter;
     qint16 toVerse;
     qint16 span;
+    bool endsInNextChapter = false;
 };
 
 // Every run, ordered by numbering, book, chapter and first verse.

@@ -53,7 +53,7 @@ void FillBookOptions(BookChoiceForm &form, Direction mode)
     const bool sedarim = mode == Direction::ModeSdrToPrk;
     showList(form.optS_Books, SdrBookNames, sedarim);
     showList(form.optP_Books, PrkBookNames, !sedarim);
-    checkOnly(form, sedarim ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr, 1);
+    checkOnly(form, mode, 1);
     form.optSdrToPrk.marked = sedarim;
     form.optPrkToSdr.marked = !sedarim;
 }
@@ -69,7 +69,7 @@ void loadBookChoice(BookChoiceForm &form, ProgramState &state)
 void chooseDirection(BookChoiceForm &form, ProgramState &state, Direction mode)
 {
     FillBookOptions(form, mode);
-    state.ConvMode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+    state.ConvMode = mode;
     form.optSdrToPrk.checked = state.ConvMode == Direction::ModeSdrToPrk;
     form.optPrkToSdr.checked = state.ConvMode == Direction::ModePrkToSdr;
 }

@@ -24,7 +24,7 @@ PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input)
     const InRange &inRange = std::get<InRange>(checked);
 
     PressResult press;
-    press.mode = mode == Direction::ModeSdrToPrk ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+    press.mode = mode;
     press.typed = {book, input.unit, inRange.verse};
     press.result = convert(mode, press.typed);
     press.unitInLetters = input.unitInLetters;

@@ -4,7 +4,6 @@
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
-#include "data/hebrew_numerals.h"
 
 #include <QStringBuilder>
 
@@ -13,11 +12,6 @@ using namespace Qt::StringLiterals;
 namespace Kavmelo {
 
 namespace {
-
-QString shownAs(qint16 number, bool inLetters)
-{
-    return inLetters ? HebNumerals(number).Text : digitText(number);
-}
 
 // A seder-book position as the window shows it, the unit named: the seder,
 // the lament of Lamentations, and for the scrolls without sedarim the verse
@@ -35,8 +29,8 @@ QString sederPosition(const Position &result, const QString &unit, const QString
 ResultReferences referencesOf(const PressResult &press)
 {
     const Position &result = press.result;
-    const QString unit = shownAs(result.unit, press.unitInLetters);
-    const QString verse = shownAs(result.verse, press.verseInLetters);
+    const QString unit = numberAsTyped(result.unit, press.unitInLetters);
+    const QString verse = numberAsTyped(result.verse, press.verseInLetters);
     // From chapters, the verse as converted rather than as typed: Genesis
     // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
     // number otherwise.

@@ -6,7 +6,6 @@
 #include "annotations/seder_openings.h"
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
-#include "data/hebrew_numerals.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -23,11 +22,6 @@ bool isScrollWithoutSedarim(const ProgramState &state)
 {
     return state.ConvMode == Direction::ModeSdrToPrk
         && (state.SelSdrBook == SdrRuth || state.SelSdrBook == SdrSongOfSongs);
-}
-
-QString asTyped(qint16 number, bool inLetters)
-{
-    return inLetters ? HebNumerals(number).Text : digitText(number);
 }
 
 // One refusal, one message box; then the window is reset for the next try.
@@ -48,8 +42,8 @@ void ShowResult(VerseForm &form, const PressResult &press)
     const Position &result = press.result;
     const QString &name = press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s % name % u"  "_s;
-    form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
-    form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
+    form.lblPrkRes.text = numberAsTyped(result.unit, press.unitInLetters);
+    form.lblPskRes.text = numberAsTyped(result.verse, press.verseInLetters);
     form.references = referencesOf(press);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/book_choice_widgets.h"
 
+#include "forms/tanakh_yomi_form.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/system_colours.h"
@@ -200,6 +201,8 @@ BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     BookChoiceWidgets widgets;
     widgets.mnuAbout = window.menuBar()->addAction(u"אודות"_s);
     widgets.mnuAbout->setObjectName(u"mnuAbout"_s);
+    widgets.mnuTanakhYomi = window.menuBar()->addAction(TanakhYomiMenuCaption);
+    widgets.mnuTanakhYomi->setObjectName(u"mnuTanakhYomi"_s);
     window.menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     widgets.client = new QWidget(&window);

@@ -21,6 +21,7 @@ namespace Kavmelo {
 struct BookChoiceWidgets
 {
     QAction *mnuAbout = nullptr;
+    QAction *mnuTanakhYomi = nullptr; // beside mnuAbout: the day's seder
     QWidget *client = nullptr;
     QRadioButton *optSdrToPrk = nullptr;
     QRadioButton *optPrkToSdr = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frm_choose_sefer.h"
 
+#include "forms/tanakh_yomi_form.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
 #include "ui/program_end.h"
@@ -25,6 +26,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
 {
     m_widgets = buildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
+    connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -113,6 +115,24 @@ void FrmChooseSefer::mnuAboutTriggered()
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
+}
+
+// The day's seder as if chosen here, typed in the verse window and Do
+// pressed; on a day without a reading a message box says so.
+void FrmChooseSefer::mnuTanakhYomiTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    if (const QString *noReading = std::get_if<QString>(&today)) {
+        m_messages.showPlain(*noReading);
+        return;
+    }
+    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    chooseDirection(m_form, m_state, Direction::ModeSdrToPrk);
+    selectBook(m_form, Direction::ModeSdrToPrk, seder.sederBook);
+    mirror();
+    cmdGoToChoosePasukClicked();
+    m_verses->showTodaysSeder(seder);
 }
 
 void FrmChooseSefer::mirror()

@@ -36,6 +36,7 @@ private:
     void bookClicked(int id);
     void cmdGoToChoosePasukClicked();
     void mnuAboutTriggered();
+    void mnuTanakhYomiTriggered();
     void mirror();
 
     BookChoiceForm m_form;

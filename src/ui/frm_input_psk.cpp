@@ -210,6 +210,15 @@ void FrmInputPsk::cmdDoClicked()
         m_notice->say(spokenResult(m_form));
 }
 
+void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder)
+{
+    const bool found = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages).has_value();
+    findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
+    mirror();
+    if (found)
+        m_notice->say(spokenResult(m_form));
+}
+
 void FrmInputPsk::cmdReDoClicked()
 {
     reDo(m_form, m_state);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
 
 #include <QWidget>
@@ -22,6 +23,10 @@ class FrmInputPsk : public QWidget
 
 public:
     FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice);
+
+    // Just activated for its seder-book: the day's seder typed and Do
+    // pressed, the focus on Do.
+    void showTodaysSeder(const TodaysSeder &seder);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -77,7 +77,9 @@ private:
 double relativeLuminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+    // Qt 6 gives the components as float; the luminance is reckoned in double.
+    return 0.2126 * linear(double(rgb.redF())) + 0.7152 * linear(double(rgb.greenF()))
+        + 0.0722 * linear(double(rgb.blueF()));
 }
 
 double contrastRatio(const QColor &a, const QColor &b)

@@ -31,8 +31,8 @@ void AnnotationsTest::noteTexts()
     QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
     QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
     QCOMPARE(MsgNotes(MsgNote::Neh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
-    for (int slot : {3, 4, 9, 10, 11, 15})
-        QVERIFY2(MsgNotes(slot).isEmpty(), qPrintable(QString::number(slot)));
+    for (const MsgNote note : AllMsgNotes)
+        QVERIFY2(!MsgNotes(note).trimmed().isEmpty(), qPrintable(QString::number(int(note))));
 }
 
 // Rows of the two tables of notes: seder-to-chapter takes a chapter-book
@@ -108,17 +108,17 @@ void AnnotationsTest::notes()
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, line);
-    QCOMPARE(ShowNotes(mode, qint16(book), qint16(unit), qint16(verse)), line);
+    QCOMPARE(noteText(noteFor(mode, qint16(book), qint16(unit), qint16(verse))), line);
 }
 
 // Typed 7:73: the note of 73-verse editions; typed 7:72, of 72-verse ones.
 // Typed 32:33: no note on the other numbering of Genesis 32.
 void AnnotationsTest::editionVerseNotes()
 {
-    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 23, 7, 77, false, true), MsgNotes(MsgNote::Neh7Of73));
-    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 23, 7, 77), MsgNotes(MsgNote::Neh7Of72));
-    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 1, 30, 30, true), MsgNotes(MsgNote::General));
-    QCOMPARE(ShowNotes(Direction::ModePrkToSdr, 1, 30, 30),
+    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77, false, true)), MsgNotes(MsgNote::Neh7Of73));
+    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77)), MsgNotes(MsgNote::Neh7Of72));
+    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30, true)), MsgNotes(MsgNote::General));
+    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30)),
              MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
 }
 
@@ -158,15 +158,17 @@ void AnnotationsTest::psalmPlace()
     QFETCH(QString, book);
     QFETCH(QString, psalm);
     QFETCH(QString, psalmVerse);
-    QCOMPARE(ShowPsalmPlace(qint16(chapter), qint16(verse)),
+    const std::optional<PsalmPlace> place = locatePsalm(qint16(chapter), qint16(verse));
+    QVERIFY(place);
+    QCOMPARE(psalmPlaceText(*place),
              u" הפסוק המבוקש נמצא בספר"_s + book + u" במזמור "_s + psalm + u"  שלנו   בפסוק  "_s + psalmVerse);
 }
 
 void AnnotationsTest::psalmPlaceOutsideThePsalms()
 {
-    QVERIFY(ShowPsalmPlace(0, 1).isEmpty());
-    QVERIFY(ShowPsalmPlace(151, 1).isEmpty());
-    QVERIFY(ShowPsalmPlace(-3, 1).isEmpty());
+    QVERIFY(!locatePsalm(0, 1));
+    QVERIFY(!locatePsalm(151, 1));
+    QVERIFY(!locatePsalm(-3, 1));
 }
 
 void AnnotationsTest::openings_data()
@@ -193,7 +195,8 @@ void AnnotationsTest::openings()
     QFETCH(int, sdrBook);
     QFETCH(int, seder);
     QFETCH(int, slot);
-    QCOMPARE(ShowSdrOpening(qint16(sdrBook), qint16(seder)), slot ? SdrOpenings(slot) : QString());
+    QCOMPARE(sdrOpeningSlot(qint16(sdrBook), qint16(seder)), slot);
+    QCOMPARE(SdrOpenings(sdrOpeningSlot(qint16(sdrBook), qint16(seder))), slot ? SdrOpenings(slot) : QString());
 }
 
 void AnnotationsTest::openingTextsAsStored()

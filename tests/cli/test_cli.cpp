@@ -292,6 +292,10 @@ void CliTest::batch_data()
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
                                              << u"error\tline 1: expected 4 fields separated by tabs, found 3\n"_s << 1;
     QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString() << 0;
+    // The tab scanner's word trick marks a backspace right after a tab too,
+    // falsely: the field is "\b1", not two fields.
+    QTest::newRow("a backspace right after a tab")
+        << QStringList{} << QByteArray("to-chapters\t1\t\b1\t1\n") << u"error\t"_s + Unreadable + u"\n"_s << 0;
     // Numbers are read alike on every machine: "1,000" is 1000 in the C
     // locale, beyond the chapters, and "1.000" is 1.
     const QByteArray numbers = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\n";

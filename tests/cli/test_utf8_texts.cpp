@@ -87,13 +87,22 @@ void Utf8TextsTest::jsonString()
 }
 
 // A program that readies the tables, writes, readies them again and writes
-// again writes every text right both times.
+// again writes every text right each time, from the same texts: readying
+// them again rebuilds nothing.
 void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
 {
     const QList<Shown> answers = answersShowingEveryText();
     QCOMPARE(answers.size(), 2 * PrkBookCount + SdrOpeningSlots + MaxHebNumeral);
+    const Utf8Texts *const texts = &tableTexts();
+    const char *const noteBytes = texts->notes[std::size_t(MsgNote::General)].utf8.constData();
+    const QChar *const name = SdrBookNames(1).constData();
+    const QChar *const opening = SdrOpenings(1).constData();
     for (int round = 0; round < 3; ++round) {
         InitTables();
+        QCOMPARE(&tableTexts(), texts);
+        QCOMPARE(tableTexts().notes[std::size_t(MsgNote::General)].utf8.constData(), noteBytes);
+        QCOMPARE(SdrBookNames(1).constData(), name);
+        QCOMPARE(SdrOpenings(1).constData(), opening);
         for (const Shown &shown : answers) {
             ByteBuffer out;
             appendPressAnswer(out, shown.decision, AnswerForm::Json);

@@ -2,6 +2,8 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "data/versification.h"
+#include "numbering_sizes.h"
 
 #include <QSet>
 #include <QTest>
@@ -24,6 +26,7 @@ private slots:
     void counts();
     void totalsAgreeBookByBook();
     void runningTotalsSumTheUnitsBefore();
+    void otherNumberingsAsTheirSourcesCountThem();
     void numerals_data();
     void numerals();
     void everyNumeralReadsBack();
@@ -113,11 +116,6 @@ void DataTest::counts()
 // conversion depends on it.
 void DataTest::totalsAgreeBookByBook()
 {
-    const QList<QList<int>> prkBooksOf = {
-        {},   {1},    {2},      {3},     {4},  {5},  {6},
-        {7},  {8, 9}, {10, 11}, {13},    {14}, {12}, {15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
-        {31}, {27},   {29},     {28},    {33}, {30}, {32},
-        {35}, {34},   {36, 37}, {38, 39}};
     int sedarim = 0, chapters = 0, sdrVerses = 0, prkVerses = 0;
     for (int s = 1; s <= SdrBookCount; ++s) {
         int sdrTotal = 0;
@@ -127,7 +125,7 @@ void DataTest::totalsAgreeBookByBook()
         }
         QCOMPARE(PskInSdr(s, SdrCount(s) + 1), qint16(0));
         int prkTotal = 0;
-        for (int c : prkBooksOf[s]) {
+        for (int c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
             int sum = 0;
             for (int u = 1; u <= PrkCount(c); ++u)
                 sum += PskInPrk(c, u);
@@ -162,6 +160,27 @@ void DataTest::runningTotalsSumTheUnitsBefore()
                 QVERIFY2(before == sum, qPrintable(where));
                 sum += sedarim ? PskInSdr(b, u) : PskInPrk(b, u);
             }
+        }
+    }
+}
+
+// The chapters of the Leningrad and the English numbering, worked out from
+// the tables and the renumbered runs, against the counts of their sources.
+void DataTest::otherNumberingsAsTheirSourcesCountThem()
+{
+    for (const auto &[numbering, sizes] :
+         {std::pair{Numbering::Leningrad, LeningradSizes}, std::pair{Numbering::English, EnglishSizes}}) {
+        for (int book = 1; book <= PrkBookCount; ++book) {
+            const std::initializer_list<qint16> &chapters = sizes[book - 1];
+            QCOMPARE(chapterCountIn(numbering, book), qint16(chapters.size()));
+            for (int chapter = 1; chapter <= qint16(chapters.size()); ++chapter) {
+                QVERIFY2(versesIn(numbering, book, chapter) == chapters.begin()[chapter - 1],
+                         qPrintable(u"numbering %1, book %2, chapter %3: %4 verses"_s.arg(int(numbering))
+                                        .arg(book)
+                                        .arg(chapter)
+                                        .arg(versesIn(numbering, book, chapter))));
+            }
+            QCOMPARE(versesIn(numbering, book, int(chapters.size()) + 1), qint16(0));
         }
     }
 }

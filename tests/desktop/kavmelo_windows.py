@@ -23,6 +23,7 @@ DO = "בצע"
 BACK = "חזור לבחירת ספר"
 REDO = "חיפוש נוסף בספר זה"
 ABOUT_MENU = "אודות"
+TANAKH_YOMI_MENU = "תנ״ך יומי"
 YES = "כן"
 NO = "לא"
 

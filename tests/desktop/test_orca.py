@@ -9,7 +9,9 @@ each step exactly one focused control.
 
 KAVMELO names the program (default: build/default/src/app/kavmelo)."""
 
+import json
 import os
+import subprocess
 import sys
 import unittest
 
@@ -21,6 +23,8 @@ import screen_reader  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
+# The command-line program of the same build, which tells the day's seder.
+CLI = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(EXECUTABLE))), "cli", "kavmelo-cli")
 
 
 class Containing:
@@ -217,6 +221,37 @@ class WithOrca(unittest.TestCase):
         self.step("the exit question", exit_question,
                   ["alert  Kavmelo.", Containing(K.QUESTION), K.YES + " push button."])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
+
+        self.step("back", back, [BOOK_CHOICE_FRAME])
+        self.walk_days_seder(p)
+
+    def walk_days_seder(self, p):
+        """The menu entry for the day's Tanakh Yomi seder, reached by Alt and
+        the arrows: its caption, then the result and the message line that
+        names the day's seder, or on a day without a reading the message
+        box. Which of the two comes is today's, as kavmelo-cli tells it with
+        the program's environment."""
+        today = json.loads(subprocess.run([CLI, "tanakh-yomi", "--json"], env=p.env, check=True,
+                                          capture_output=True, text=True).stdout)
+        # The menu bar keeps its item focused beside the bar itself.
+        mark = self.reader.mark()
+        p.press_key("alt")
+        p.press_key("Left")
+        self.reader.quiet()
+        self.check(follows(self.reader.spoken(mark), [Containing(K.ABOUT_MENU), Containing(K.TANAKH_YOMI_MENU)]),
+                   f"Alt, Left: Orca said {self.reader.spoken(mark)}")
+        if today["reading"] is None:
+            self.step("Enter: no reading today", lambda: p.press_key("Return"),
+                      ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
+            self.step("Enter on OK", lambda: p.press_key("Return"), [BOOK_CHOICE_FRAME])
+            return
+        # The result is spoken as the window appears, before or after its
+        # frame.
+        spoken = self.step("Enter: the day's seder", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
+                           [Containing("notification הפסוק המבוקש נמצא בספר", "תנ״ך יומי, ", today["hebrew_date"],
+                                       ", עד ")])
+        self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
+        self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
 
 
 if __name__ == "__main__":

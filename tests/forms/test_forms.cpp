@@ -63,6 +63,7 @@ private slots:
     void conversion();
     void genesisOtherEditionVerse();
     void nehemiahExtraVerseIsNotedOnce();
+    void openingShownThenCleared_data();
     void openingShownThenCleared();
     void lettersFollowEachFieldPerPress();
     void ruthAfterActivationAndAfterReDo();
@@ -147,13 +148,15 @@ void FormsTest::conversion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("opening"); // slot, 0: none
     QTest::newRow("Psalms 150:6") << Direction::ModePrkToSdr << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
-                                  << ShowPsalmPlace(150, 6) << 0;
+                                  << psalmPlaceText(*locatePsalm(150, 6)) << 0;
     QTest::newRow("Psalms seder 1:1") << Direction::ModeSdrToPrk << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s
-                                      << ShowPsalmPlace(1, 1) << 0;
-    QTest::newRow("Psalms 119:72 opens seder 17") << Direction::ModePrkToSdr << 27 << u"119"_s << u"72"_s
-                                                  << u"   תהילים    |17|1"_s << ShowPsalmPlace(119, 72) << 16;
-    QTest::newRow("Psalms seder 16:167 in letters") << Direction::ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s
-                                                    << u"   תהילים    |קיט|עא"_s << ShowPsalmPlace(119, 71) << 0;
+                                      << psalmPlaceText(*locatePsalm(1, 1)) << 0;
+    QTest::newRow("Psalms 119:72 opens seder 17")
+        << Direction::ModePrkToSdr << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s
+        << psalmPlaceText(*locatePsalm(119, 72)) << 16;
+    QTest::newRow("Psalms seder 16:167 in letters")
+        << Direction::ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s
+        << psalmPlaceText(*locatePsalm(119, 71)) << 0;
     QTest::newRow("Genesis seder 24 opens with its text") << Direction::ModeSdrToPrk << 1 << u"24"_s << u"5"_s
                                                           << u"   בראשית    |27|5"_s << MsgNotes(MsgNote::General) << 1;
     QTest::newRow("Genesis 27:1 opens seder 24") << Direction::ModePrkToSdr << 1 << u"27"_s << u"1"_s
@@ -227,12 +230,41 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
 }
 
+// Job's seder 7 opens with words of its own; whatever follows its result
+// takes them away.
+enum class AfterOpening { SederWithout, Refusal, AnotherSearch, Back };
+Q_DECLARE_METATYPE(AfterOpening)
+
+void FormsTest::openingShownThenCleared_data()
+{
+    QTest::addColumn<AfterOpening>("after");
+    QTest::newRow("a seder without an opening") << AfterOpening::SederWithout;
+    QTest::newRow("a refusal") << AfterOpening::Refusal;
+    QTest::newRow("another search") << AfterOpening::AnotherSearch;
+    QTest::newRow("back to the books") << AfterOpening::Back;
+}
+
 void FormsTest::openingShownThenCleared()
 {
+    QFETCH(AfterOpening, after);
     VerseWindow w = activated(Direction::ModeSdrToPrk, 16);
     press(w, u"7"_s, u"1"_s);
     QCOMPARE(w.form.lblOpeningPskInSeder.text, SdrOpenings(20));
-    press(w, u"3"_s, u"1"_s);
+    switch (after) {
+    case AfterOpening::SederWithout:
+        press(w, u"3"_s, u"1"_s);
+        break;
+    case AfterOpening::Refusal:
+        press(w, u"9"_s, u"1"_s);
+        QCOMPARE(w.messages.shown.size(), 1);
+        break;
+    case AfterOpening::AnotherSearch:
+        reDo(w.form, w.state);
+        break;
+    case AfterOpening::Back:
+        back(w.form);
+        break;
+    }
     QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
 }
 

@@ -2,6 +2,7 @@
 // Renders every window in its main states to PNG files, for the eye: the
 // Hebrew must read right, with colons and blanks where the layouts put them
 // and the option circles on the right.
+#include "forms/tanakh_yomi_form.h"
 #include "ui/application.h"
 #include "ui/frm_about.h"
 #include "ui/qt_message_boxes.h"
@@ -24,6 +25,7 @@ private slots:
     void verseWindowSetUps();
     void verseWindowResults_data();
     void verseWindowResults();
+    void daysSeder();
     void aboutBox();
     void messageBoxes_data();
     void messageBoxes();
@@ -128,6 +130,23 @@ void RenderWindows::verseWindowResults()
     QWidget *verses = search(program, mode, book, unit, verse);
     QVERIFY(program.messages.shown.isEmpty());
     QVERIFY(save(verses, QString::fromLatin1(QTest::currentDataTag())));
+}
+
+// The verse window as the menu entry for the day's seder leaves it, on a day
+// that reads the second half of a seder, and the message box of a day
+// without a reading.
+void RenderWindows::daysSeder()
+{
+    Program program;
+    const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
+    auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sederBook));
+    QVERIFY(verses);
+    verses->showTodaysSeder(seder);
+    QVERIFY(program.messages.shown.isEmpty());
+    QVERIFY(save(verses, u"result-tanakh-yomi"_s));
+    const auto box = makeMessageBox(MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3))), {});
+    box->show();
+    QVERIFY(save(box.get(), u"message-tanakh-yomi-no-reading"_s));
 }
 
 void RenderWindows::aboutBox()

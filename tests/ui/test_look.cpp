@@ -4,6 +4,7 @@
 // light and a dark palette, and what a screen reader is told.
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
+#include "forms/tanakh_yomi_form.h"
 #include "text_fit.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
@@ -87,9 +88,15 @@ void visitScenes(const Look &look)
         look(u"seder opening %1"_s.arg(slot), *verses);
     }
     auto *message = control<ReadingOrderLabel>(verses, u"lblMsg"_s);
-    for (int slot = int(MsgNote::General); slot <= int(MsgNote::Neh7Of73); ++slot) {
-        message->setStoredText(MsgNotes(slot));
-        look(u"note %1"_s.arg(slot), *verses);
+    for (const MsgNote note : AllMsgNotes) {
+        message->setStoredText(MsgNotes(note));
+        look(u"note %1"_s.arg(int(note)), *verses);
+    }
+    // The longest lines of the day's Tanakh Yomi seder: the longest book
+    // names, the second round.
+    for (const QDate date : {QDate(2027, 10, 4), QDate(2027, 9, 22), QDate(1974, 7, 31)}) {
+        message->setStoredText(std::get<TodaysSeder>(todaysSeder(date)).message);
+        look(u"Tanakh Yomi %1"_s.arg(date.toString(Qt::ISODate)), *verses);
     }
 
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
@@ -101,6 +108,7 @@ void visitScenes(const Look &look)
         {MessageKind::Plain, u" בספר  בראשית    יש  50  פרקים  "_s},
         {MessageKind::Error, u"יש להזין מספר או אותיות"_s},
         {MessageKind::Question, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s},
+        {MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3)))},
     };
     for (const auto &[kind, text] : boxes) {
         const auto box = makeMessageBox(kind, text, u" Kavmelo"_s);

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "annotations/tanakh_yomi.h"
+#include "conversion/conversion_core.h"
+#include "forms/message_boxes.h"
+#include "forms/verse_form.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace Kavmelo {
+
+// The menu entry of the book choice window for the day's seder of Tanakh
+// Yomi: the verse window, from sedarim, with the seder and its first verse
+// typed and Do pressed.
+inline const QString TanakhYomiMenuCaption = QStringLiteral("תנ״ך יומי");
+
+struct TodaysSeder
+{
+    qint16 sederBook = 0;
+    QString unitText; // the seder (for Lamentations the first lament), in letters
+    QString verseText; // the verse of the seder at which the day's reading opens, in letters
+    QString message; // for the message line: that this is the day's seder, and where it ends
+};
+
+// The day's seder; on a day without a reading the text of the message box,
+// which names why and the next reading day's seder.
+std::variant<TodaysSeder, QString> todaysSeder(QDate date);
+
+// "סדר ד ביהושע, חציו השני": the reading named as the message line names it.
+QString readingName(const TanakhYomiReading &reading);
+
+// The verse window, activated for the seder-book of `seder` from sedarim:
+// its two fields typed, Do pressed, then the message line saying that this
+// is the day's seder.
+std::optional<Position> showTodaysSeder(VerseForm &form, const ProgramState &state, const TodaysSeder &seder,
+                                        MessageBoxes &messages);
+
+} // namespace Kavmelo

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "annotations/hebrew_date_text.h"
+#include "annotations/tanakh_yomi.h"
+#include "data/verse_counts.h"
+
+#include <QDateTime>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Kavmelo;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Kavmelo::Holiday)
+
+namespace {
+
+// The festival days of Rosh Hashana 5786 to Shemini Atzeret 5788 and the
+// moved days of other years, as Debian's `hebcal -i` lists them.
+struct HolidayDate
+{
+    QDate date;
+    Holiday holiday;
+};
+const HolidayDate HolidayDates[] = {
+    {{2025, 9, 23}, Holiday::RoshHashana1},    {{2025, 9, 24}, Holiday::RoshHashana2},
+    {{2025, 10, 2}, Holiday::YomKippur},       {{2025, 10, 7}, Holiday::Sukkot},
+    {{2025, 10, 14}, Holiday::SheminiAtzeret}, {{2026, 3, 3}, Holiday::Purim},
+    {{2026, 4, 2}, Holiday::Pesach},           {{2026, 4, 8}, Holiday::Pesach7},
+    {{2026, 4, 22}, Holiday::YomHaAtzmaut},    {{2026, 5, 22}, Holiday::Shavuot},
+    {{2026, 7, 23}, Holiday::TishaBAv},        {{2026, 9, 12}, Holiday::RoshHashana1},
+    {{2026, 9, 13}, Holiday::RoshHashana2},    {{2026, 9, 21}, Holiday::YomKippur},
+    {{2026, 9, 26}, Holiday::Sukkot},          {{2026, 10, 3}, Holiday::SheminiAtzeret},
+    {{2027, 3, 23}, Holiday::Purim},           {{2027, 4, 22}, Holiday::Pesach},
+    {{2027, 4, 28}, Holiday::Pesach7},         {{2027, 5, 12}, Holiday::YomHaAtzmaut},
+    {{2027, 6, 11}, Holiday::Shavuot},         {{2027, 8, 12}, Holiday::TishaBAv},
+    {{2027, 10, 2}, Holiday::RoshHashana1},    {{2027, 10, 3}, Holiday::RoshHashana2},
+    {{2027, 10, 11}, Holiday::YomKippur},      {{2027, 10, 16}, Holiday::Sukkot},
+    {{2027, 10, 23}, Holiday::SheminiAtzeret},
+};
+const QDate HolidayTableStart{2025, 9, 1}, HolidayTableEnd{2027, 10, 31};
+
+} // namespace
+
+class TestTanakhYomi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holidaysOfTwoYears();
+    void movedHolidays_data();
+    void movedHolidays();
+    void edgeDays_data();
+    void edgeDays();
+    void hebrewDates_data();
+    void hebrewDates();
+    void todayIsTheLocalCivilDate();
+    void nextReadingDay();
+};
+
+// Every day of two years: a festival exactly where hebcal has one, so that
+// neither the diaspora's second days nor Shushan Purim stop the cycle.
+void TestTanakhYomi::holidaysOfTwoYears()
+{
+    for (QDate date = HolidayTableStart; date <= HolidayTableEnd; date = date.addDays(1)) {
+        Holiday expected = Holiday::None;
+        for (const HolidayDate &listed : HolidayDates) {
+            if (listed.date == date)
+                expected = listed.holiday;
+        }
+        QCOMPARE(calendarDay(date.toJulianDay()).holiday, expected);
+    }
+}
+
+void TestTanakhYomi::movedHolidays_data()
+{
+    QTest::addColumn<QDate>("kept");
+    QTest::addColumn<QDate>("notKept");
+    QTest::addColumn<Holiday>("holiday");
+    // Yom HaAtzma'ut: 5 Iyar on a Monday goes to Tuesday, on a Friday or
+    // Shabbat to Thursday; Tish'a B'Av on Shabbat to Sunday.
+    QTest::newRow("Yom HaAtzma'ut later, 5764") << QDate(2004, 4, 27) << QDate(2004, 4, 26) << Holiday::YomHaAtzmaut;
+    QTest::newRow("Yom HaAtzma'ut from Shabbat, 5765")
+        << QDate(2005, 5, 12) << QDate(2005, 5, 14) << Holiday::YomHaAtzmaut;
+    QTest::newRow("Yom HaAtzma'ut from Friday, 5782")
+        << QDate(2022, 5, 5) << QDate(2022, 5, 6) << Holiday::YomHaAtzmaut;
+    QTest::newRow("Tish'a B'Av postponed, 5782") << QDate(2022, 8, 7) << QDate(2022, 8, 6) << Holiday::TishaBAv;
+    QTest::newRow("Tish'a B'Av postponed, 5775") << QDate(2015, 7, 26) << QDate(2015, 7, 25) << Holiday::TishaBAv;
+}
+
+void TestTanakhYomi::movedHolidays()
+{
+    QFETCH(QDate, kept);
+    QFETCH(QDate, notKept);
+    QFETCH(Holiday, holiday);
+    QCOMPARE(calendarDay(kept.toJulianDay()).holiday, holiday);
+    QCOMPARE(calendarDay(notKept.toJulianDay()).holiday, Holiday::None);
+}
+
+// Days whose reading turns on a rule of the cycle, as Hebcal's schedule
+// gives them. A seder-book of 0 is a day without a reading.
+void TestTanakhYomi::edgeDays_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("sederBook");
+    QTest::addColumn<int>("seder");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<bool>("secondRound");
+    QTest::addColumn<int>("halfStart"); // of a divided seder: its verse that opens the second half
+
+    QTest::newRow("first day of the cycle") << QDate(1948, 10, 26) << 6 << 1 << 0 << false << 0;
+    QTest::newRow("first Shabbat") << QDate(1948, 10, 30) << 0 << 0 << 0 << false << 0;
+    // Rosh Hashana on each weekday it falls on, then the first reading day:
+    // Chronicles 12, 11 after a Thursday and 10 after a Shabbat.
+    QTest::newRow("Rosh Hashana on Monday, 5783") << QDate(2022, 9, 26) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("3 Tishrei 5783, after leap 5782") << QDate(2022, 9, 28) << 24 << 12 << 0 << true << 0;
+    QTest::newRow("Rosh Hashana on Tuesday, 5786") << QDate(2025, 9, 23) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("3 Tishrei 5786") << QDate(2025, 9, 25) << 24 << 12 << 0 << false << 0;
+    QTest::newRow("Rosh Hashana on Thursday, 5785") << QDate(2024, 10, 3) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("3 Tishrei on Shabbat") << QDate(2024, 10, 5) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("4 Tishrei 5785, after leap 5784") << QDate(2024, 10, 6) << 24 << 11 << 0 << true << 0;
+    QTest::newRow("Rosh Hashana on Shabbat, 5787") << QDate(2026, 9, 12) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("3 Tishrei 5787") << QDate(2026, 9, 14) << 24 << 10 << 0 << false << 0;
+    // 21, 22 and 23 Tishrei: the old round ends, Shemini Atzeret, the new
+    // one begins.
+    QTest::newRow("21 Tishrei 5787") << QDate(2026, 10, 2) << 24 << 25 << 0 << false << 0;
+    QTest::newRow("22 Tishrei 5787") << QDate(2026, 10, 3) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("23 Tishrei 5787") << QDate(2026, 10, 4) << 6 << 1 << 0 << false << 0;
+    // The spare days of a year, 0 to 4.
+    QTest::newRow("0 spare days, 5710: Ruth whole") << QDate(1950, 7, 28) << 14 << 1 << 0 << false << 0;
+    QTest::newRow("1, 5734: Song of Songs whole") << QDate(1974, 7, 31) << 19 << 1 << 0 << false << 0;
+    QTest::newRow("1, 5734: Ruth divided") << QDate(1974, 8, 2) << 14 << 1 << 2 << false << 34;
+    QTest::newRow("2, 5713: Jeremiah 9 whole") << QDate(1953, 3, 15) << 10 << 9 << 0 << false << 0;
+    QTest::newRow("2, 5713: Song of Songs divided") << QDate(1953, 7, 26) << 19 << 1 << 2 << false << 63;
+    QTest::newRow("3, 5709: Joshua 4 whole") << QDate(1948, 10, 29) << 6 << 4 << 0 << false << 0;
+    QTest::newRow("3, 5709: Jeremiah 9, first half") << QDate(1949, 3, 29) << 10 << 9 << 1 << false << 20;
+    QTest::newRow("3, 5709: Jeremiah 9, second half") << QDate(1949, 3, 30) << 10 << 9 << 2 << false << 20;
+    QTest::newRow("4, leap 5787: Joshua 4, first half") << QDate(2026, 10, 7) << 6 << 4 << 1 << false << 28;
+    QTest::newRow("4, leap 5787: Joshua 4, second half") << QDate(2026, 10, 8) << 6 << 4 << 2 << false << 28;
+    // A leap year reads Chronicles twice, and the year after ends its second
+    // round.
+    QTest::newRow("leap 5787: first round ends") << QDate(2027, 9, 21) << 24 << 25 << 0 << false << 0;
+    QTest::newRow("leap 5787: second round") << QDate(2027, 9, 22) << 24 << 1 << 0 << true << 0;
+    QTest::newRow("after leap 5787: 3 Tishrei") << QDate(2027, 10, 4) << 24 << 10 << 0 << true << 0;
+    // Festivals off Shabbat, and those that move.
+    QTest::newRow("Purim, 5786") << QDate(2026, 3, 3) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("Purim in Adar II, 5787") << QDate(2027, 3, 23) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("the day before Purim") << QDate(2027, 3, 22) << 10 << 21 << 0 << false << 0;
+    QTest::newRow("5 Iyar 5764, moved on") << QDate(2004, 4, 26) << 11 << 7 << 0 << false << 0;
+    QTest::newRow("Yom HaAtzma'ut, 5764") << QDate(2004, 4, 27) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("Yom HaAtzma'ut, 5782") << QDate(2022, 5, 5) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("5 Iyar 5782, moved back") << QDate(2022, 5, 6) << 13 << 3 << 0 << false << 0;
+    QTest::newRow("9 Av 5782, Shabbat") << QDate(2022, 8, 6) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("Tish'a B'Av postponed") << QDate(2022, 8, 7) << 0 << 0 << 0 << false << 0;
+    QTest::newRow("the day after it") << QDate(2022, 8, 8) << 23 << 5 << 0 << false << 0;
+    // Lamentations is read whole, its five laments on one day.
+    QTest::newRow("Lamentations") << QDate(1974, 8, 4) << 20 << 1 << 0 << false << 0;
+}
+
+void TestTanakhYomi::edgeDays()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, sederBook);
+    QFETCH(int, seder);
+    QFETCH(int, part);
+    QFETCH(bool, secondRound);
+    QFETCH(int, halfStart);
+    const TanakhYomiDay day = tanakhYomiDay(date);
+    QCOMPARE(day.date, date);
+    if (sederBook == 0) {
+        QVERIFY(!day.reading);
+        QVERIFY(day.calendar.weekday == Shabbat || day.calendar.holiday != Holiday::None);
+        return;
+    }
+    QVERIFY(day.reading);
+    const TanakhYomiReading &reading = *day.reading;
+    QCOMPARE(reading.sederBook, sederBook);
+    QCOMPARE(reading.seder, seder);
+    QCOMPARE(reading.part, part);
+    QCOMPARE(reading.secondRound, secondRound);
+    // Lamentations is read whole, its five laments on one day.
+    QCOMPARE(reading.lastSeder, sederBook == 20 ? 5 : seder);
+    QCOMPARE(reading.firstVerse, part == 2 ? halfStart : 1);
+    QCOMPARE(reading.lastVerse, part == 1 ? halfStart - 1 : PskInSdr(sederBook, reading.lastSeder));
+}
+
+void TestTanakhYomi::hebrewDates_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("23 Tishrei") << QDate(2026, 10, 4) << u"כ״ג תשרי תשפ״ז"_s;
+    QTest::newRow("Heshvan, one letter") << QDate(2026, 10, 12) << u"א׳ חשוון תשפ״ז"_s;
+    QTest::newRow("Adar II, fifteen") << QDate(2027, 3, 24) << u"ט״ו אדר ב׳ תשפ״ז"_s;
+    QTest::newRow("Adar I, sixteen") << QDate(2027, 2, 23) << u"ט״ז אדר א׳ תשפ״ז"_s;
+    QTest::newRow("Adar of a common year") << QDate(2026, 3, 3) << u"י״ד אדר תשפ״ו"_s;
+    QTest::newRow("a round year") << QDate(1939, 9, 14) << u"א׳ תשרי ת״ש"_s;
+    QTest::newRow("the cycle's first day") << QDate(1948, 10, 26) << u"כ״ג תשרי תש״ט"_s;
+    QTest::newRow("Sivan, thirty") << QDate(2025, 6, 26) << u"ל׳ סיוון תשפ״ה"_s;
+}
+
+void TestTanakhYomi::hebrewDates()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    QCOMPARE(hebrewDateText(calendarDay(date.toJulianDay()).hebrew), text);
+}
+
+// Today is the date of the local clock, which moves on at midnight, not at
+// nightfall and not with UTC: 23:59 in Jerusalem is still the civil day's
+// reading, 00:00 the next day's.
+void TestTanakhYomi::todayIsTheLocalCivilDate()
+{
+    const QTimeZone jerusalem("Asia/Jerusalem");
+    QVERIFY(jerusalem.isValid());
+    const QDateTime lateEvening(QDate(2026, 10, 7), QTime(20, 59), QTimeZone::utc());
+    const QDateTime midnight(QDate(2026, 10, 7), QTime(21, 0), QTimeZone::utc());
+    QCOMPARE(civilDate(lateEvening, jerusalem), QDate(2026, 10, 7));
+    QCOMPARE(tanakhYomiDay(civilDate(lateEvening, jerusalem)).reading->part, 1);
+    QCOMPARE(civilDate(midnight, jerusalem), QDate(2026, 10, 8));
+    QCOMPARE(tanakhYomiDay(civilDate(midnight, jerusalem)).reading->part, 2);
+}
+
+void TestTanakhYomi::nextReadingDay()
+{
+    const std::optional<TanakhYomiDay> afterRoshHashana = Kavmelo::nextReadingDay(QDate(2026, 9, 12));
+    QVERIFY(afterRoshHashana);
+    QCOMPARE(afterRoshHashana->date, QDate(2026, 9, 14));
+    QVERIFY(!Kavmelo::nextReadingDay(CycleKnownUntil));
+}
+
+QTEST_GUILESS_MAIN(TestTanakhYomi)
+#include "test_tanakh_yomi.moc"

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The book choice window's menu entry for the day's seder of Tanakh Yomi,
+// driven as a user would, its message boxes recorded.
+#include "forms/tanakh_yomi_form.h"
+#include "ui/application.h"
+#include "window_driver.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace Kavmelo;
+using namespace Qt::StringLiterals;
+
+class TanakhYomiWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(*qApp); }
+    void entryStandsAfterAbout();
+    void entryOpensTheDaysSeder();
+};
+
+// "אודות" stays the first entry, which Alt and Enter open.
+void TanakhYomiWindowTest::entryStandsAfterAbout()
+{
+    Program program;
+    const QList<QAction *> entries = program.start.menuBar()->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0]->objectName(), u"mnuAbout"_s);
+    QCOMPARE(entries[1]->objectName(), u"mnuTanakhYomi"_s);
+    QCOMPARE(entries[1]->text(), u"תנ״ך יומי"_s);
+}
+
+// Today's seder, as the verse window shows it after the seder and its first
+// verse were typed and Do pressed, and the book choice window chose it; on a
+// day without a reading, the message box alone. Which of the two a day
+// brings is the schedule's (tested for fixed days in test_tanakh_yomi_form).
+void TanakhYomiWindowTest::entryOpensTheDaysSeder()
+{
+    Program program;
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    control<QAction>(&program.start, u"mnuTanakhYomi"_s)->trigger();
+
+    if (const QString *noReading = std::get_if<QString>(&today)) {
+        QCOMPARE(program.messages.shown.size(), 1);
+        QCOMPARE(program.messages.shown.front().text, *noReading);
+        QVERIFY(program.start.isVisible());
+        QVERIFY(!verseWindow() || !verseWindow()->isVisible());
+        return;
+    }
+    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    QVERIFY(program.messages.shown.isEmpty());
+    QWidget *verses = verseWindow();
+    QVERIFY(verses && verses->isVisible());
+    QVERIFY(!program.start.isVisible());
+    QCOMPARE(program.state.ConvMode, Direction::ModeSdrToPrk);
+    QCOMPARE(program.state.SelSdrBook, seder.sederBook);
+    QCOMPARE(shown(verses, u"lblMsg"_s), seder.message);
+    QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), seder.verseText);
+    QCOMPARE(verses->focusWidget(), control<QPushButton>(verses, u"cmdDo"_s));
+
+    // Back in the book choice window, its book is the one chosen.
+    press(verses, u"cmdBack"_s);
+    QVERIFY(control<QRadioButton>(&program.start, u"optSdrToPrk"_s)->isChecked());
+    QVERIFY(control<QRadioButton>(&program.start, u"optS_Books"_s + QString::number(seder.sederBook))->isChecked());
+}
+
+QTEST_MAIN(TanakhYomiWindowTest)
+#include "test_tanakh_yomi_window.moc"
