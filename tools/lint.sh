@@ -22,7 +22,8 @@ unknown=-extra-arg=-Wno-unknown-warning-option
 lint() {
     local build=$1 files
     shift
-    mapfile -t files < <(git ls-files "${@/%//*.cpp}")
+    # The planted includes of tests/layers/ are there not to build.
+    mapfile -t files < <(git ls-files "${@/%//*.cpp}" | grep -v '^tests/layers/')
     run-clang-tidy-14 -p "$build" "$unknown" -quiet "${files[@]/#/$PWD/}"
     # clazy-standalone reports a finding as a warning and exits 0 all the same.
     local clazy

@@ -41,8 +41,8 @@ public:
 private:
     bool flush();
 
-    static constexpr qsizetype Block = 64 * 1024;
-    ByteBuffer m_pending{Block + 16 * 1024};
+    static constexpr qsizetype Block = qsizetype{64} * 1024;
+    ByteBuffer m_pending{Block + qsizetype{16} * 1024};
     bool m_lineBuffered;
     std::optional<int> m_failure; // errno
 };
