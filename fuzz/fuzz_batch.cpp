@@ -13,6 +13,7 @@
 #include "fuzz_check.h"
 #include "window_answers.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -93,14 +94,8 @@ void requireTypedVerse(const BatchLine &line, const BatchReading &reading, const
 // "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
 // of a result as an OSIS reference, in both numberings. In the English
 // numbering a psalm's title has none.
-void requireReferences(const BatchLine &line, const BatchReading &reading)
+void requireReferencesOf(const QJsonObject &answer)
 {
-    ByteBuffer json;
-    appendBatchAnswer(json, line, reading, AnswerForm::Json);
-    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
-    if (answer.contains(u"error"_s))
-        return;
-    requireTypedVerse(line, reading, answer);
     static const QRegularExpression reference(
         u"^([1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)(-[1-2]?[A-Z][a-z]+\\.[1-9][0-9]*\\.[1-9][0-9]*)?$"_s);
     const QString osis = answer[u"osis"_s].toString();
@@ -109,6 +104,25 @@ void requireReferences(const BatchLine &line, const BatchReading &reading)
     const bool inPsalms = osis.startsWith(u"Ps."_s);
     require((inPsalms && kjv.isEmpty()) || reference.match(kjv).hasMatch(),
             "a result has an English reference, but for a psalm's title", kjv);
+}
+
+// A range of references answers with its first and last verse, each a
+// result of its own.
+void requireReferences(const BatchLine &line, const BatchReading &reading)
+{
+    ByteBuffer json;
+    appendBatchAnswer(json, line, reading, AnswerForm::Json);
+    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
+    if (answer.contains(u"error"_s))
+        return;
+    if (!answer.contains(u"first"_s)) {
+        requireTypedVerse(line, reading, answer);
+        requireReferencesOf(answer);
+        return;
+    }
+    requireReferencesOf(answer[u"first"_s].toObject());
+    requireReferencesOf(answer[u"last"_s].toObject());
+    require(!answer[u"units"_s].toArray().isEmpty(), "a range touches its units");
 }
 
 } // namespace

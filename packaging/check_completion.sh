@@ -61,15 +61,20 @@ expect 'seder-books for --to-chapters, numbers and names' \
     $'1\n8\n13\nבראשית\nGenesis\nBereshit\nBereishit\nBereishis\nBereshith\nשמואל\nSamuel\nShmuel\nShemuel\nSh\\\'muel\nשנים\\ עשר\nתרי\\ עשר\nThe\\ Twelve\nTwelve\\ Prophets\nMinor\\ Prophets\nTrei\\ Asar\nTrei\\ Assar\nTrey\\ Asar' \
     kavmelo-cli convert --to-chapters ''
 expect 'chapter-books for --to-sedarim, every spelling, blanks escaped' \
-    $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
+    $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳\nשמ״א' \
     kavmelo-cli convert --to-sedarim שמ
 expect 'a name typed with an escaped blank' $'שמואל\\ א\nשמואל\\ א\\\'\nשמואל\\ א׳' \
     kavmelo-cli convert --to-sedarim 'שמואל\ '
-expect 'a name begun with a quote is completed inside it' $'1\n1 Samuel\n1Sam\n1 Sam\n1SA\n1st Samuel' \
+expect 'a name begun with a quote is completed inside it' \
+    $'1\n1 Samuel\n1Sam\n1 Sam\n1SA\n1st Samuel\n1 Sa\n1 Sm\n1 S\n1 Sml' \
     kavmelo-cli convert --to-sedarim "'1"
-expect 'OSIS identifiers and other names of chapter-books' $'Ps\nPsalms\nPsalm\nPss' \
+expect 'OSIS identifiers and other names of chapter-books' $'Ps\nPsalms\nPsalm\nPss\nPsm\nPslm\nPsalter' \
     kavmelo-cli convert --to-sedarim Ps
-expect 'the direction after another option' $'Ps\nPsalms\nPsalm\nPSA\nPss' kavmelo-cli convert --json --to-sedarim P
+expect 'the direction after another option' $'Ps\nPsalms\nPsalm\nPSA\nPss\nPsm\nPslm\nPsalter' \
+    kavmelo-cli convert --json --to-sedarim P
+expect 'the book of a reference, a seder-book' 'Samuel' kavmelo-cli convert Sam
+expect 'the book of a reference, a chapter-book, each name once' $'Gen\nGenesis' kavmelo-cli convert Gen
+expect 'the book of a reference begun with a quote' $'Genesis' kavmelo-cli convert "'Genes"
 expect 'sedarim takes a seder-book' $'תרי\\ עשר' kavmelo-cli sedarim תר
 expect 'nothing for the unit after the book' '' kavmelo-cli convert --to-sedarim 1Sam ''
 expect 'nothing for the lines of batch' '' kavmelo-cli batch ''

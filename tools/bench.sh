@@ -43,6 +43,8 @@ tools/bench-batch.sh "$bin/bench/kavmelo-bench-timer" "$bin/src/cli/kavmelo-cli"
     "$bin/bench/kavmelo-bench-batch-input" "$bin/bench/kavmelo-bench-line-floor" 61 | tee "$results/batch.txt"
 plain=$(ratio_of "$results/batch.txt" "kavmelo-cli batch" kavmelo-bench-line-floor)
 json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json" kavmelo-bench-line-floor)
+references=$(ratio_of "$results/batch.txt" "kavmelo-cli batch < references" "kavmelo-cli batch")
+references_json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json < references" "kavmelo-cli batch --json")
 
 echo
 echo "Summary, $(date +%F), $(nproc) cores"
@@ -55,4 +57,6 @@ printf '  %-48s %s\n' \
     "start-up / bare window" "$startup" \
     "verse window's first opening (difference)" "$verses" \
     "batch / line floor, plain (<= 5 x)" "$plain" \
-    "batch / line floor, --json (<= 5.5 x)" "$json"
+    "batch / line floor, --json (<= 5.5 x)" "$json" \
+    "references / four fields, plain (<= 1.5 x)" "$references" \
+    "references / four fields, --json (<= 1.5 x)" "$references_json"

@@ -4,7 +4,8 @@
 // to exit, and its peak resident memory comes from the same wait.
 //
 //   kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE]
-//                       PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
+//                       [--stdin FILE] PROGRAM [ARGS...]
+//                       [-- [--stdin FILE] PROGRAM [ARGS...]]...
 //
 // Every round runs each program once, starting one program further along
 // each round, so that no program always runs first or always follows the
@@ -14,7 +15,9 @@
 // given: a disturbance of the machine that lasts a round then touches both
 // sides of a ratio. One round before the counted ones fills the caches.
 //
-// Standard input is FILE, opened afresh for every run (else /dev/null);
+// Standard input is FILE, opened afresh for every run (else /dev/null); a
+// --stdin before a program gives that program its own, and its name says
+// so;
 // standard output and standard error go to /dev/null, or, with --expect,
 // standard output to a file that must hold LINE after every run. A run that
 // fails or misses the line ends the timing with a message: a program that
@@ -41,6 +44,7 @@ struct Program
 {
     std::vector<char *> argv; // ends with nullptr
     std::string name;
+    const char *input = nullptr; // its own, or the common one
     std::vector<double> ms;
     std::vector<double> kib;
 };
@@ -63,7 +67,9 @@ Options parse(int argc, char **argv)
 {
     Options options;
     int i = 1;
-    for (; i < argc && std::strncmp(argv[i], "--", 2) == 0 && argv[i][2] != '\0'; i += 2) {
+    for (;
+         i < argc && std::strncmp(argv[i], "--", 2) == 0 && argv[i][2] != '\0' && std::strcmp(argv[i], "--stdin") != 0;
+         i += 2) {
         if (i + 1 >= argc)
             fail(std::string("no value after ") + argv[i]);
         if (std::strcmp(argv[i], "--rounds") == 0)
@@ -78,7 +84,8 @@ Options parse(int argc, char **argv)
     if (options.rounds < 1)
         fail("--rounds needs a positive number");
     if (i >= argc)
-        fail("usage: kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE] PROGRAM [ARGS...] [-- ...]");
+        fail("usage: kavmelo-bench-timer [--rounds N] [--input FILE] [--expect LINE] [--stdin FILE] PROGRAM [ARGS...] "
+             "[-- ...]");
     Program current;
     for (; i <= argc; ++i) {
         if (i == argc || std::strcmp(argv[i], "--") == 0) {
@@ -91,9 +98,15 @@ Options parse(int argc, char **argv)
                 current.name += ' ';
                 current.name += current.argv[w];
             }
+            if (current.input) {
+                current.name += " < ";
+                current.name += std::strrchr(current.input, '/') ? std::strrchr(current.input, '/') + 1 : current.input;
+            }
             current.argv.push_back(nullptr);
             options.programs.push_back(std::move(current));
             current = Program{};
+        } else if (current.argv.empty() && std::strcmp(argv[i], "--stdin") == 0 && i + 1 < argc) {
+            current.input = argv[++i];
         } else {
             current.argv.push_back(argv[i]);
         }
@@ -129,7 +142,7 @@ bool holdsLine(int fd, const std::string &line)
 // One run: milliseconds from spawn to the end of the wait, and peak memory.
 void runOnce(Program &program, const Options &options, int devNull, bool counted)
 {
-    const int input = openOrFail(options.input, O_RDONLY);
+    const int input = openOrFail(program.input ? program.input : options.input, O_RDONLY);
     int output = devNull;
     if (!options.expect.empty())
         output = openOrFail(P_tmpdir, O_TMPFILE | O_RDWR);

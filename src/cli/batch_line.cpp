@@ -2,9 +2,11 @@
 #include "cli/batch_line.h"
 
 #include "cli/arguments.h"
-#include "cli/book_names.h"
 #include "cli/numbering_input.h"
+#include "cli/plain_reference.h"
+#include "cli/reference_answer.h"
 #include "data/verse_counts.h"
+#include "forms/book_names.h"
 #include "forms/press_decision.h"
 
 #include <algorithm>
@@ -138,6 +140,26 @@ bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, Answ
     return false;
 }
 
+// A line of one field, a reference; one that begins with a direction is a
+// line of four fields whose tabs are missing.
+bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
+{
+    if (const std::optional<PlainReference> plain = readPlainReference(line.text);
+        plain && (plain->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
+        appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form);
+        return true;
+    }
+    const auto read = readReference(typedText(line.text));
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
+        return lineError(out, line, error->what, form);
+    const auto decided = decideReference(std::get<Reference>(read), reading.numbering);
+    if (const QString *why = std::get_if<QString>(&decided))
+        appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*why), form, line.number);
+    else
+        appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form);
+    return true;
+}
+
 } // namespace
 
 BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide)
@@ -157,6 +179,9 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         }
     }
     const SplitLine fields = split(line.text);
+    if (fields.tabs == 0 && !line.text.isEmpty() && !startsWith(line.text, "to-chapters")
+        && !startsWith(line.text, "to-sedarim"))
+        return appendReferenceLine(out, line, reading, form);
     if (fields.tabs != 3)
         return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.tabs + 1), form);
     const auto &[direction, bookField, unit, verse] = fields.fields;

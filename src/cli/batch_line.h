@@ -26,7 +26,9 @@ struct BatchReading
 // VERSE in UTF-8, DIRECTION "to-chapters" or "to-sedarim": the answer of a
 // press of the Do button on a freshly opened verse window for that book, with
 // UNIT and VERSE typed as they stand, blanks included, their numbers read as
-// `reading` says. A line that cannot be read is answered with an error that
+// `reading` says. A line of one field is a reference (readReference),
+// answered as appendReferenceAnswer answers it, its chapter and verse in
+// the numbering of `reading`. A line that cannot be read is answered with an error that
 // names its number, and gives false. A chapter and verse that the numbering
 // does not have is refused with an error that names the line, an answer like
 // any refusal. Any bytes give an answer. A byte-order mark within a field

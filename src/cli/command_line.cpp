@@ -2,7 +2,7 @@
 #include "cli/command_line.h"
 
 #include "annotations/tanakh_yomi.h"
-#include "cli/book_names.h"
+#include "forms/book_names.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -100,9 +100,33 @@ std::optional<Numbering> readNumbering(const QString &name)
     return std::nullopt;
 }
 
+// The direction follows from the reference; a direction given must agree.
+std::variant<Invocation, UsageError> readConvertReference(Invocation invocation, const QString &text,
+                                                          const QStringList &directions)
+{
+    const auto read = readReference(text);
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
+        return UsageError{error->what};
+    const Reference &reference = std::get<Reference>(read);
+    const bool fromSedarim = reference.mode == Direction::ModeSdrToPrk;
+    if (directions.size() > 1)
+        return UsageError{u"convert takes one of --to-chapters and --to-sedarim"_s};
+    if (!directions.isEmpty() && (directions.first() == u"--to-chapters") != fromSedarim)
+        return UsageError{fromSedarim ? u"a seder position converts --to-chapters"_s
+                                      : u"a chapter position converts --to-sedarim"_s};
+    if (fromSedarim && invocation.numbering != Numbering::Tables)
+        return UsageError{u"--numbering belongs to chapter positions: the seder side has one numbering"_s};
+    invocation.mode = reference.mode;
+    invocation.book = reference.book;
+    invocation.reference = reference;
+    return invocation;
+}
+
 std::variant<Invocation, UsageError> readConvert(Invocation invocation, const QStringList &positional,
                                                  const QStringList &directions)
 {
+    if (positional.size() == 2)
+        return readConvertReference(invocation, positional[1], directions);
     if (directions.size() != 1)
         return UsageError{u"convert needs one of --to-chapters and --to-sedarim"_s};
     invocation.mode = directions.first() == u"--to-chapters" ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
@@ -277,6 +301,7 @@ QString usageText()
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
            u"       kavmelo-cli convert --to-sedarim BOOK UNIT VERSE [--json]\n"
            u"                           [--numbering NAME]\n"
+           u"       kavmelo-cli convert REFERENCE [--json] [--numbering NAME]\n"
            u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME]\n"
            u"                         [--numbering NAME] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
@@ -293,8 +318,10 @@ QString helpText()
           u"answers, notes and messages of Kavmelo's verse window.\n"
           u"\n"
           u"Commands:\n"
-          u"  convert     one position, from sedarim or from chapters\n"
-          u"  batch       one position a line: DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE\n"
+          u"  convert     one position, from sedarim or from chapters, or one reference\n"
+          u"              such as \"Gen 27:5\" or \"בראשית סדר כד ה\"\n"
+          u"  batch       one position a line: DIRECTION<TAB>BOOK<TAB>UNIT<TAB>VERSE,\n"
+          u"              or a REFERENCE alone\n"
           u"  sedarim     every seder, or those of one seder-book\n"
           u"  books       both book lists and every spelling that BOOK accepts\n"
           u"  tanakh-yomi the seder of the daily cycle on DATE (YYYY-MM-DD, today when\n"

@@ -3,6 +3,7 @@
 
 #include "conversion/program_state.h"
 #include "data/versification.h"
+#include "forms/reference_reading.h"
 
 #include <QDate>
 #include <QLocale>
@@ -25,6 +26,7 @@ struct Invocation
     qint16 book = 0; // convert; sedarim: 0 for every seder-book
     QString unit; // convert, as typed
     QString verse; // convert, as typed
+    std::optional<Reference> reference; // convert REFERENCE, in place of BOOK, UNIT and VERSE
     bool lineBuffered = false; // batch
     QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
     Numbering numbering = Numbering::Tables; // convert --to-sedarim, batch: of the chapter and verse typed

@@ -3,10 +3,11 @@
 #include "cli/arguments.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
-#include "cli/book_names.h"
+#include "cli/books_table.h"
 #include "cli/command_line.h"
 #include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
+#include "cli/reference_answer.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
 #include "cli/tanakh_yomi_answer.h"
@@ -34,8 +35,27 @@ int closed(StandardOutput &out, int status)
     return Status::StreamFault;
 }
 
+int convertReference(const Invocation &invocation, const Reference &reference)
+{
+    StandardOutput out;
+    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
+    const auto decided = decideReference(reference, invocation.numbering);
+    bool refused = true;
+    if (const QString *why = std::get_if<QString>(&decided)) {
+        appendErrorAnswer(out.buffer(), *why, form);
+    } else {
+        const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
+        appendReferenceAnswer(out.buffer(), decision, form);
+        refused = std::holds_alternative<Refusal>(decision.first);
+    }
+    out.endAnswer();
+    return closed(out, refused ? Status::Refused : Status::Answered);
+}
+
 int convert(const Invocation &invocation)
 {
+    if (invocation.reference)
+        return convertReference(invocation, *invocation.reference);
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
     const auto decided = invocation.mode == Direction::ModePrkToSdr

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/numbering_input.h"
 
-#include "cli/book_names.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
+#include "forms/book_names.h"
 
 using namespace Qt::StringLiterals;
 

@@ -145,6 +145,15 @@ QString englishText(const BibleReference &reference)
     return first % u'\u2013' % digitText(reference.last.chapter) % u':' % digitText(reference.last.verse);
 }
 
+std::optional<std::pair<qint16, qint16>> psalmTitleVerses(qint16 psalm)
+{
+    for (const RenumberedRun &run : runsOf(Numbering::English, PrkPsalms)) {
+        if (run.span == 0 && run.chapter == psalm)
+            return std::pair(run.first, run.last);
+    }
+    return std::nullopt;
+}
+
 std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
 {
     using Reason = NumberingRefusal::Reason;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <variant>
 
 namespace Kavmelo {
@@ -54,6 +56,11 @@ QString osisText(const BibleReference &reference);
 QString englishText(const BibleReference &reference);
 // One verse of chapter-book `book` as OSIS writes it.
 QString osisVerse(qint16 book, ChapterVerse verse);
+
+// The verses of the tables that are the title of psalm `psalm` in English
+// Bibles, which leave it unnumbered (the first verse, or the first two, of
+// the psalm); none for a psalm without a title.
+std::optional<std::pair<qint16, qint16>> psalmTitleVerses(qint16 psalm);
 
 // Why a chapter and verse of a numbering names no verse of the tables: the
 // numbering has fewer chapters in the book or fewer verses in the chapter

@@ -175,6 +175,8 @@ private slots:
     void namesOfBibleSoftware();
     void numbering_data();
     void numbering();
+    void referenceLines_data();
+    void referenceLines();
     void numberingRefusal_data();
     void numberingRefusal();
     void numberingsRoundTrip_data();
@@ -454,6 +456,15 @@ void CliTest::usageError_data()
                                        << u"no numbering named lxx: tables, wlc or kjv"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
+    QTest::newRow("a reference not read") << QStringList{u"convert"_s, u"Gnn 27:5"_s} << u"no book named 'Gnn'"_s;
+    QTest::newRow("a chapter without its verse")
+        << QStringList{u"convert"_s, u"Gen 27:"_s} << u"no verse after 'Gen 27:'"_s;
+    QTest::newRow("a reference against its direction")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"בראשית סדר כד ה"_s}
+        << u"a seder position converts --to-chapters"_s;
+    QTest::newRow("a numbering with a seder position")
+        << QStringList{u"convert"_s, u"--numbering=kjv"_s, u"Genesis seder 24 5"_s}
+        << u"--numbering belongs to chapter positions: the seder side has one numbering"_s;
 }
 
 void CliTest::usageError()
@@ -757,6 +768,14 @@ void CliTest::exitStatus_data()
     QTest::newRow("batch with a malformed line") << batch << refused + malformed + refused << 1;
     QTest::newRow("a failed write before a malformed line")
         << batch + u" >/dev/full 2>/dev/null"_s << manyLines() + malformed << 3;
+    QTest::newRow("convert a reference") << u"\"$K\" convert 'Gen 27:5'"_s << QByteArray() << 0;
+    QTest::newRow("convert a reference given its direction")
+        << u"\"$K\" convert --to-chapters 'בראשית סדר כד ה'"_s << QByteArray() << 0;
+    QTest::newRow("convert a reference refused") << u"\"$K\" convert 'Gen 51:1'"_s << QByteArray() << 1;
+    QTest::newRow("convert a range refused at its end") << u"\"$K\" convert 'Gen 50:1-51:1'"_s << QByteArray() << 1;
+    QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27' 2>/dev/null"_s << QByteArray() << 2;
+    QTest::newRow("batch with a refused reference") << batch << QByteArray("Gen 51:1\n") << 0;
+    QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27\nGen 27:5\n") << 1;
 }
 
 void CliTest::exitStatus()
@@ -909,7 +928,7 @@ void CliTest::booksTable()
     QCOMPARE(psalms[u"osis"_s].toString(), u"Ps"_s);
     QCOMPARE(psalms[u"spellings"_s].toVariant().toStringList(),
              (QStringList{u"תהילים"_s, u"תהלים"_s, u"Psalms"_s, u"Ps"_s, u"Psalm"_s, u"PSA"_s, u"Pss"_s, u"Tehillim"_s,
-                          u"Tehilim"_s, u"Tehillym"_s}));
+                          u"Tehilim"_s, u"Tehillym"_s, u"Psm"_s, u"Pslm"_s, u"Psalter"_s, u"תה׳"_s}));
 }
 
 // Every spelling that books lists, in the case given and in capitals, and
@@ -1035,6 +1054,67 @@ void CliTest::namesOfBibleSoftware()
     const Run result = run({u"batch"_s}, (direction + u'\t' + name + u"\t1\t1\n"_s).toUtf8());
     const QString row = result.out.chopped(1);
     QCOMPARE(row.startsWith(u"error\t"_s) ? row : row.section(u'\t', -2, -2), answer);
+}
+
+void CliTest::referenceLines_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QStringList>("answers"); // the osis field, first and last of a range, or the error
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("the tables' numbering")
+        << QStringList{}
+        << u"Gen 27:5\nבראשית סדר כד ה\nGnn 1:1\nGen 27:5-8\nto-sedarim\tGen\t27\t5\nPsalm 51, title\n"
+           u"רות פסוק כג\nGen 51:1\n"_s
+        << QStringList{u"Gen.27.5"_s,
+                       u"Gen.27.5"_s,
+                       u"error line 3: no book named 'Gnn'"_s,
+                       u"range Gen.27.5 Gen.27.8"_s,
+                       u"Gen.27.5"_s,
+                       u"range Ps.51.1 Ps.51.2"_s,
+                       u"Ruth.2.1"_s,
+                       u"error  בספר  בראשית    יש  50  פרקים  "_s}
+        << 1;
+    QTest::newRow("the English numbering")
+        << QStringList{u"--numbering=kjv"_s}
+        << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"_s
+        << QStringList{u"Ps.51.3"_s,
+                       u"Ps.3.1"_s,
+                       u"Exod.20.13-Exod.20.16"_s,
+                       u"error line 4: Joel has 3 chapters in the kjv numbering"_s,
+                       u"Gen.27.5"_s,
+                       u"1Kgs.18.34"_s}
+        << 0;
+    QTest::newRow("the Leningrad numbering")
+        << QStringList{u"--numbering=wlc"_s} << u"Exod.20.13-Exod.20.16\nNum.25.19-Num.26.1\nJoel.4.1\n"_s
+        << QStringList{u"Exod.20.13-Exod.20.16"_s, u"Num.25.19-Num.26.1"_s, u"Joel.4.1"_s} << 0;
+}
+
+// A batch line of one field is a reference, read in the numbering given,
+// beside the lines of four fields; one that cannot be read is an error that
+// names its line.
+void CliTest::referenceLines()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, lines);
+    QFETCH(QStringList, answers);
+    QFETCH(int, exitCode);
+
+    const Run result = run(QStringList{u"batch"_s, u"--json"_s} + options, lines.toUtf8());
+    QStringList found;
+    for (const QString &line : result.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QJsonObject answer = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (answer.contains(u"error"_s))
+            found += u"error "_s + answer[u"error"_s].toString();
+        else if (answer.contains(u"first"_s))
+            found +=
+                u"range "_s + answer[u"first"_s][u"osis"_s].toString() + u' ' + answer[u"last"_s][u"osis"_s].toString();
+        else
+            found += answer[u"osis"_s].toString();
+    }
+    QCOMPARE(found, answers);
+    QCOMPARE(result.exitCode, exitCode);
 }
 
 void CliTest::numbering_data()

@@ -85,6 +85,20 @@ QByteArray awkwardLines()
              "to-sedarim\t1\t\xD7\x9B\xD7\t1\nto-sedarim\t1\t1\xE2\x80\t1\nto-chapters\t1\t1\t1\xD7\n"
              "to-chapters\t1\t1\t\xD7\x90\xF0\x9F\nto-sedarim\t1\t2\x80"
              "7\t1\nto-sedarim\t1\t\xC0\xB1\t1\n";
+    // References, one field a line, answered as the window answers the same
+    // press, and refused as it refuses it.
+    for (const QString &reference : {u"Gen 27:5"_s,        u"Gen.27.5"_s,
+                                     u"בראשית כ״ז, ה׳"_s,  u"בראשית סדר כד ה"_s,
+                                     u"רות פסוק כג"_s,     u"Ruth verse 23"_s,
+                                     u"Song verse 117"_s,  u"Gen 0:5"_s,
+                                     u"Gen 51:1"_s,        u"בראשית יה א"_s,
+                                     u"Obad 5"_s,          u"Gen 32:33"_s,
+                                     u"Neh 7:73"_s,        u"קינות (איכה) קינה ו א"_s,
+                                     u"Gen 27"_s,          u"Gnn 1:1"_s,
+                                     u"Gen 27:5-8"_s,      u"Psalm 3, title"_s,
+                                     u"שמואל א׳ ג ד"_s,    u"Samuel 3:4"_s,
+                                     u"Gen 1234567890:5"_s})
+        lines += reference.toUtf8() + '\n';
     static const char nuls[] = "to-sedarim\t1\0abc\t1\t1\nto-chapters\t1\t1\0\t1\n";
     lines += QByteArray(nuls, sizeof nuls - 1);
     return lines;

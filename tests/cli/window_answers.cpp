@@ -2,7 +2,8 @@
 #include "window_answers.h"
 
 #include "cli/arguments.h"
-#include "cli/book_names.h"
+#include "forms/book_names.h"
+#include "forms/reference_reading.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "strict_utf8.h"
@@ -25,12 +26,27 @@ struct TypedLine
     qint16 book = 0;
     QString unit;
     QString verse;
+    bool reference = false; // read in the C locale, as references are
 };
+
+// A batch line of one field, a reference, unless it begins with a direction.
+bool isReferenceLine(const BatchLine &line)
+{
+    return !line.tooLong && !line.text.isEmpty() && !line.text.contains('\t') && !line.text.startsWith("to-chapters")
+        && !line.text.startsWith("to-sedarim");
+}
 
 std::optional<TypedLine> pressOf(const BatchLine &line)
 {
     if (line.tooLong)
         return std::nullopt;
+    if (isReferenceLine(line)) {
+        const auto read = readReference(strictUtf8(line.text));
+        const Reference *reference = std::get_if<Reference>(&read);
+        if (!reference)
+            return std::nullopt;
+        return TypedLine{reference->mode, reference->book, reference->first.unit, reference->first.verse, true};
+    }
     const QList<QByteArrayView> fields = [&] {
         QList<QByteArrayView> all;
         qsizetype from = 0;
@@ -71,6 +87,15 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
         || !row.endsWith(u'\n') || row.count(u'\n') != 1)
         return u"not one line of JSON and one row: "_s + QString::fromUtf8(json.view()) + row;
 
+    // A range, a psalm's title and a chapter reference of another numbering
+    // are answered as no one press of the window is.
+    if (isReferenceLine(line)) {
+        const auto reference = readReference(strictUtf8(line.text));
+        if (const Reference *given = std::get_if<Reference>(&reference); given
+            && (given->last || given->psalmTitle
+                || (given->mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables)))
+            return {};
+    }
     const std::optional<TypedLine> press = pressOf(line);
     if (!press || !read) {
         if (press || read)
@@ -87,7 +112,8 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     form.txtSdr.text = press->unit;
     form.txtPsk.text = press->verse;
     MessageRecorder messages;
-    const std::optional<Position> result = pressDo(form, state, messages, reading.locale);
+    const std::optional<Position> result =
+        pressDo(form, state, messages, press->reference ? QLocale::c() : reading.locale);
     if (!result) {
         if (messages.shown.size() != 1)
             return u"a refusal shows one message box"_s;

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/answer.h"
+#include "cli/byte_buffer.h"
+#include "data/versification.h"
+#include "forms/press_decision.h"
+#include "forms/reference_reading.h"
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace Kavmelo {
+
+// A reference pressed: the press of its first verse, and for a range of
+// more than one verse of the tables the result of its last.
+struct ReferenceDecision
+{
+    PressDecision first;
+    std::optional<PressResult> last;
+};
+
+// The presses of a reference, each position typed into a freshly opened
+// verse window for its book, so that a position that the window refuses is
+// refused with the window's message. A chapter position is read in
+// `numbering`; a psalm's title, the same verses in every numbering, and a
+// seder position have one. A range whose first and last position are one
+// verse of the tables (a verse that the numbering divides, as OSIS writes
+// Exodus 20:13 "Exod.20.13-Exod.20.16") is that verse. Where two verses of
+// the tables hold a position of the numbering, the one that the numbering
+// writes as exactly the reference read is pressed, else the first, so that
+// every reference that Kavmelo writes reads back to its verse. Why the numbering
+// has no such verse, the psalm no title, or the range ends before it
+// begins, in English instead.
+std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering);
+
+// Appends the answer to a reference: a verse is answered as the press of
+// the same position; a range as its first and last verse and the units of
+// the other division that it touches, from the first verse's to the last
+// verse's (counted on from 1 into the next book where a range from sedarim
+// crosses from one chapter-book into another). In JSON one object with the
+// two answers under "first" and "last" and the list "units"; as a row
+// "range", the first verse's fields, the last verse's and the units
+// separated by ";"; one field a line, the first verse's fields after
+// "first_", the last's after "last_" and the line "units".
+void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form);
+
+} // namespace Kavmelo

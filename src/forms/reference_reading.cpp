@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/reference_reading.h"
+
+#include "data/book_catalogue.h"
+#include "forms/book_names.h"
+
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace Kavmelo {
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHebrewLetter(QChar c)
+{
+    return c >= u'\u05D0' && c <= u'\u05EA';
+}
+
+bool isLatinLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The geresh and the gershayim, as Hebrew marks, in ASCII or as typographic
+// quotation marks.
+bool isNumeralMark(QChar c)
+{
+    return c == u'\u05F3' || c == u'\u05F4' || c == u'\'' || c == u'"' || c == u'\u2019' || c == u'\u201D';
+}
+
+bool isDash(QChar c)
+{
+    return c == u'-' || c == u'\u2013';
+}
+
+// A quotation of the input in a message, no longer than a reference.
+QString quoted(QStringView text)
+{
+    constexpr qsizetype longest = 40;
+    const QString shown = text.size() > longest ? text.first(longest).toString() + u'\u2026' : text.toString();
+    return u'\'' + shown + u'\'';
+}
+
+// The word the units of a book are counted in, in messages.
+enum class Unit { Chapter, Seder, Lament, ScrollVerse };
+
+QString unitWord(Unit unit)
+{
+    switch (unit) {
+    case Unit::Chapter:
+        return u"chapter"_s;
+    case Unit::Seder:
+        return u"seder"_s;
+    case Unit::Lament:
+        return u"lament"_s;
+    case Unit::ScrollVerse:
+        break;
+    }
+    return u"verse"_s;
+}
+
+// The words that mark a seder position, in Hebrew and in English.
+struct Marker
+{
+    std::u16string_view word;
+    Unit unit;
+};
+
+constexpr Marker Markers[] = {
+    {u"סדר", Unit::Seder},     {u"seder", Unit::Seder},      {u"קינה", Unit::Lament},
+    {u"lament", Unit::Lament}, {u"פסוק", Unit::ScrollVerse}, {u"verse", Unit::ScrollVerse},
+};
+
+class Reader
+{
+public:
+    explicit Reader(QStringView text) : m_text(text.trimmed()) { }
+
+    std::variant<Reference, ReferenceError> read();
+
+private:
+    ReferenceError noBook() const;
+    ReferenceError missingOrUnread(const QString &what) const;
+    std::optional<ReferenceError> resolveBook(const SpelledBook &spelled, std::optional<Unit> marker);
+    std::optional<Unit> marker();
+    std::optional<QString> number();
+    bool separator();
+    bool titleWord();
+    std::optional<ReferenceError> readLast();
+    void skipBlanks();
+    bool atEnd() const { return m_at == m_text.size(); }
+    QStringView soFar() const { return m_text.first(m_at).trimmed(); }
+    QStringView rest() const { return m_text.sliced(m_at).trimmed(); }
+    // The unit of a book without units of its own: "1" or "א" as the verse
+    // is written.
+    static QString onlyUnit(const QString &verse) { return isDigit(verse[0]) ? u"1"_s : u"א"_s; }
+
+    QStringView m_text;
+    qsizetype m_at = 0;
+    Reference m_reference;
+    Unit m_unit = Unit::Chapter;
+    // Obadiah from chapters, Ruth and Song of Songs from sedarim: the verse
+    // may stand alone.
+    bool m_oneUnit = false;
+};
+
+void Reader::skipBlanks()
+{
+    while (m_at < m_text.size() && m_text[m_at].isSpace())
+        ++m_at;
+}
+
+ReferenceError Reader::noBook() const
+{
+    // The first word, and after a numeral ("1", "II", "First") the next.
+    const auto wordEnd = [&](qsizetype from) {
+        while (from < m_text.size() && !m_text[from].isSpace() && m_text[from] != u'.' && m_text[from] != u':'
+               && m_text[from] != u',')
+            ++from;
+        return from;
+    };
+    qsizetype end = wordEnd(0);
+    const QString first = m_text.first(end).toString().toLower();
+    static const QStringList numerals{u"1"_s,     u"2"_s,      u"3"_s,     u"i"_s,   u"ii"_s,  u"iii"_s,
+                                      u"first"_s, u"second"_s, u"third"_s, u"1st"_s, u"2nd"_s, u"3rd"_s};
+    if (numerals.contains(first) && end < m_text.size()) {
+        qsizetype next = end + 1;
+        while (next < m_text.size() && m_text[next].isSpace())
+            ++next;
+        end = wordEnd(next);
+    }
+    if (end == 0)
+        return {u"no book named at the start of %1"_s.arg(quoted(m_text))};
+    return {u"no book named %1"_s.arg(quoted(m_text.first(end)))};
+}
+
+ReferenceError Reader::missingOrUnread(const QString &what) const
+{
+    if (atEnd())
+        return {u"no %1 after %2"_s.arg(what, quoted(soFar()))};
+    return {u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+}
+
+std::optional<Unit> Reader::marker()
+{
+    for (const Marker &marker : Markers) {
+        const auto size = qsizetype(marker.word.size());
+        if (m_text.size() - m_at < size)
+            continue;
+        const QStringView word = m_text.sliced(m_at, size);
+        if (word.compare(QStringView(marker.word.data(), size), Qt::CaseInsensitive) != 0)
+            continue;
+        if (m_at + size < m_text.size() && !m_text[m_at + size].isSpace())
+            continue;
+        m_at += size;
+        skipBlanks();
+        return marker.unit;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Reader::number()
+{
+    if (atEnd())
+        return std::nullopt;
+    if (isDigit(m_text[m_at])) {
+        const qsizetype start = m_at;
+        while (m_at < m_text.size() && isDigit(m_text[m_at]))
+            ++m_at;
+        return m_text.sliced(start, m_at - start).toString();
+    }
+    if (!isHebrewLetter(m_text[m_at]))
+        return std::nullopt;
+    QString letters;
+    for (; m_at < m_text.size() && (isHebrewLetter(m_text[m_at]) || isNumeralMark(m_text[m_at])); ++m_at) {
+        if (isHebrewLetter(m_text[m_at]))
+            letters += m_text[m_at];
+    }
+    return letters;
+}
+
+// What stands between a unit and its verse: a colon, a full stop or a comma,
+// blanks around it allowed, or blanks alone. Whether there was any.
+bool Reader::separator()
+{
+    const qsizetype start = m_at;
+    skipBlanks();
+    if (!atEnd() && (m_text[m_at] == u':' || m_text[m_at] == u'.' || m_text[m_at] == u',')) {
+        ++m_at;
+        skipBlanks();
+    }
+    return m_at > start;
+}
+
+bool Reader::titleWord()
+{
+    constexpr QStringView title = u"title";
+    if (rest().compare(title, Qt::CaseInsensitive) != 0)
+        return false;
+    m_at = m_text.size();
+    return true;
+}
+
+std::optional<ReferenceError> Reader::resolveBook(const SpelledBook &spelled, std::optional<Unit> marker)
+{
+    const QString typed = m_text.first(spelled.length).toString();
+    if (!marker) {
+        if (!spelled.chapterBook)
+            return ReferenceError{otherListError(Direction::ModePrkToSdr, typed, *spelled.sederBook)};
+        m_reference.mode = Direction::ModePrkToSdr;
+        m_reference.book = spelled.chapterBook->number;
+        m_oneUnit = PrkCount(m_reference.book) == 1;
+        return std::nullopt;
+    }
+    const BookNames *book = spelled.sederBook;
+    if (!book && spelled.chapterBook)
+        book = wholeSederBook(*spelled.chapterBook);
+    if (!book)
+        return ReferenceError{otherListError(Direction::ModeSdrToPrk, typed, *spelled.chapterBook)};
+    m_reference.mode = Direction::ModeSdrToPrk;
+    m_reference.book = book->number;
+    const Unit wanted = book->number == SdrLamentations             ? Unit::Lament
+        : book->number == SdrRuth || book->number == SdrSongOfSongs ? Unit::ScrollVerse
+                                                                    : Unit::Seder;
+    if (*marker != wanted) {
+        static const QString words[] = {{}, u"\"סדר\" (seder)"_s, u"\"קינה\" (lament)"_s, u"\"פסוק\" (verse)"_s};
+        static const QString counted[] = {{}, u"sedarim"_s, u"laments"_s, u"the verses of the scroll"_s};
+        return ReferenceError{u"%1 is counted by %2: give %3 and its number"_s.arg(book->english, counted[int(wanted)],
+                                                                                   words[int(wanted)])};
+    }
+    m_unit = wanted;
+    m_oneUnit = wanted == Unit::ScrollVerse;
+    return std::nullopt;
+}
+
+// After the dash of a range: the last verse of the same unit, another unit
+// and verse, or OSIS's repetition of the book.
+std::optional<ReferenceError> Reader::readLast()
+{
+    const bool bookAgain = !atEnd()
+        && (isLatinLetter(m_text[m_at])
+            || (isDigit(m_text[m_at]) && m_at + 1 < m_text.size() && isLatinLetter(m_text[m_at + 1])));
+    if (bookAgain) {
+        const SpelledBook spelled = spellingAtStart(m_text.sliced(m_at));
+        const BookNames *book = m_reference.mode == Direction::ModePrkToSdr ? spelled.chapterBook : spelled.sederBook;
+        if (spelled.length == 0 || !book || book->number != m_reference.book)
+            return ReferenceError{u"cannot read %1 after %2: a range ends in the book it begins in"_s.arg(
+                quoted(rest()), quoted(soFar()))};
+        m_at += spelled.length;
+        if (!atEnd() && m_text[m_at] == u'.')
+            ++m_at;
+    }
+    const std::optional<QString> first = number();
+    if (!first)
+        return missingOrUnread(bookAgain ? unitWord(m_unit) : u"verse"_s);
+    const qsizetype afterFirst = m_at;
+    std::optional<QString> second;
+    if (separator())
+        second = number();
+    if (!second) {
+        m_at = afterFirst;
+        if (bookAgain && !m_oneUnit)
+            return missingOrUnread(u"verse"_s);
+        m_reference.last = ReferencePosition{m_reference.first.unit, *first};
+        return std::nullopt;
+    }
+    if (m_unit == Unit::ScrollVerse) {
+        m_at = afterFirst;
+        return ReferenceError{u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+    }
+    m_reference.last = ReferencePosition{*first, *second};
+    return std::nullopt;
+}
+
+std::variant<Reference, ReferenceError> Reader::read()
+{
+    if (m_text.isEmpty())
+        return ReferenceError{u"no reference given"_s};
+    const SpelledBook spelled = spellingAtStart(m_text);
+    if (spelled.length == 0)
+        return noBook();
+    if (!spelled.error.isEmpty())
+        return ReferenceError{spelled.error};
+    m_at = spelled.length;
+    if (!atEnd() && m_text[m_at] == u'.')
+        ++m_at;
+    skipBlanks();
+    const std::optional<Unit> unitMarker = marker();
+    if (const std::optional<ReferenceError> error = resolveBook(spelled, unitMarker))
+        return *error;
+
+    const std::optional<QString> unit = number();
+    if (!unit)
+        return missingOrUnread(m_oneUnit ? u"verse"_s : unitWord(m_unit));
+    const qsizetype afterUnit = m_at;
+    const bool separated = separator();
+    if (m_reference.mode == Direction::ModePrkToSdr && m_reference.book == PrkPsalms && titleWord()) {
+        m_reference.first = {*unit, {}};
+        m_reference.psalmTitle = true;
+        return m_reference;
+    }
+    const std::optional<QString> verse = separated && m_unit != Unit::ScrollVerse ? number() : std::nullopt;
+    if (verse) {
+        m_reference.first = {*unit, *verse};
+    } else if (m_oneUnit) {
+        m_at = afterUnit;
+        m_reference.first = {onlyUnit(*unit), *unit};
+    } else {
+        return missingOrUnread(u"verse"_s);
+    }
+
+    skipBlanks();
+    if (!atEnd() && isDash(m_text[m_at])) {
+        ++m_at;
+        skipBlanks();
+        if (const std::optional<ReferenceError> error = readLast())
+            return *error;
+    }
+    skipBlanks();
+    if (!atEnd())
+        return ReferenceError{u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+    return m_reference;
+}
+
+} // namespace
+
+std::variant<Reference, ReferenceError> readReference(QStringView text)
+{
+    return Reader(text).read();
+}
+
+} // namespace Kavmelo

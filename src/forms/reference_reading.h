@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/program_state.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <variant>
+
+namespace Kavmelo {
+
+// One position of a reference: its unit and its verse as the two fields of
+// the verse window would hold them, in ASCII digits or in Hebrew letters
+// without geresh or gershayim, so that a press of Do reads and refuses them
+// as the window does.
+struct ReferencePosition
+{
+    QString unit;
+    QString verse;
+
+    friend bool operator==(const ReferencePosition &, const ReferencePosition &) = default;
+};
+
+// A reference as people write it, read: the direction follows from it (a
+// seder position converts to chapters, a chapter position to sedarim), the
+// book is of the list of that direction, and a range has its last position.
+struct Reference
+{
+    Direction mode = Direction::ModePrkToSdr;
+    qint16 book = 0;
+    ReferencePosition first;
+    std::optional<ReferencePosition> last;
+    // A psalm's title, which English Bibles leave unnumbered: `first.unit`
+    // is the psalm, `first.verse` empty.
+    bool psalmTitle = false;
+
+    friend bool operator==(const Reference &, const Reference &) = default;
+};
+
+// Why a text is no reference, naming the part that could not be read:
+// "no book named 'Gnn'", "no verse after 'Gen 27:'".
+struct ReferenceError
+{
+    QString what;
+
+    friend bool operator==(const ReferenceError &, const ReferenceError &) = default;
+};
+
+// Reads a reference: a book by any spelling that findBook takes (the
+// longest that the text begins with), then
+// - a chapter and verse: "27:5", "27.5", "27 5", "כז ה", "כ״ז, ה׳", as OSIS
+//   writes it "Gen.27.5"; for Obadiah, of one chapter, the verse alone;
+// - a seder and verse after the word "סדר" or "seder" (for Lamentations the
+//   lament after "קינה" or "lament"), and for Ruth and Song of Songs, which
+//   have no sedarim, the verse of the scroll after "פסוק" or "verse"; a
+//   chapter-book that is a seder-book whole (Genesis, Psalms) names it too;
+// - a psalm and the word "title" ("Psalm 3, title", "Ps 3 title");
+// - a range: a hyphen or en dash after the first position, then the last
+//   verse of its unit, another unit and verse, or for OSIS the same book
+//   once more ("Exod.20.13-Exod.20.16").
+// Numbers are ASCII digits or Hebrew letters, with or without the geresh and
+// gershayim of a written reference (U+05F3, U+05F4, ' and "); the letters
+// go on to the press without them. A chapter without a verse is no
+// reference, nor is a book given by its number.
+std::variant<Reference, ReferenceError> readReference(QStringView text);
+
+} // namespace Kavmelo

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/versification.h"
+#include "forms/reference_reading.h"
+
+#include <QTest>
+
+using namespace Kavmelo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a reference was read as, in one line: the direction ("to-chapters"
+// from a seder position, "to-sedarim" from a chapter position), the book's
+// number in its list, the first position's unit and verse as the fields
+// would hold them, the last position after a dash, "title" for a psalm's
+// title; or the error.
+QString readAs(const QString &text)
+{
+    const auto read = readReference(text);
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
+        return u"error: "_s + error->what;
+    const Reference &reference = std::get<Reference>(read);
+    QString out = reference.mode == Direction::ModeSdrToPrk ? u"to-chapters "_s : u"to-sedarim "_s;
+    out += QString::number(reference.book) + u' ' + reference.first.unit;
+    if (reference.psalmTitle)
+        return out + u" title"_s;
+    out += u':' + reference.first.verse;
+    if (reference.last)
+        out += u'-' + reference.last->unit + u':' + reference.last->verse;
+    return out;
+}
+
+} // namespace
+
+class ReferenceReadingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reference_data();
+    void reference();
+    void abbreviations();
+};
+
+void ReferenceReadingTest::reference_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read"); // as readAs writes it
+
+    const struct
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *read;
+    } rows[] = {
+        // Chapter and verse, every way of writing them.
+        {"colon", u"Gen 27:5", u"to-sedarim 1 27:5"},
+        {"full stop", u"Gen 27.5", u"to-sedarim 1 27:5"},
+        {"blank", u"Gen 27 5", u"to-sedarim 1 27:5"},
+        {"OSIS", u"Gen.27.5", u"to-sedarim 1 27:5"},
+        {"blanks around the colon", u"  Genesis  27 : 5 ", u"to-sedarim 1 27:5"},
+        {"letters", u"בראשית כז ה", u"to-sedarim 1 כז:ה"},
+        {"letters with a colon", u"בראשית כז:ה", u"to-sedarim 1 כז:ה"},
+        {"gershayim, geresh and comma", u"בראשית כ״ז, ה׳", u"to-sedarim 1 כז:ה"},
+        {"ASCII gershayim and geresh", u"בראשית כ\"ז ה'", u"to-sedarim 1 כז:ה"},
+        {"letters and digits mixed", u"בראשית כז 5", u"to-sedarim 1 כז:5"},
+        {"abbreviation with a full stop", u"1 Sam. 3:4", u"to-sedarim 8 3:4"},
+        {"Roman numeral", u"II Chron 20:30", u"to-sedarim 39 20:30"},
+        {"numeral without a blank", u"1Sm 3:4", u"to-sedarim 8 3:4"},
+        {"spelled-out numeral", u"Second Kings 2:11", u"to-sedarim 11 2:11"},
+        {"the longest name first", u"שמואל א׳ ג ד", u"to-sedarim 8 ג:ד"},
+        {"the longest name first, without geresh", u"שמואל ב ג ד", u"to-sedarim 9 ג:ד"},
+        {"Hebrew abbreviation with gershayim", u"דה״ב כ ל", u"to-sedarim 39 כ:ל"},
+        {"Hebrew abbreviation in ASCII", u"דה\"ב כ ל", u"to-sedarim 39 כ:ל"},
+        {"Hebrew abbreviation with geresh", u"בר׳ כז ה", u"to-sedarim 1 כז:ה"},
+        {"Nahum and Malachi apart", u"נח׳ א ב", u"to-sedarim 21 א:ב"},
+        {"Malachi", u"מל׳ ג א", u"to-sedarim 26 ג:א"},
+        {"Song of Songs, two words of three", u"Song of Sol. 2:3", u"to-sedarim 30 2:3"},
+        {"a name of several words", u"שיר השירים ב ג", u"to-sedarim 30 ב:ג"},
+        {"zero goes to the window's refusal", u"Gen 0:5", u"to-sedarim 1 0:5"},
+        {"a non-numeral goes to the window's refusal", u"בראשית יה א", u"to-sedarim 1 יה:א"},
+        // One chapter, or a psalm's title.
+        {"Obadiah, the verse alone", u"Obad 5", u"to-sedarim 18 1:5"},
+        {"Obadiah in letters", u"עובדיה ה", u"to-sedarim 18 א:ה"},
+        {"Obadiah with its chapter", u"Obadiah 1:5", u"to-sedarim 18 1:5"},
+        {"a psalm's title", u"Psalm 3, title", u"to-sedarim 27 3 title"},
+        {"a psalm's title without comma", u"Ps 3 title", u"to-sedarim 27 3 title"},
+        // Seder positions.
+        {"seder", u"בראשית סדר כד ה", u"to-chapters 1 כד:ה"},
+        {"seder in English", u"Genesis seder 24 5", u"to-chapters 1 24:5"},
+        {"a chapter-book that is its seder-book whole", u"Gen seder 24:5", u"to-chapters 1 24:5"},
+        {"lament", u"קינות (איכה) קינה ג ה", u"to-chapters 20 ג:ה"},
+        {"lament in English", u"Lamentations lament 3 5", u"to-chapters 20 3:5"},
+        {"the verse of Ruth's scroll", u"רות פסוק כג", u"to-chapters 14 א:כג"},
+        {"the verse of Ruth's scroll in English", u"Ruth verse 23", u"to-chapters 14 1:23"},
+        {"the verse of the scroll of Song of Songs", u"Song verse 40", u"to-chapters 19 1:40"},
+        {"the seder-book of Samuel", u"שמואל סדר כה א", u"to-chapters 8 כה:א"},
+        // Ranges.
+        {"range in a chapter", u"Gen 27:5-10", u"to-sedarim 1 27:5-27:10"},
+        {"range with an en dash", u"Exodus 20:13–16", u"to-sedarim 2 20:13-20:16"},
+        {"range across chapters", u"Isa 63:19-64:1", u"to-sedarim 12 63:19-64:1"},
+        {"range with blanks", u"Isa 63:19 – 64:1", u"to-sedarim 12 63:19-64:1"},
+        {"OSIS range", u"Exod.20.13-Exod.20.16", u"to-sedarim 2 20:13-20:16"},
+        {"range in letters", u"בראשית כז ה-ח", u"to-sedarim 1 כז:ה-כז:ח"},
+        {"range of sedarim", u"בראשית סדר כד ה - כה ב", u"to-chapters 1 כד:ה-כה:ב"},
+        {"range in Obadiah", u"Obad 5-7", u"to-sedarim 18 1:5-1:7"},
+        {"range in Ruth's scroll", u"Ruth verse 5-8", u"to-chapters 14 1:5-1:8"},
+        // What is not read, and the part that could not be.
+        {"no book of that name", u"Gnn 27:5", u"error: no book named 'Gnn'"},
+        {"no book after a numeral", u"1 Smm 3:4", u"error: no book named '1 Smm'"},
+        {"a book's number", u"8 3:4", u"error: no book named '8'"},
+        {"a chapter without its verse", u"Gen 27", u"error: no verse after 'Gen 27'"},
+        {"a colon without its verse", u"Gen 27:", u"error: no verse after 'Gen 27:'"},
+        {"a book alone", u"Gen", u"error: no chapter after 'Gen'"},
+        {"a seder word alone", u"בראשית סדר", u"error: no seder after 'בראשית סדר'"},
+        {"text after the verse", u"Gen 27:5a", u"error: cannot read 'a' after 'Gen 27:5'"},
+        {"a verse that is no number", u"Gen 27:x", u"error: cannot read 'x' after 'Gen 27:'"},
+        {"no verse after the dash", u"Gen 27:5-", u"error: no verse after 'Gen 27:5-'"},
+        {"an OSIS range into another book", u"Gen.50.26-Exod.1.1",
+         u"error: cannot read 'Exod.1.1' after 'Gen.50.26-': a range ends in the book it begins in"},
+        {"a seder-book with a chapter position", u"Samuel 3:4",
+         u"error: \"Samuel\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 (Samuel) holds"},
+        {"The Twelve with a chapter position", u"שנים עשר ב ג",
+         u"error: \"שנים עשר\" could mean any of chapter-books 15 (Hosea) to 26 (Malachi), which seder-book 13 "
+         u"(The Twelve) holds"},
+        {"part of a seder-book with a seder", u"1 Sam seder 3 4",
+         u"error: \"1 Sam\" is chapter-book 8 (1 Samuel); from sedarim give seder-book 8 (Samuel), which holds it"},
+        {"Lamentations by seder", u"איכה סדר ג ה",
+         u"error: Lamentations is counted by laments: give \"קינה\" (lament) and its number"},
+        {"Ruth by seder", u"Ruth seder 1 5",
+         u"error: Ruth is counted by the verses of the scroll: give \"פסוק\" (verse) and its number"},
+        {"a verse of the scroll for another book", u"Genesis verse 5",
+         u"error: Genesis is counted by sedarim: give \"סדר\" (seder) and its number"},
+        {"two numbers for the scroll", u"Ruth verse 1 5", u"error: cannot read '5' after 'Ruth verse 1'"},
+        {"a name of several books", u"Jo 1:1", u"error: \"Jo\" could mean Joshua, Joel, Job or Jonah"},
+        {"a Hebrew name of several books", u"אי׳ ג ה", u"error: \"אי׳\" could mean Job or Lamentations"},
+        {"a title outside Psalms", u"Gen 3 title", u"error: cannot read 'title' after 'Gen 3'"},
+        {"a range from a title", u"Ps 3 title-5", u"error: cannot read 'title-5' after 'Ps 3'"},
+        {"nothing", u"  ", u"error: no reference given"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromUtf16(row.read);
+}
+
+// Each form that people write, read as the position it names, and each
+// reference that cannot be read refused with the part that could not.
+void ReferenceReadingTest::reference()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QCOMPARE(readAs(text), read);
+}
+
+// The abbreviations of the Old Testament's books that English references
+// use, from the SBL Handbook's and the Chicago Manual's lists (the
+// traditional and the shorter forms) and common use, and the Hebrew
+// abbreviations of Hebrew study texts, each with its OSIS book. The Hebrew
+// ones are read with the Hebrew geresh and gershayim and with the ASCII
+// apostrophe and quotation mark.
+void ReferenceReadingTest::abbreviations()
+{
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } english[] = {{u"Gen", u"Gen"},
+                   {u"Gen.", u"Gen"},
+                   {u"Ge", u"Gen"},
+                   {u"Gn", u"Gen"},
+                   {u"Exod", u"Exod"},
+                   {u"Exod.", u"Exod"},
+                   {u"Exo", u"Exod"},
+                   {u"Ex", u"Exod"},
+                   {u"Lev", u"Lev"},
+                   {u"Lev.", u"Lev"},
+                   {u"Le", u"Lev"},
+                   {u"Lv", u"Lev"},
+                   {u"Num", u"Num"},
+                   {u"Num.", u"Num"},
+                   {u"Nu", u"Num"},
+                   {u"Nm", u"Num"},
+                   {u"Nb", u"Num"},
+                   {u"Deut", u"Deut"},
+                   {u"Deut.", u"Deut"},
+                   {u"De", u"Deut"},
+                   {u"Dt", u"Deut"},
+                   {u"Josh", u"Josh"},
+                   {u"Josh.", u"Josh"},
+                   {u"Jos", u"Josh"},
+                   {u"Jsh", u"Josh"},
+                   {u"Judg", u"Judg"},
+                   {u"Judg.", u"Judg"},
+                   {u"Jdg", u"Judg"},
+                   {u"Jg", u"Judg"},
+                   {u"Jgs", u"Judg"},
+                   {u"Jdgs", u"Judg"},
+                   {u"Ruth", u"Ruth"},
+                   {u"Ru", u"Ruth"},
+                   {u"Rth", u"Ruth"},
+                   {u"1 Sam", u"1Sam"},
+                   {u"1 Sam.", u"1Sam"},
+                   {u"1 Sa", u"1Sam"},
+                   {u"1 Sm", u"1Sam"},
+                   {u"1Sam", u"1Sam"},
+                   {u"I Sam", u"1Sam"},
+                   {u"I Samuel", u"1Sam"},
+                   {u"1st Samuel", u"1Sam"},
+                   {u"First Samuel", u"1Sam"},
+                   {u"2 Sam", u"2Sam"},
+                   {u"2 Sm", u"2Sam"},
+                   {u"II Sam", u"2Sam"},
+                   {u"2Sa", u"2Sam"},
+                   {u"1 Kgs", u"1Kgs"},
+                   {u"1 Kings", u"1Kgs"},
+                   {u"1 Ki", u"1Kgs"},
+                   {u"1Kgs", u"1Kgs"},
+                   {u"I Kings", u"1Kgs"},
+                   {u"2 Kgs", u"2Kgs"},
+                   {u"2 Ki", u"2Kgs"},
+                   {u"II Kgs", u"2Kgs"},
+                   {u"2 Kin", u"2Kgs"},
+                   {u"1 Chr", u"1Chr"},
+                   {u"1 Chron", u"1Chr"},
+                   {u"1 Chron.", u"1Chr"},
+                   {u"1 Ch", u"1Chr"},
+                   {u"I Chron", u"1Chr"},
+                   {u"I Chr", u"1Chr"},
+                   {u"2 Chr", u"2Chr"},
+                   {u"2 Chron", u"2Chr"},
+                   {u"2 Chron.", u"2Chr"},
+                   {u"II Chron", u"2Chr"},
+                   {u"2 Ch", u"2Chr"},
+                   {u"Ezra", u"Ezra"},
+                   {u"Ezr", u"Ezra"},
+                   {u"Neh", u"Neh"},
+                   {u"Neh.", u"Neh"},
+                   {u"Ne", u"Neh"},
+                   {u"Esth", u"Esth"},
+                   {u"Esth.", u"Esth"},
+                   {u"Est", u"Esth"},
+                   {u"Es", u"Esth"},
+                   {u"Job", u"Job"},
+                   {u"Jb", u"Job"},
+                   {u"Ps", u"Ps"},
+                   {u"Ps.", u"Ps"},
+                   {u"Pss", u"Ps"},
+                   {u"Psa", u"Ps"},
+                   {u"Psalm", u"Ps"},
+                   {u"Psm", u"Ps"},
+                   {u"Pslm", u"Ps"},
+                   {u"Prov", u"Prov"},
+                   {u"Prov.", u"Prov"},
+                   {u"Pr", u"Prov"},
+                   {u"Prv", u"Prov"},
+                   {u"Eccl", u"Eccl"},
+                   {u"Eccl.", u"Eccl"},
+                   {u"Eccles", u"Eccl"},
+                   {u"Eccles.", u"Eccl"},
+                   {u"Ecc", u"Eccl"},
+                   {u"Ec", u"Eccl"},
+                   {u"Qoh", u"Eccl"},
+                   {u"Song", u"Song"},
+                   {u"Song of Sol", u"Song"},
+                   {u"Song of Sol.", u"Song"},
+                   {u"Sg", u"Song"},
+                   {u"Cant", u"Song"},
+                   {u"SOS", u"Song"},
+                   {u"Isa", u"Isa"},
+                   {u"Isa.", u"Isa"},
+                   {u"Is", u"Isa"},
+                   {u"Jer", u"Jer"},
+                   {u"Jer.", u"Jer"},
+                   {u"Je", u"Jer"},
+                   {u"Jr", u"Jer"},
+                   {u"Lam", u"Lam"},
+                   {u"Lam.", u"Lam"},
+                   {u"La", u"Lam"},
+                   {u"Ezek", u"Ezek"},
+                   {u"Ezek.", u"Ezek"},
+                   {u"Eze", u"Ezek"},
+                   {u"Ezk", u"Ezek"},
+                   {u"Dan", u"Dan"},
+                   {u"Dan.", u"Dan"},
+                   {u"Da", u"Dan"},
+                   {u"Dn", u"Dan"},
+                   {u"Hos", u"Hos"},
+                   {u"Hos.", u"Hos"},
+                   {u"Ho", u"Hos"},
+                   {u"Joel", u"Joel"},
+                   {u"Jl", u"Joel"},
+                   {u"Amos", u"Amos"},
+                   {u"Am", u"Amos"},
+                   {u"Obad", u"Obad"},
+                   {u"Obad.", u"Obad"},
+                   {u"Ob", u"Obad"},
+                   {u"Oba", u"Obad"},
+                   {u"Jonah", u"Jonah"},
+                   {u"Jon", u"Jonah"},
+                   {u"Jnh", u"Jonah"},
+                   {u"Mic", u"Mic"},
+                   {u"Mic.", u"Mic"},
+                   {u"Mi", u"Mic"},
+                   {u"Nah", u"Nah"},
+                   {u"Nah.", u"Nah"},
+                   {u"Na", u"Nah"},
+                   {u"Hab", u"Hab"},
+                   {u"Hab.", u"Hab"},
+                   {u"Hb", u"Hab"},
+                   {u"Zeph", u"Zeph"},
+                   {u"Zeph.", u"Zeph"},
+                   {u"Zep", u"Zeph"},
+                   {u"Zp", u"Zeph"},
+                   {u"Hag", u"Hag"},
+                   {u"Hag.", u"Hag"},
+                   {u"Hg", u"Hag"},
+                   {u"Zech", u"Zech"},
+                   {u"Zech.", u"Zech"},
+                   {u"Zec", u"Zech"},
+                   {u"Zc", u"Zech"},
+                   {u"Mal", u"Mal"},
+                   {u"Mal.", u"Mal"},
+                   {u"Ml", u"Mal"}};
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *osis;
+    } hebrew[] = {{u"בר׳", u"Gen"},   {u"ברא׳", u"Gen"},  {u"שמ׳", u"Exod"},  {u"ויק׳", u"Lev"},  {u"במ׳", u"Num"},
+                  {u"במד׳", u"Num"},  {u"דב׳", u"Deut"},  {u"דבר׳", u"Deut"}, {u"יהו׳", u"Josh"}, {u"שופ׳", u"Judg"},
+                  {u"שמ״א", u"1Sam"}, {u"שמ״ב", u"2Sam"}, {u"מל״א", u"1Kgs"}, {u"מל״ב", u"2Kgs"}, {u"יש׳", u"Isa"},
+                  {u"ישע׳", u"Isa"},  {u"יר׳", u"Jer"},   {u"ירמ׳", u"Jer"},  {u"יח׳", u"Ezek"},  {u"יחז׳", u"Ezek"},
+                  {u"הו׳", u"Hos"},   {u"נח׳", u"Nah"},   {u"מל׳", u"Mal"},   {u"תה׳", u"Ps"},    {u"מש׳", u"Prov"},
+                  {u"קה׳", u"Eccl"},  {u"שה״ש", u"Song"}, {u"איכ׳", u"Lam"},  {u"דנ׳", u"Dan"},   {u"עז׳", u"Ezra"},
+                  {u"נחמ׳", u"Neh"},  {u"אס׳", u"Esth"},  {u"אסת׳", u"Esth"}, {u"דה״א", u"1Chr"}, {u"דהי״א", u"1Chr"},
+                  {u"דה״ב", u"2Chr"}, {u"דהי״ב", u"2Chr"}};
+    QStringList unread;
+    const auto check = [&](const QString &name, const char16_t *osis) {
+        const auto read = readReference(name + u" 1:1"_s);
+        const Reference *reference = std::get_if<Reference>(&read);
+        if (!reference || osisBook(reference->book) != QStringView(osis))
+            unread += name;
+    };
+    for (const auto &name : english)
+        check(QString::fromUtf16(name.name), name.osis);
+    for (const auto &name : hebrew) {
+        const QString marked = QString::fromUtf16(name.name);
+        check(marked, name.osis);
+        check(QString(marked).replace(u'\u05F3', u'\'').replace(u'\u05F4', u'"'), name.osis);
+    }
+    QCOMPARE(unread, QStringList());
+}
+
+QTEST_GUILESS_MAIN(ReferenceReadingTest)
+#include "test_reference_reading.moc"
