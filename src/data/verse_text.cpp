@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/verse_text.h"
+
+#include "data/verse_counts.h"
+#include "data/versification.h"
+
+#include <QResource>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace Kavmelo {
+
+namespace {
+
+// The committed file, one verse a line: its OSIS identifier, a tab and its
+// full text; compiled into the program as a compressed resource, unpacked
+// once, and each text found in place.
+struct FullText
+{
+    QByteArray bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> lines; // where each text starts and ends
+
+    FullText() : bytes(QResource(QStringLiteral(":/verse-text/wlc.tsv")).uncompressedData())
+    {
+        lines.reserve(LeningradVerseCount);
+        qsizetype at = 0;
+        while (at < bytes.size()) {
+            const qsizetype tab = bytes.indexOf('\t', at);
+            const qsizetype end = bytes.indexOf('\n', tab);
+            lines.emplace_back(tab + 1, end);
+            at = end + 1;
+        }
+        Q_ASSERT(lines.size() == LeningradVerseCount);
+    }
+
+    QByteArrayView line(int i) const
+    {
+        const auto [start, end] = lines[std::size_t(i)];
+        return QByteArrayView(bytes).sliced(start, end - start);
+    }
+};
+
+const FullText &fullText()
+{
+    static const FullText text;
+    return text;
+}
+
+// Which marks of the Hebrew block (U+0590 to U+05FF) a form keeps, by code
+// point less 0x0590.
+using KeptMarks = std::array<bool, 0x70>;
+
+constexpr KeptMarks keptMarks(TextForm form)
+{
+    KeptMarks kept{};
+    for (char16_t mark = 0x0590; mark < 0x0600; ++mark) {
+        const bool letter = mark >= 0x05D0 && mark <= 0x05EA;
+        const bool punctuation = mark == 0x05BE || mark == 0x05C3; // maqaf, sof pasuq
+        const bool accent = (mark >= 0x0591 && mark <= 0x05AF) || mark == 0x05BD || mark == 0x05C0 // meteg, paseq
+            || mark == 0x05C4 || mark == 0x05C5; // the dots above and below
+        kept[mark - 0x0590] = form == TextForm::Consonants ? letter || punctuation : !accent;
+    }
+    return kept;
+}
+
+constexpr KeptMarks KeptInPointed = keptMarks(TextForm::Pointed);
+constexpr KeptMarks KeptInConsonants = keptMarks(TextForm::Consonants);
+
+// A word of the full text that is a section mark: pe or samekh alone,
+// without a vowel (no word of the text is a lone letter without one).
+bool isSectionMark(const char *word, const char *end)
+{
+    return end - word == 2 && word[0] == '\xD7' && (word[1] == '\xA4' || word[1] == '\xA1');
+}
+
+// `text` with the marks that `form` leaves out, word by word: a word left
+// with nothing goes with its blank. Every character outside the Hebrew block
+// is one byte, a blank or a bracket; every one inside it two.
+QByteArray stripped(QByteArrayView text, TextForm form)
+{
+    const KeptMarks &kept = form == TextForm::Pointed ? KeptInPointed : KeptInConsonants;
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *const begin = out.data();
+    char *o = begin;
+    const char *c = text.data();
+    const char *const end = c + text.size();
+    while (c < end) {
+        const char *wordEnd = c;
+        while (wordEnd < end && *wordEnd != ' ')
+            ++wordEnd;
+        if (form != TextForm::Consonants || !isSectionMark(c, wordEnd)) {
+            char *const wordStart = o;
+            if (o > begin)
+                *o++ = ' ';
+            char *const first = o;
+            while (c < wordEnd) {
+                const auto lead = static_cast<unsigned char>(*c);
+                if (lead == 0xD6 || lead == 0xD7) {
+                    const int mark = ((lead & 0x1F) << 6 | (static_cast<unsigned char>(c[1]) & 0x3F)) - 0x0590;
+                    if (kept[std::size_t(mark)]) {
+                        o[0] = c[0];
+                        o[1] = c[1];
+                        o += 2;
+                    }
+                    c += 2;
+                } else {
+                    *o++ = *c++;
+                }
+            }
+            if (o == first)
+                o = wordStart;
+        }
+        c = wordEnd < end ? wordEnd + 1 : end;
+    }
+    out.truncate(o - begin);
+    return out;
+}
+
+// The first line of each chapter of each chapter-book, in the Leningrad
+// numbering.
+using ChapterLines = std::array<std::array<int, MaxPrkInBook + 1>, PrkBookCount>;
+
+ChapterLines chapterLines()
+{
+    ChapterLines lines{};
+    int line = 0;
+    for (int book = 1; book <= PrkBookCount; ++book) {
+        for (int chapter = 1; chapter <= chapterCountIn(Numbering::Leningrad, book); ++chapter) {
+            lines[std::size_t(book - 1)][std::size_t(chapter)] = line;
+            line += versesIn(Numbering::Leningrad, book, chapter);
+        }
+    }
+    Q_ASSERT(line == LeningradVerseCount);
+    return lines;
+}
+
+} // namespace
+
+int verseLine(int book, int chapter, int verse)
+{
+    static const ChapterLines lines = chapterLines();
+    Q_ASSERT(verse >= 1 && verse <= versesIn(Numbering::Leningrad, book, chapter));
+    return lines[std::size_t(book - 1)][std::size_t(chapter)] + verse - 1;
+}
+
+QByteArray verseTextUtf8(int line, TextForm form)
+{
+    Q_ASSERT(line >= 0 && line < LeningradVerseCount);
+    const QByteArrayView full = fullText().line(line);
+    if (form == TextForm::Full)
+        return QByteArray::fromRawData(full.data(), full.size());
+    return stripped(full, form);
+}
+
+QString verseText(int line, TextForm form)
+{
+    return QString::fromUtf8(verseTextUtf8(line, form));
+}
+
+} // namespace Kavmelo
