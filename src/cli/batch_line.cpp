@@ -148,8 +148,8 @@ bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, Answ
 
 } // namespace
 
-BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide)
-    : locale(numbersIn), asciiDigits(hasAsciiDigits(numbersIn)), numbering(chapterSide)
+BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide, std::optional<TextForm> textForm)
+    : locale(numbersIn), asciiDigits(hasAsciiDigits(numbersIn)), numbering(chapterSide), text(textForm)
 {
 }
 
@@ -160,7 +160,7 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
     if (reading.asciiDigits) {
         if (const std::optional<DigitLine> digits = digitLine(line.text);
             digits && (digits->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
-            appendPressAnswer(out, decideTyped(digits->mode, digits->book, digits->typed), form);
+            appendPressAnswer(out, decideTyped(digits->mode, digits->book, digits->typed), form, reading.text);
             return true;
         }
     }
@@ -183,15 +183,16 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         if (const QString *refusal = std::get_if<QString>(&decided))
             appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
         else
-            appendPressAnswer(out, std::get<PressDecision>(decided), form);
+            appendPressAnswer(out, std::get<PressDecision>(decided), form, reading.text);
         return true;
     }
     // Digits and numerals, nearly every field, are read from the bytes; any
     // other text as the window reads its fields.
     if (const std::optional<TypedInput> typed = readPlainInput(unit, verse, reading.asciiDigits))
-        appendPressAnswer(out, decideTyped(*mode, book, *typed), form);
+        appendPressAnswer(out, decideTyped(*mode, book, *typed), form, reading.text);
     else
-        appendPressAnswer(out, decidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form);
+        appendPressAnswer(out, decidePress(*mode, book, decoded(unit), decoded(verse), reading.locale), form,
+                          reading.text);
     return true;
 }
 

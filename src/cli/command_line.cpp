@@ -25,6 +25,7 @@ struct Options
     QCommandLineOption toSedarim{u"to-sedarim"_s};
     QCommandLineOption locale{u"locale"_s, QString(), u"NAME"_s};
     QCommandLineOption numbering{u"numbering"_s, QString(), u"NAME"_s};
+    QCommandLineOption text{u"text"_s};
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -39,7 +40,8 @@ bool looksLikeOption(const QString &word)
 
 // The words given to the parser: the options first, then "--" and every
 // value in its order, so that the parser never reads a value as an option.
-std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
+// The form of "--text=FORM" goes to `textForm`, and "--text" to the parser.
+std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, std::optional<QString> &textForm)
 {
     QStringList options{u"kavmelo-cli"_s};
     QStringList values;
@@ -51,6 +53,13 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
         }
         if (!looksLikeOption(argument)) {
             values += argument;
+            continue;
+        }
+        if (argument.startsWith(u"--text=")) {
+            // The form of --text follows it after "=" or not at all, which
+            // the parser cannot read: it is taken here.
+            textForm = argument.sliced(7);
+            options += u"--text"_s;
             continue;
         }
         options += argument;
@@ -77,6 +86,17 @@ std::optional<QLocale> readLocale(const QString &name)
     if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
         return std::nullopt;
     return locale;
+}
+
+std::optional<TextForm> readTextForm(const QString &name)
+{
+    if (name == u"full")
+        return TextForm::Full;
+    if (name == u"pointed")
+        return TextForm::Pointed;
+    if (name == u"consonants")
+        return TextForm::Consonants;
+    return std::nullopt;
 }
 
 std::optional<Numbering> readNumbering(const QString &name)
@@ -138,12 +158,14 @@ QString parserError(const QCommandLineParser &parser)
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
-    const auto words = parserWords(arguments);
+    std::optional<QString> textFormName;
+    const auto words = parserWords(arguments, textFormName);
     if (const auto *error = std::get_if<UsageError>(&words))
         return *error;
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering});
+    parser.addOptions(
+        {o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering, o.text});
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -187,6 +209,13 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
             return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*numberingName)};
         invocation.numbering = *numbering;
     }
+    if (parser.isSet(o.text)) {
+        if (command != u"convert" && command != u"batch")
+            return UsageError{u"--text belongs to convert and batch"_s};
+        invocation.text = readTextForm(textFormName.value_or(u"full"_s));
+        if (!invocation.text)
+            return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*textFormName)};
+    }
     if (command == u"convert") {
         invocation.command = Command::Convert;
         return readConvert(invocation, positional, directions);
@@ -213,10 +242,11 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
 QString usageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
+           u"                           [--text[=FORM]]\n"
            u"       kavmelo-cli convert --to-sedarim BOOK UNIT VERSE [--json]\n"
-           u"                           [--numbering NAME]\n"
+           u"                           [--numbering NAME] [--text[=FORM]]\n"
            u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME]\n"
-           u"                         [--numbering NAME] < LINES\n"
+           u"                         [--numbering NAME] [--text[=FORM]] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli --help | --version\n"_s;
@@ -240,6 +270,10 @@ QString helpText()
           u"  --line-buffered    batch: write out each answer at once\n"
           u"  --locale NAME      batch: read the numbers of UNIT and VERSE in locale NAME\n"
           u"  --numbering NAME   the chapter and verse typed: tables (default), wlc or kjv\n"
+          u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
+          u"                     its verses (Westminster Leningrad Codex, from the Open\n"
+          u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
+          u"                     (vowels only) or consonants\n"
           u"  -h, --help         this text\n"
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "data/verse_text.h"
 #include "data/versification.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 namespace Kavmelo {
@@ -26,6 +28,7 @@ struct Invocation
     bool lineBuffered = false; // batch
     QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
     Numbering numbering = Numbering::Tables; // convert --to-sedarim, batch: of the chapter and verse typed
+    std::optional<TextForm> text; // convert, batch: the verses' text in each result, in this form
 };
 
 // What is wrong with a command line, in a few words.

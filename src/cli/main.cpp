@@ -43,7 +43,7 @@ int convert(const Invocation &invocation)
         appendErrorAnswer(out.buffer(), *refusal, form);
     } else {
         const PressDecision &decision = std::get<PressDecision>(decided);
-        appendPressAnswer(out.buffer(), decision, form);
+        appendPressAnswer(out.buffer(), decision, form, invocation.text);
         refused = std::holds_alternative<Refusal>(decision);
     }
     out.endAnswer();
@@ -56,7 +56,7 @@ int convert(const Invocation &invocation)
 int batch(const Invocation &invocation)
 {
     StandardOutput out(invocation.lineBuffered);
-    const BatchReading reading(invocation.locale, invocation.numbering);
+    const BatchReading reading(invocation.locale, invocation.numbering, invocation.text);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
     int status = Status::Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
