@@ -13,6 +13,7 @@ namespace Kavmelo {
 
 class ReadingOrderLabel;
 class SpokenNotice;
+class VerseTextBox;
 
 // The verse window frmInputPsk. It turns its events into calls of the verse
 // window's logic and copies what that decided into its controls.
@@ -32,6 +33,7 @@ private:
     QLineEdit *addField(FormControl VerseForm::*control, const char *name, int left);
     void addButtons();
     void addResultsToTabOrder();
+    void addVerseText();
     ReadingOrderLabel *label(FormControl VerseForm::*control) const;
     void nameFieldsByPrompts();
     void offerReferences();
@@ -52,6 +54,7 @@ private:
     QLineEdit *m_txtPsk = nullptr;
     // Says the result after each Do that found one.
     SpokenNotice *m_notice = nullptr;
+    VerseTextBox *m_verseText = nullptr;
     // Whether the window that had the focus before was the about box: coming
     // back from it activates this window, coming back from another program
     // or from a message box does not.
