@@ -8,6 +8,7 @@
 #include "window_driver.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -542,7 +543,13 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
         QCOMPARE(box->toPlainText(), QString());
         QVERIFY(control<QRadioButton>(verses, u"optFullText"_s)->isChecked());
+        // Run alone, this is the program's first text: unpacked, shaped and
+        // drawn within the press.
+        QElapsedTimer timer;
+        timer.start();
         convert(verses, u"1"_s, u"1"_s);
+        box->repaint();
+        qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
         QCOMPARE(box->toPlainText(), verseText(0, TextForm::Full));
         QCOMPARE(box->accessibleName(), consonants);
         QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
