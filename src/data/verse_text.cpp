@@ -68,52 +68,58 @@ constexpr KeptMarks keptMarks(TextForm form)
 constexpr KeptMarks KeptInPointed = keptMarks(TextForm::Pointed);
 constexpr KeptMarks KeptInConsonants = keptMarks(TextForm::Consonants);
 
-// A word of the full text that is a section mark: pe or samekh alone,
-// without a vowel (no word of the text is a lone letter without one).
-bool isSectionMark(const char *word, const char *end)
+// Whether the word at `c` is a section mark: pe or samekh alone, without a
+// vowel (no word of the text is a lone letter without one).
+bool isSectionMarkAt(const char *c, const char *end)
 {
-    return end - word == 2 && word[0] == '\xD7' && (word[1] == '\xA4' || word[1] == '\xA1');
+    return end - c >= 2 && c[0] == '\xD7' && (c[1] == '\xA4' || c[1] == '\xA1') && (end - c == 2 || c[2] == ' ');
 }
 
-// `text` with the marks that `form` leaves out, word by word: a word left
-// with nothing goes with its blank. Every character outside the Hebrew block
-// is one byte, a blank or a bracket; every one inside it two.
+// `text` with the marks that `form` leaves out, in one pass: every character
+// outside the Hebrew block is one byte, a blank or a bracket, and every one
+// inside it two, copied and kept or not by moving on past them. A word left
+// with nothing goes with its blank.
 QByteArray stripped(QByteArrayView text, TextForm form)
 {
     const KeptMarks &kept = form == TextForm::Pointed ? KeptInPointed : KeptInConsonants;
     QByteArray out(text.size(), Qt::Uninitialized);
     char *const begin = out.data();
     char *o = begin;
+    char *wordStart = o; // where the word's blank goes
+    char *first = o; // where its first character goes
+    bool atWordStart = true;
     const char *c = text.data();
     const char *const end = c + text.size();
     while (c < end) {
-        const char *wordEnd = c;
-        while (wordEnd < end && *wordEnd != ' ')
-            ++wordEnd;
-        if (form != TextForm::Consonants || !isSectionMark(c, wordEnd)) {
-            char *const wordStart = o;
+        if (atWordStart) {
+            if (form == TextForm::Consonants && isSectionMarkAt(c, end)) {
+                c += end - c == 2 ? 2 : 3;
+                continue;
+            }
+            wordStart = o;
             if (o > begin)
                 *o++ = ' ';
-            char *const first = o;
-            while (c < wordEnd) {
-                const auto lead = static_cast<unsigned char>(*c);
-                if (lead == 0xD6 || lead == 0xD7) {
-                    const int mark = ((lead & 0x1F) << 6 | (static_cast<unsigned char>(c[1]) & 0x3F)) - 0x0590;
-                    if (kept[std::size_t(mark)]) {
-                        o[0] = c[0];
-                        o[1] = c[1];
-                        o += 2;
-                    }
-                    c += 2;
-                } else {
-                    *o++ = *c++;
-                }
-            }
+            first = o;
+            atWordStart = false;
+        }
+        const auto lead = static_cast<unsigned char>(*c);
+        if (lead == ' ') {
             if (o == first)
                 o = wordStart;
+            atWordStart = true;
+            ++c;
+        } else if (lead < 0x80) {
+            *o++ = *c++;
+        } else {
+            const int mark = ((lead & 0x1F) << 6 | (static_cast<unsigned char>(c[1]) & 0x3F)) - 0x0590;
+            o[0] = c[0];
+            o[1] = c[1];
+            o += kept[std::size_t(mark)] ? 2 : 0;
+            c += 2;
         }
-        c = wordEnd < end ? wordEnd + 1 : end;
     }
+    if (!atWordStart && o == first)
+        o = wordStart;
     out.truncate(o - begin);
     return out;
 }
