@@ -16,8 +16,8 @@ maqaf and sof pasuq join without a blank, and paseq stands between blanks,
 as in the source. A ketiv is followed by a blank and its qere in brackets,
 "הוצא [הַיְצֵ֣א]"; a qere without ketiv is the bracket alone, a ketiv whose
 qere is empty is followed by empty brackets, "אם []". The section marks pe
-and samekh and the inverted nun stand apart between blanks, also inside a
-verse. Every other note (second accentuations, remarks on the source) is
+and samekh and the inverted nun stand apart between blanks, as the source
+has them, also inside a verse. Every other note (second accentuations, remarks on the source) is
 left out.
 """
 
@@ -36,8 +36,6 @@ BOOKS = (
 
 # Marks that join the word before them without a blank.
 JOINING = {"x-maqqef", "x-sof-pasuq"}
-# Marks that stand apart between blanks wherever they are.
-APART = {"x-pe", "x-samekh", "x-reversednun"}
 
 
 def word_text(element):
@@ -62,8 +60,6 @@ def pieces(elements):
             text = element.text
             if kind in JOINING:
                 before = False
-            elif kind in APART:
-                before = True
         elif tag == "note" and kind == "variant":
             reading = element.find(OSIS + "rdg")
             text = "[" + ("" if reading is None else join(pieces(list(reading)))) + "]"
@@ -71,7 +67,7 @@ def pieces(elements):
         if text is not None:
             out.append((text, before))
             after_maqaf = tag == "seg" and kind == "x-maqqef"
-            blank = tag == "seg" and kind in APART
+            blank = False
         blank = blank or bool(element.tail and element.tail.isspace())
     return out
 
