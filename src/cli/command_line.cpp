@@ -38,6 +38,17 @@ bool looksLikeOption(const QString &word)
     return word.size() > 1 && word[0] == u'-' && word[1].isLetter() && word[1].unicode() < 0x80;
 }
 
+std::optional<TextForm> readTextForm(const QString &name)
+{
+    if (name == u"full")
+        return TextForm::Full;
+    if (name == u"pointed")
+        return TextForm::Pointed;
+    if (name == u"consonants")
+        return TextForm::Consonants;
+    return std::nullopt;
+}
+
 // The words given to the parser: the options first, then "--" and every
 // value in its order, so that the parser never reads a value as an option.
 // The form of "--text=FORM" goes to `textForm`, and "--text" to the parser.
@@ -62,6 +73,8 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, 
             options += u"--text"_s;
             continue;
         }
+        if (argument == u"--text" && i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
+            return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
         options += argument;
         if (argument == u"--locale" || argument == u"--numbering") {
             if (++i == arguments.size())
@@ -86,17 +99,6 @@ std::optional<QLocale> readLocale(const QString &name)
     if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
         return std::nullopt;
     return locale;
-}
-
-std::optional<TextForm> readTextForm(const QString &name)
-{
-    if (name == u"full")
-        return TextForm::Full;
-    if (name == u"pointed")
-        return TextForm::Pointed;
-    if (name == u"consonants")
-        return TextForm::Consonants;
-    return std::nullopt;
 }
 
 std::optional<Numbering> readNumbering(const QString &name)

@@ -464,6 +464,9 @@ void CliTest::usageError_data()
     QTest::newRow("text for books") << QStringList{u"books"_s, u"--text"_s} << u"--text belongs to convert and batch"_s;
     QTest::newRow("unknown text form") << QStringList{u"batch"_s, u"--text=vowels"_s}
                                        << u"no text form named vowels: full, pointed or consonants"_s;
+    QTest::newRow("text form as a word of its own")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"1"_s, u"1"_s, u"--text"_s, u"pointed"_s}
+        << u"--text takes its form after \"=\": --text=pointed"_s;
     QTest::newRow("empty text form") << QStringList{u"batch"_s, u"--text="_s}
                                      << u"no text form named : full, pointed or consonants"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
