@@ -179,10 +179,7 @@ void FrmInputPsk::addVerseText()
 {
     m_verseText = new VerseTextBox(*this);
     chooseTextForm(m_form, VerseTextBox::keptForm());
-    connect(m_verseText, &VerseTextBox::formChosen, this, [this](TextForm form) {
-        chooseTextForm(m_form, form);
-        mirror();
-    });
+    connect(m_verseText, &VerseTextBox::formChosen, this, &FrmInputPsk::frameVerseTextFormChosen);
 }
 
 ReadingOrderLabel *FrmInputPsk::label(FormControl VerseForm::*control) const
@@ -243,6 +240,12 @@ void FrmInputPsk::cmdBackClicked()
     mirror();
     hide();
     showActive(m_bookChoice);
+}
+
+void FrmInputPsk::frameVerseTextFormChosen(TextForm form)
+{
+    chooseTextForm(m_form, form);
+    mirror();
 }
 
 void FrmInputPsk::cmdEndClicked()

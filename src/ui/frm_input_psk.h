@@ -43,6 +43,7 @@ private:
     void cmdReDoClicked();
     void cmdBackClicked();
     void cmdEndClicked();
+    void frameVerseTextFormChosen(TextForm form);
     void mirror();
 
     VerseForm m_form;
