@@ -48,9 +48,9 @@ const FullText &fullText()
     return text;
 }
 
-// Which marks of the Hebrew block (U+0590 to U+05FF) a form keeps, by code
-// point less 0x0590.
-using KeptMarks = std::array<bool, 0x70>;
+// How many bytes a form keeps of each mark of the Hebrew block (U+0590 to
+// U+05FF), by code point less 0x0590: the two of its UTF-8 form, or none.
+using KeptMarks = std::array<unsigned char, 0x70>;
 
 constexpr KeptMarks keptMarks(TextForm form)
 {
@@ -60,7 +60,8 @@ constexpr KeptMarks keptMarks(TextForm form)
         const bool punctuation = mark == 0x05BE || mark == 0x05C3; // maqaf, sof pasuq
         const bool accent = (mark >= 0x0591 && mark <= 0x05AF) || mark == 0x05BD || mark == 0x05C0 // meteg, paseq
             || mark == 0x05C4 || mark == 0x05C5; // the dots above and below
-        kept[mark - 0x0590] = form == TextForm::Consonants ? letter || punctuation : !accent;
+        const bool keeps = form == TextForm::Consonants ? letter || punctuation : !accent;
+        kept[mark - 0x0590] = keeps ? 2 : 0;
     }
     return kept;
 }
@@ -102,20 +103,24 @@ QByteArray stripped(QByteArrayView text, TextForm form)
             first = o;
             atWordStart = false;
         }
-        const auto lead = static_cast<unsigned char>(*c);
-        if (lead == ' ') {
+        // The marks and letters of a word, up to a blank or a bracket.
+        while (c < end && static_cast<unsigned char>(*c) >= 0x80) {
+            const unsigned mark =
+                (static_cast<unsigned char>(c[0]) & 0x1FU) << 6 | (static_cast<unsigned char>(c[1]) & 0x3FU);
+            o[0] = c[0];
+            o[1] = c[1];
+            o += kept[mark - 0x0590];
+            c += 2;
+        }
+        if (c == end)
+            break;
+        if (*c == ' ') {
             if (o == first)
                 o = wordStart;
             atWordStart = true;
             ++c;
-        } else if (lead < 0x80) {
-            *o++ = *c++;
         } else {
-            const int mark = ((lead & 0x1F) << 6 | (static_cast<unsigned char>(c[1]) & 0x3F)) - 0x0590;
-            o[0] = c[0];
-            o[1] = c[1];
-            o += kept[std::size_t(mark)] ? 2 : 0;
-            c += 2;
+            *o++ = *c++;
         }
     }
     if (!atWordStart && o == first)
