@@ -47,7 +47,7 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
 {
     setObjectName(u"frameVerseText"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setGeometry(twipsRect(window, 90, 5520, 8250, 2280));
+    setGeometry(twipsRect(window, 90, 5520, 8250, 2400));
     fillWithSystemColour(*this, QPalette::Button);
     styleFrame(*this);
     // The options and the box are placed from the window's corner.
@@ -72,7 +72,7 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
 
     m_box = new QPlainTextEdit(this);
     m_box->setObjectName(u"txtVerseText"_s);
-    m_box->setGeometry(twipsRect(window, 210, 6150, 8010, 1530).translated(corner));
+    m_box->setGeometry(twipsRect(window, 210, 6150, 8010, 1650).translated(corner));
     m_box->setFont(ezraSil());
     m_box->setReadOnly(true);
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
