@@ -73,8 +73,12 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, 
             options += u"--text"_s;
             continue;
         }
-        if (argument == u"--text" && i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
-            return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
+        if (argument == u"--text") {
+            if (i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
+                return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
+            // The last --text given says the form.
+            textForm.reset();
+        }
         options += argument;
         if (argument == u"--locale" || argument == u"--numbering") {
             if (++i == arguments.size())

@@ -235,6 +235,13 @@ void CliTest::convert_data()
             + GeneralNote
             + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
               u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
+    QTest::newRow("the last --text says the form")
+        << QStringList{u"convert"_s,        u"--to-sedarim"_s, u"--text=consonants"_s, u"Lev"_s, u"19"_s, u"1"_s,
+                       u"--text=pointed"_s, u"--text"_s}
+        << 0
+        << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
+            + u"\n"_s;
     QTest::newRow("a refusal has no text")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--text=pointed"_s} << 1
         << u"error\t בספר  בראשית    יש  43  סדרים  \n"_s;
