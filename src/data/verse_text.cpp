@@ -76,15 +76,14 @@ bool isSectionMarkAt(const char *c, const char *end)
     return end - c >= 2 && c[0] == '\xD7' && (c[1] == '\xA4' || c[1] == '\xA1') && (end - c == 2 || c[2] == ' ');
 }
 
-// `text` with the marks that `form` leaves out, in one pass: every character
-// outside the Hebrew block is one byte, a blank or a bracket, and every one
-// inside it two, copied and kept or not by moving on past them. A word left
-// with nothing goes with its blank.
-QByteArray stripped(QByteArrayView text, TextForm form)
+// Writes `text` from `begin` on with the marks that `form` leaves out, in
+// one pass, and returns where it ends: every character outside the Hebrew
+// block is one byte, a blank or a bracket, and every one inside it two,
+// copied and kept or not by moving on past them. A word left with nothing
+// goes with its blank.
+char *writeStripped(char *const begin, QByteArrayView text, TextForm form)
 {
     const KeptMarks &kept = form == TextForm::Pointed ? KeptInPointed : KeptInConsonants;
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char *const begin = out.data();
     char *o = begin;
     char *wordStart = o; // where the word's blank goes
     char *first = o; // where its first character goes
@@ -125,9 +124,38 @@ QByteArray stripped(QByteArrayView text, TextForm form)
     }
     if (!atWordStart && o == first)
         o = wordStart;
-    out.truncate(o - begin);
-    return out;
+    return o;
 }
+
+// How many verses of a shorter form are stripped one by one before the whole
+// form is made.
+constexpr int WholeFormAfter = 100;
+
+// One of the shorter forms of every verse, made whole: the texts one after
+// another, line i ending at ends[i].
+struct StrippedText
+{
+    QByteArray bytes;
+    std::vector<qsizetype> ends;
+
+    StrippedText(const FullText &full, TextForm form) : bytes(full.bytes.size(), Qt::Uninitialized)
+    {
+        ends.reserve(LeningradVerseCount);
+        char *const begin = bytes.data();
+        char *o = begin;
+        for (int i = 0; i < LeningradVerseCount; ++i) {
+            o = writeStripped(o, full.line(i), form);
+            ends.push_back(o - begin);
+        }
+        bytes.truncate(o - begin);
+    }
+
+    QByteArrayView line(int i) const
+    {
+        const qsizetype start = i == 0 ? 0 : ends[std::size_t(i - 1)];
+        return QByteArrayView(bytes).sliced(start, ends[std::size_t(i)] - start);
+    }
+};
 
 // The first line of each chapter of each chapter-book, in the Leningrad
 // numbering.
@@ -162,7 +190,26 @@ QByteArray verseTextUtf8(int line, TextForm form)
     const QByteArrayView full = fullText().line(line);
     if (form == TextForm::Full)
         return QByteArray::fromRawData(full.data(), full.size());
-    return stripped(full, form);
+    // A window asks for a verse at a time, each stripped as it is asked for
+    // (the whole form would take longer than the press); a batch asks for
+    // thousands, and after a hundred has the whole form, made once.
+    static std::array<int, 2> asked{};
+    const std::size_t shorter = form == TextForm::Pointed ? 0 : 1;
+    if (asked[shorter] < WholeFormAfter) {
+        ++asked[shorter];
+        QByteArray text(full.size(), Qt::Uninitialized);
+        text.truncate(writeStripped(text.data(), full, form) - text.constData());
+        return text;
+    }
+    QByteArrayView text;
+    if (form == TextForm::Pointed) {
+        static const StrippedText pointed(fullText(), TextForm::Pointed);
+        text = pointed.line(line);
+    } else {
+        static const StrippedText consonants(fullText(), TextForm::Consonants);
+        text = consonants.line(line);
+    }
+    return QByteArray::fromRawData(text.data(), text.size());
 }
 
 QString verseText(int line, TextForm form)

@@ -29,7 +29,8 @@ int verseLine(int book, int chapter, int verse);
 // The text of line `line` in `form`, in UTF-8: no blank at either end, no tab,
 // line end, quotation mark or backslash inside. The text is unpacked from the
 // program's data on first use and stays in place for the rest of the run: the
-// full form is its bytes there, the others are made from them for each call.
+// full form is its bytes there. The others are made from them for each of the
+// first hundred verses asked for, and then whole, once, for a batch.
 QByteArray verseTextUtf8(int line, TextForm form);
 QString verseText(int line, TextForm form);
 

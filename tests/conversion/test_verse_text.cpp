@@ -143,13 +143,34 @@ void VerseTextTest::everyFormKeepsItsMarksAndTheLetters()
         const bool accent = (c >= 0x0591 && c <= 0x05AF) || c == 0x05BD || c == 0x05C0 || c == 0x05C4 || c == 0x05C5;
         return form == TextForm::Full ? point || accent : form == TextForm::Pointed && point;
     };
+    // The shorter forms word by word, a word left with nothing dropped, and
+    // the section marks in the consonants.
+    const auto made = [&](const QString &full, TextForm form) {
+        QStringList words;
+        for (const QString &word : full.split(u' ')) {
+            if (form == TextForm::Consonants && (word == u"פ" || word == u"ס"))
+                continue;
+            QString kept;
+            for (const QChar c : word) {
+                if (keptIn(form, c.unicode()))
+                    kept += c;
+            }
+            if (!kept.isEmpty())
+                words << kept;
+        }
+        return words.join(u' ');
+    };
+    // The first verses asked for are stripped one by one, the others taken
+    // from the whole form: both ways give the same.
     for (int line = 0; line < LeningradVerseCount; ++line) {
         const QString full = verseText(line, TextForm::Full);
-        for (const TextForm form : {TextForm::Full, TextForm::Pointed, TextForm::Consonants}) {
+        QVERIFY(!full.startsWith(u' ') && !full.endsWith(u' ') && !full.contains(u"  "));
+        for (const char32_t c : full.toUcs4())
+            QVERIFY2(keptIn(TextForm::Full, c), qPrintable(u"%1 in line %2"_s.arg(int(c), 0, 16).arg(line)));
+        for (const TextForm form : {TextForm::Pointed, TextForm::Consonants}) {
             const QString text = verseText(line, form);
-            QVERIFY(!text.isEmpty() && !text.startsWith(u' ') && !text.endsWith(u' ') && !text.contains(u"  "));
-            for (const char32_t c : text.toUcs4())
-                QVERIFY2(keptIn(form, c), qPrintable(u"%1 in line %2"_s.arg(int(c), 0, 16).arg(line)));
+            QVERIFY(!text.isEmpty());
+            QCOMPARE(text, made(full, form));
             QCOMPARE(lettersOf(text), lettersOf(full));
         }
         QCOMPARE(full.count(u'['), full.count(u']'));
