@@ -51,8 +51,8 @@ expect 'seder-books after global options' $'Genesis' kavmelo-cli --json convert 
 expect 'the command after --numbering and its name' $'Tehilim\nTehillim\nTehillym' \
     kavmelo-cli --numbering kjv convert --to-sedarim Teh
 expect 'convert asks for its direction first' $'--to-chapters\n--to-sedarim' kavmelo-cli convert ''
-expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json\n--numbering' kavmelo-cli convert --
-expect 'options of batch' $'--json\n--line-buffered\n--locale\n--numbering' kavmelo-cli batch --
+expect 'options of convert' $'--to-chapters\n--to-sedarim\n--json\n--numbering\n--text' kavmelo-cli convert --
+expect 'options of batch' $'--json\n--line-buffered\n--locale\n--numbering\n--text' kavmelo-cli batch --
 expect 'numberings for --numbering' $'tables\nwlc\nkjv' kavmelo-cli batch --numbering ''
 expect 'the book after --numbering and its name' $'Tehilim\nTehillim\nTehillym' \
     kavmelo-cli convert --to-sedarim --numbering kjv Teh

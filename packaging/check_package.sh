@@ -55,6 +55,7 @@ fields() {
     echo "Depends: $depends"
     [[ "$version" == "$2" ]]
     [[ "$depends" =~ (^|, )culmus(,|$) ]]
+    [[ "$depends" =~ (^|, )fonts-sil-ezra(,|$) ]]
     [[ "$depends" =~ (^|, )qt6-translations-l10n(,|$) ]]
     # Found by dpkg-shlibdeps in the windowed program, not written by hand.
     [[ "$depends" =~ libqt6widgets6 ]]

@@ -18,5 +18,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Culmus supplies the Hebrew fonts of the windows, Qt's Hebrew translation the
 # Yes, No and OK of the message boxes; the windowed program loads both at run time.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "culmus, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "culmus, fonts-sil-ezra, qt6-translations-l10n")
 include(CPack)

@@ -3,6 +3,7 @@
 
 #include "cli/utf8_texts.h"
 #include "conversion/bible_references.h"
+#include "conversion/reference_text.h"
 
 #include <array>
 #include <string>
@@ -213,8 +214,31 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
         out.append('\n');
 }
 
+// The text of the verses of the press's chapter-and-verse side, after the
+// other fields: none of its texts needs a JSON escape, a tab or a line end.
+template<AnswerForm Form> void appendTextField(ByteBuffer &out, const PressResult &press, TextForm form)
+{
+    if constexpr (Form == AnswerForm::Json)
+        out.append(R"(", "text": ")");
+    else if constexpr (Form == AnswerForm::FieldLines)
+        out.append("text\t");
+    else
+        out.append('\t');
+    const Position &chapters = press.chapters();
+    const TextLines lines =
+        textLinesOf(referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse));
+    for (int line = lines.first; line <= lines.last; ++line) {
+        if (line > lines.first)
+            out.append(' ');
+        out.append(verseTextUtf8(line, form));
+    }
+    if constexpr (Form == AnswerForm::FieldLines)
+        out.append('\n');
+}
+
 template<AnswerForm Form, std::size_t... I>
-void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence<I...>)
+void appendFields(ByteBuffer &out, const PressResult &press, std::optional<TextForm> textForm,
+                  std::index_sequence<I...>)
 {
     const Utf8Texts &texts = tableTexts();
     // Nine verses in ten: both references are the chapter's beginning and
@@ -223,33 +247,35 @@ void appendFields(ByteBuffer &out, const PressResult &press, std::index_sequence
     const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit);
     const OsisChapter *const alike = chapter.keeps(chapters.verse) ? &chapter : nullptr;
     (appendField<Form, I>(out, press, texts, alike), ...);
+    if (textForm)
+        appendTextField<Form>(out, press, *textForm);
     if constexpr (Form == AnswerForm::Json)
         out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
     else if constexpr (Form == AnswerForm::TableRow)
         out.append('\n');
 }
 
-void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form)
+void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form, std::optional<TextForm> text)
 {
     constexpr auto fields = std::make_index_sequence<std::size(ResultFields)>();
     switch (form) {
     case AnswerForm::Json:
-        return appendFields<AnswerForm::Json>(out, press, fields);
+        return appendFields<AnswerForm::Json>(out, press, text, fields);
     case AnswerForm::TableRow:
-        return appendFields<AnswerForm::TableRow>(out, press, fields);
+        return appendFields<AnswerForm::TableRow>(out, press, text, fields);
     case AnswerForm::FieldLines:
-        return appendFields<AnswerForm::FieldLines>(out, press, fields);
+        return appendFields<AnswerForm::FieldLines>(out, press, text, fields);
     }
 }
 
 } // namespace
 
-void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form)
+void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text)
 {
     if (const Refusal *refusal = std::get_if<Refusal>(&decision))
         appendErrorAnswer(out, refusalText(*refusal), form);
     else
-        appendResult(out, std::get<PressResult>(decision), form);
+        appendResult(out, std::get<PressResult>(decision), form, text);
 }
 
 void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)

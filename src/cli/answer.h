@@ -2,9 +2,12 @@
 #pragma once
 
 #include "cli/byte_buffer.h"
+#include "data/verse_text.h"
 #include "forms/press_decision.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace Kavmelo {
 
@@ -17,8 +20,11 @@ enum class AnswerForm { FieldLines, TableRow, Json };
 // Appends the answer to a press of the Do button, what the verse window shows
 // for the same decision: the result with its texts, or the text of the
 // message box that refused it. Written in UTF-8 from the decision, each text
-// of the tables taken as it was made once.
-void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form);
+// of the tables taken as it was made once. With `text`, a result ends with the
+// field `text`: the Hebrew text of its verses in the Leningrad numbering in
+// that form, joined by a blank.
+void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form,
+                       std::optional<TextForm> text = std::nullopt);
 
 // Appends an answer that is only an error: a refusal's text, or why batch
 // line `line` could not be read. A batch line's number is a field of its own

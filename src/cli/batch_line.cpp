@@ -146,7 +146,7 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
 {
     if (const std::optional<PlainReference> plain = readPlainReference(line.text);
         plain && (plain->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
-        appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form);
+        appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form, reading.text);
         return true;
     }
     const auto read = readReference(typedText(line.text));
@@ -156,14 +156,14 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
     if (const QString *why = std::get_if<QString>(&decided))
         appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*why), form, line.number);
     else
-        appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form);
+        appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, reading.text);
     return true;
 }
 
 } // namespace
 
-BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide)
-    : locale(numbersIn), asciiDigits(hasAsciiDigits(numbersIn)), numbering(chapterSide)
+BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide, std::optional<TextForm> textForm)
+    : locale(numbersIn), asciiDigits(hasAsciiDigits(numbersIn)), numbering(chapterSide), text(textForm)
 {
 }
 
@@ -174,7 +174,7 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
     if (reading.asciiDigits) {
         if (const std::optional<DigitLine> digits = digitLine(line.text);
             digits && (digits->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
-            appendPressAnswer(out, decideTyped(digits->mode, digits->book, digits->typed), form);
+            appendPressAnswer(out, decideTyped(digits->mode, digits->book, digits->typed), form, reading.text);
             return true;
         }
     }
@@ -201,15 +201,16 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         if (const QString *refusal = std::get_if<QString>(&decided))
             appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(*refusal), form, line.number);
         else
-            appendPressAnswer(out, std::get<PressDecision>(decided), form);
+            appendPressAnswer(out, std::get<PressDecision>(decided), form, reading.text);
         return true;
     }
     // Digits and numerals, nearly every field, are read from the bytes; any
     // other text as the window reads its fields.
     if (const std::optional<TypedInput> typed = readPlainInput(unit, verse, reading.asciiDigits))
-        appendPressAnswer(out, decideTyped(*mode, book, *typed), form);
+        appendPressAnswer(out, decideTyped(*mode, book, *typed), form, reading.text);
     else
-        appendPressAnswer(out, decidePress(*mode, book, typedText(unit), typedText(verse), reading.locale), form);
+        appendPressAnswer(out, decidePress(*mode, book, typedText(unit), typedText(verse), reading.locale), form,
+                          reading.text);
     return true;
 }
 

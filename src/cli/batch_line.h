@@ -12,14 +12,17 @@ namespace Kavmelo {
 
 // How a batch reads UNIT and VERSE: their numbers in `locale`, whose digits
 // are the ASCII ones or not, and the chapter and verse of a to-sedarim line
-// in `numbering`.
+// in `numbering`; and whether each result carries the text of its verses, in
+// which form.
 struct BatchReading
 {
-    explicit BatchReading(const QLocale &locale, Numbering numbering = Numbering::Tables);
+    explicit BatchReading(const QLocale &locale, Numbering numbering = Numbering::Tables,
+                          std::optional<TextForm> text = std::nullopt);
 
     QLocale locale;
     bool asciiDigits;
     Numbering numbering;
+    std::optional<TextForm> text;
 };
 
 // Appends the answer to one line of a batch, DIRECTION<TAB>BOOK<TAB>UNIT<TAB>

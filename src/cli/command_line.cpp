@@ -30,6 +30,7 @@ struct Options
     QCommandLineOption from{u"from"_s, QString(), u"DATE"_s};
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
+    QCommandLineOption text{u"text"_s};
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -42,9 +43,21 @@ bool looksLikeOption(const QString &word)
     return word.size() > 1 && word[0] == u'-' && word[1].isLetter() && word[1].unicode() < 0x80;
 }
 
+std::optional<TextForm> readTextForm(const QString &name)
+{
+    if (name == u"full")
+        return TextForm::Full;
+    if (name == u"pointed")
+        return TextForm::Pointed;
+    if (name == u"consonants")
+        return TextForm::Consonants;
+    return std::nullopt;
+}
+
 // The words given to the parser: the options first, then "--" and every
 // value in its order, so that the parser never reads a value as an option.
-std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
+// The form of "--text=FORM" goes to `textForm`, and "--text" to the parser.
+std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, std::optional<QString> &textForm)
 {
     QStringList options{u"kavmelo-cli"_s};
     QStringList values;
@@ -57,6 +70,19 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments)
         if (!looksLikeOption(argument)) {
             values += argument;
             continue;
+        }
+        if (argument.startsWith(u"--text=")) {
+            // The form of --text follows it after "=" or not at all, which
+            // the parser cannot read: it is taken here.
+            textForm = argument.sliced(7);
+            options += u"--text"_s;
+            continue;
+        }
+        if (argument == u"--text") {
+            if (i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
+                return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
+            // The last --text given says the form.
+            textForm.reset();
         }
         options += argument;
         if (argument == u"--locale" || argument == u"--numbering") {
@@ -214,13 +240,14 @@ QString parserError(const QCommandLineParser &parser)
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
-    const auto words = parserWords(arguments);
+    std::optional<QString> textFormName;
+    const auto words = parserWords(arguments, textFormName);
     if (const auto *error = std::get_if<UsageError>(&words))
         return *error;
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
-                       o.from, o.to, o.ics});
+                       o.from, o.to, o.ics, o.text});
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -269,6 +296,13 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
             return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*numberingName)};
         invocation.numbering = *numbering;
     }
+    if (parser.isSet(o.text)) {
+        if (command != u"convert" && command != u"batch")
+            return UsageError{u"--text belongs to convert and batch"_s};
+        invocation.text = readTextForm(textFormName.value_or(u"full"_s));
+        if (!invocation.text)
+            return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*textFormName)};
+    }
     if (command == u"convert") {
         invocation.command = Command::Convert;
         return readConvert(invocation, positional, directions);
@@ -299,11 +333,12 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
 QString usageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
+           u"                           [--text[=FORM]]\n"
            u"       kavmelo-cli convert --to-sedarim BOOK UNIT VERSE [--json]\n"
-           u"                           [--numbering NAME]\n"
-           u"       kavmelo-cli convert REFERENCE [--json] [--numbering NAME]\n"
+           u"                           [--numbering NAME] [--text[=FORM]]\n"
+           u"       kavmelo-cli convert REFERENCE [--json] [--numbering NAME] [--text[=FORM]]\n"
            u"       kavmelo-cli batch [--json] [--line-buffered] [--locale NAME]\n"
-           u"                         [--numbering NAME] < LINES\n"
+           u"                         [--numbering NAME] [--text[=FORM]] < LINES\n"
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
@@ -335,6 +370,10 @@ QString helpText()
           u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
+          u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
+          u"                     its verses (Westminster Leningrad Codex, from the Open\n"
+          u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
+          u"                     (vowels only) or consonants\n"
           u"  -h, --help         this text\n"
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "data/verse_text.h"
 #include "data/versification.h"
 #include "forms/reference_reading.h"
 
@@ -33,6 +34,7 @@ struct Invocation
     // tanakh-yomi: the days from `from` to `to`; none for today
     std::optional<QDate> from, to;
     bool ics = false; // tanakh-yomi: an iCalendar file
+    std::optional<TextForm> text; // convert, batch: the verses' text in each result, in this form
 };
 
 // What is wrong with a command line, in a few words.

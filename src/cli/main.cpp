@@ -45,7 +45,7 @@ int convertReference(const Invocation &invocation, const Reference &reference)
         appendErrorAnswer(out.buffer(), *why, form);
     } else {
         const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
-        appendReferenceAnswer(out.buffer(), decision, form);
+        appendReferenceAnswer(out.buffer(), decision, form, invocation.text);
         refused = std::holds_alternative<Refusal>(decision.first);
     }
     out.endAnswer();
@@ -66,7 +66,7 @@ int convert(const Invocation &invocation)
         appendErrorAnswer(out.buffer(), *refusal, form);
     } else {
         const PressDecision &decision = std::get<PressDecision>(decided);
-        appendPressAnswer(out.buffer(), decision, form);
+        appendPressAnswer(out.buffer(), decision, form, invocation.text);
         refused = std::holds_alternative<Refusal>(decision);
     }
     out.endAnswer();
@@ -83,7 +83,7 @@ int batch(const Invocation &invocation)
         return Status::StreamFault;
     }
     StandardOutput out(invocation.lineBuffered);
-    const BatchReading reading(invocation.locale, invocation.numbering);
+    const BatchReading reading(invocation.locale, invocation.numbering, invocation.text);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
     int status = Status::Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {

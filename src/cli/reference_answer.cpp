@@ -151,15 +151,16 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
     return decision;
 }
 
-void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form)
+void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
+                           std::optional<TextForm> text)
 {
     if (!decision.last)
-        return appendPressAnswer(out, decision.first, form);
+        return appendPressAnswer(out, decision.first, form, text);
     const PressResult &first = std::get<PressResult>(decision.first);
     ByteBuffer firstAnswer;
     ByteBuffer lastAnswer;
-    appendPressAnswer(firstAnswer, first, form);
-    appendPressAnswer(lastAnswer, *decision.last, form);
+    appendPressAnswer(firstAnswer, first, form, text);
+    appendPressAnswer(lastAnswer, *decision.last, form, text);
     const QList<qint16> units = unitsTouched(first, *decision.last);
     const auto appendUnits = [&](char between) {
         for (qsizetype i = 0; i < units.size(); ++i) {

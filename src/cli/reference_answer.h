@@ -44,7 +44,9 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
 // two answers under "first" and "last" and the list "units"; as a row
 // "range", the first verse's fields, the last verse's and the units
 // separated by ";"; one field a line, the first verse's fields after
-// "first_", the last's after "last_" and the line "units".
-void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form);
+// "first_", the last's after "last_" and the line "units". With `text`, each
+// of the two answers ends with the text of its verse, as appendPressAnswer's.
+void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
+                           std::optional<TextForm> text = std::nullopt);
 
 } // namespace Kavmelo

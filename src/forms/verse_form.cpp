@@ -6,6 +6,7 @@
 #include "annotations/seder_openings.h"
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
+#include "data/hebrew_numerals.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -45,6 +46,9 @@ void ShowResult(VerseForm &form, const PressResult &press)
     form.lblPrkRes.text = numberAsTyped(result.unit, press.unitInLetters);
     form.lblPskRes.text = numberAsTyped(result.verse, press.verseInLetters);
     form.references = referencesOf(press);
+    const Position &chapters = press.chapters();
+    form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
+    form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -55,6 +59,8 @@ void ClearInputForm(VerseForm &form)
     form.lblPrkRes.text.clear();
     form.lblPskRes.text.clear();
     form.references.reset();
+    form.verseFound.reset();
+    form.verseTextBox.text.clear();
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
@@ -154,6 +160,43 @@ std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, Mess
     return std::nullopt;
 }
 
+void chooseTextForm(VerseForm &form, TextForm textForm)
+{
+    form.textForm = textForm;
+    if (form.verseFound)
+        form.verseTextBox.text = shownVerseText(*form.verseFound, textForm);
+}
+
+QString shownVerseText(const BibleReference &leningrad, TextForm textForm)
+{
+    if (!leningrad.isRange())
+        return referenceText(leningrad, textForm);
+    QStringList verses;
+    const TextLines lines = textLinesOf(leningrad);
+    ChapterVerse at = leningrad.first;
+    for (int line = lines.first; line <= lines.last; ++line) {
+        if (at.verse > versesIn(Numbering::Leningrad, leningrad.book, at.chapter))
+            at = {qint16(at.chapter + 1), 1};
+        const QString number = at.chapter == leningrad.first.chapter
+            ? HebNumerals(at.verse).Text
+            : HebNumerals(at.chapter).Text % u' ' % HebNumerals(at.verse).Text;
+        verses << u'(' % number % u") "_s % verseText(line, textForm);
+        ++at.verse;
+    }
+    return verses.join(u' ');
+}
+
+QString spokenVerseText(const VerseForm &form)
+{
+    return form.verseFound ? referenceText(*form.verseFound, TextForm::Consonants) : QString();
+}
+
+ReferenceCopy verseCopy(const VerseForm &form)
+{
+    return {u"העתק את הפסוק עם מראה המקום"_s,
+            form.references ? form.verseTextBox.text % u" ("_s % form.references->hebrew % u')' : QString()};
+}
+
 QString resultName(const VerseForm &form, FormControl VerseForm::*result)
 {
     const FormControl &value = form.*result;
@@ -179,6 +222,7 @@ QString spokenResult(const VerseForm &form)
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
     if (!form.lblOpeningPskInSeder.text.isEmpty())
         sentences << spoken(form.lblOpeningPskInSeder.text);
+    sentences << spokenVerseText(form);
     return sentences.join(u". "_s);
 }
 

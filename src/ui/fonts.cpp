@@ -29,6 +29,11 @@ QFont frankRuehl(bool bold)
     return font(FrankRuehlFace, 20.25, bold);
 }
 
+QFont ezraSil()
+{
+    return font(u"Ezra SIL"_s, 14, false);
+}
+
 QFont msSansSerif(qreal points, bool bold)
 {
     return font(SansSerifFace, points, bold);

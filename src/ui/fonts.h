@@ -14,6 +14,10 @@ namespace Kavmelo {
 QFont frankRuehl(bool bold);
 QFont msSansSerif(qreal points, bool bold);
 QFont narkisim();
+// The text of a verse: Ezra SIL (Debian's fonts-sil-ezra) at 14 points, which
+// sets every vowel and cantillation mark in its place, where the Culmus faces
+// leave the cantillation marks unplaced.
+QFont ezraSil();
 
 // The face that stands in for "MS Sans Serif": of the sans-serif Culmus
 // faces, the one in which every caption, option and label of the windows fits

@@ -9,12 +9,15 @@
 #include "ui/spoken_notice.h"
 #include "ui/twips.h"
 #include "ui/verse_field.h"
+#include "ui/verse_text_box.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 
 #include <optional>
@@ -48,7 +51,8 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
 {
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
-    setFixedSize(twipsSize(*this, 8430, 5520));
+    // The verse text's frame below the message line adds its height.
+    setFixedSize(twipsSize(*this, 8430, 8010));
     centreWhenShown(*this);
     useWindowFont(*this);
 
@@ -56,6 +60,7 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     m_txtSdr = addField(&VerseForm::txtSdr, "txtSdr", 3840);
     m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
     addButtons();
+    addVerseText();
     addResultsToTabOrder();
     m_notice = new SpokenNotice(this);
     mirror();
@@ -162,6 +167,19 @@ void FrmInputPsk::addResultsToTabOrder()
         setTabOrder(previous, label(control));
         previous = label(control);
     }
+    setTabOrder(previous, m_verseText->box());
+    previous = m_verseText->box();
+    for (QWidget *option : m_verseText->options()) {
+        setTabOrder(previous, option);
+        previous = option;
+    }
+}
+
+void FrmInputPsk::addVerseText()
+{
+    m_verseText = new VerseTextBox(*this);
+    chooseTextForm(m_form, VerseTextBox::keptForm());
+    connect(m_verseText, &VerseTextBox::formChosen, this, &FrmInputPsk::frameVerseTextFormChosen);
 }
 
 ReadingOrderLabel *FrmInputPsk::label(FormControl VerseForm::*control) const
@@ -233,6 +251,12 @@ void FrmInputPsk::cmdBackClicked()
     showActive(m_bookChoice);
 }
 
+void FrmInputPsk::frameVerseTextFormChosen(TextForm form)
+{
+    chooseTextForm(m_form, form);
+    mirror();
+}
+
 void FrmInputPsk::cmdEndClicked()
 {
     askToEndProgram(m_messages);
@@ -250,6 +274,7 @@ void FrmInputPsk::mirror()
         label(result)->setAccessibleName(resultName(m_form, result));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});
+    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form));
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
         field->setVisible(shown.visible);
@@ -277,6 +302,7 @@ void FrmInputPsk::offerReferences()
     if (m_form.references) {
         for (const ReferenceCopy &copy : referenceCopies(*m_form.references))
             copies += copy;
+        copies += verseCopy(m_form);
         toolTip = referencesToolTip(*m_form.references);
     }
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {

@@ -14,6 +14,7 @@ namespace Kavmelo {
 
 class ReadingOrderLabel;
 class SpokenNotice;
+class VerseTextBox;
 
 // The verse window frmInputPsk. It turns its events into calls of the verse
 // window's logic and copies what that decided into its controls.
@@ -37,6 +38,7 @@ private:
     QLineEdit *addField(FormControl VerseForm::*control, const char *name, int left);
     void addButtons();
     void addResultsToTabOrder();
+    void addVerseText();
     ReadingOrderLabel *label(FormControl VerseForm::*control) const;
     void nameFieldsByPrompts();
     void offerReferences();
@@ -46,6 +48,7 @@ private:
     void cmdReDoClicked();
     void cmdBackClicked();
     void cmdEndClicked();
+    void frameVerseTextFormChosen(TextForm form);
     void mirror();
 
     VerseForm m_form;
@@ -57,6 +60,7 @@ private:
     QLineEdit *m_txtPsk = nullptr;
     // Says the result after each Do that found one.
     SpokenNotice *m_notice = nullptr;
+    VerseTextBox *m_verseText = nullptr;
     // Whether the window that had the focus before was the about box: coming
     // back from it activates this window, coming back from another program
     // or from a message box does not.

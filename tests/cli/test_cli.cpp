@@ -3,6 +3,7 @@
 // standard output, standard error and exit status out.
 #include "common/run_program.h"
 #include "conversion/bible_references.h"
+#include "conversion/reference_text.h"
 #include "data/book_catalogue.h"
 #include "data/english_names.h"
 #include "data/verse_counts.h"
@@ -150,6 +151,7 @@ private slots:
     void help_data();
     void help();
     void wholeBibleBothWays();
+    void wholeBibleWithText();
     void failedWrite_data();
     void failedWrite();
     void unreadableBytes_data();
@@ -227,6 +229,34 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"Genesis"_s, u"29"_s, u"53"_s} << 0
         << u"book\t1\nbook_name\t בראשית  \nunit\t31\nverse\t55\nunit_text\t31\nverse_text\t55\nmessage\t"_s
            u" בספרים שפרק ל'ב פותח בפסוק וישכם לבן בבקר [במהדורת לעטעריס] : 32  פסוק: 1 \nopening\t\nosis\tGen.32.1\nkjv\tGen.31.55\n"_s;
+    QTest::newRow("with the verse's text")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"Lev"_s, u"19"_s, u"1"_s, u"--text"_s} << 0
+        << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
+            + u"\n"_s;
+    QTest::newRow("four verses' consonants")
+        << QStringList{u"convert"_s, u"--text=consonants"_s, u"--to-chapters"_s, u"2"_s, u"15"_s, u"33"_s, u"--json"_s}
+        << 0
+        << u"{\"book\": 2, \"book_name\": \" שמות  \", \"unit\": 20, \"verse\": 13, \"unit_text\": \"20\", "
+           u"\"verse_text\": \"13\", \"message\": \""_s
+            + GeneralNote
+            + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
+              u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
+    QTest::newRow("the last --text says the form")
+        << QStringList{u"convert"_s,        u"--to-sedarim"_s, u"--text=consonants"_s, u"Lev"_s, u"19"_s, u"1"_s,
+                       u"--text=pointed"_s, u"--text"_s}
+        << 0
+        << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
+            + u"\n"_s;
+    QTest::newRow("a reference with the verse's text")
+        << QStringList{u"convert"_s, u"Lev 19:1"_s, u"--text"_s} << 0
+        << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
+            + u"\n"_s;
+    QTest::newRow("a refusal has no text")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--text=pointed"_s} << 1
+        << u"error\t בספר  בראשית    יש  43  סדרים  \n"_s;
 
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
@@ -292,6 +322,11 @@ void CliTest::batch_data()
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
                                              << u"error\tline 1: expected 4 fields separated by tabs, found 3\n"_s << 1;
     QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString() << 0;
+    QTest::newRow("a reference with its verse's text")
+        << QStringList{u"--text=consonants"_s} << QByteArray("Exod 20:13\n")
+        << u"2\t שמות  \t15\t33\t15\t33\t"_s + GeneralNote
+            + u"\t\tExod.20.13-Exod.20.16\tExod.20.13-Exod.20.16\tלא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\n"_s
+        << 0;
     // The tab scanner's word trick marks a backspace right after a tab too,
     // falsely: the field is "\b1", not two fields.
     QTest::newRow("a backspace right after a tab")
@@ -454,6 +489,14 @@ void CliTest::usageError_data()
         << QStringList{u"batch"_s, u"--numbering"_s} << u"--numbering needs a NAME: tables, wlc or kjv"_s;
     QTest::newRow("unknown numbering") << QStringList{u"batch"_s, u"--numbering=lxx"_s}
                                        << u"no numbering named lxx: tables, wlc or kjv"_s;
+    QTest::newRow("text for books") << QStringList{u"books"_s, u"--text"_s} << u"--text belongs to convert and batch"_s;
+    QTest::newRow("unknown text form") << QStringList{u"batch"_s, u"--text=vowels"_s}
+                                       << u"no text form named vowels: full, pointed or consonants"_s;
+    QTest::newRow("text form as a word of its own")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"1"_s, u"1"_s, u"--text"_s, u"pointed"_s}
+        << u"--text takes its form after \"=\": --text=pointed"_s;
+    QTest::newRow("empty text form") << QStringList{u"batch"_s, u"--text="_s}
+                                     << u"no text form named : full, pointed or consonants"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
     QTest::newRow("a reference not read") << QStringList{u"convert"_s, u"Gnn 27:5"_s} << u"no book named 'Gnn'"_s;
@@ -500,8 +543,8 @@ void CliTest::help()
              qPrintable(result.out));
     for (const QString &topic :
          {u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\n  batch "_s, u"\n  sedarim "_s, u"\n  books "_s, u"--json"_s,
-          u"--line-buffered"_s, u"--locale NAME"_s, u"--numbering NAME"_s, u"-h, --help"_s, u"-V, -v, --version"_s,
-          u"2 usage error"_s, u"kavmelo-cli(1)"_s})
+          u"--line-buffered"_s, u"--locale NAME"_s, u"--numbering NAME"_s, u"--text[=FORM]"_s, u"consonants"_s,
+          u"-h, --help"_s, u"-V, -v, --version"_s, u"2 usage error"_s, u"kavmelo-cli(1)"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
@@ -562,6 +605,41 @@ void CliTest::wholeBibleBothWays()
         else
             QVERIFY2(sederOfChapterVerse.value(found) == typed[i],
                      qPrintable(u"seder verse %1 gave %2"_s.arg(typed[i], found)));
+    }
+}
+
+// The whole Bible once more with the text of every verse, in each form: every
+// answer is the answer without --text and the text of its Leningrad verses.
+void CliTest::wholeBibleWithText()
+{
+    QByteArray input;
+    QList<BibleReference> references;
+    for (int book = 1; book <= PrkBookCount; ++book) {
+        for (int chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (int verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                input += "to-sedarim\t" + QByteArray::number(book) + '\t' + QByteArray::number(chapter) + '\t'
+                    + QByteArray::number(verse) + '\n';
+                references += referenceIn(Numbering::Leningrad, qint16(book), qint16(chapter), qint16(verse));
+            }
+        }
+    }
+    for (const bool json : {false, true}) {
+        const QStringList jsonOption = json ? QStringList{u"--json"_s} : QStringList{};
+        const QStringList plain = run(QStringList{u"batch"_s} + jsonOption, input).out.split(u'\n');
+        for (const auto &[name, form] :
+             {std::pair{u"full"_s, TextForm::Full}, std::pair{u"pointed"_s, TextForm::Pointed},
+              std::pair{u"consonants"_s, TextForm::Consonants}}) {
+            const Run result = run(QStringList{u"batch"_s, u"--text="_s + name} + jsonOption, input);
+            QCOMPARE(result.exitCode, 0);
+            const QStringList answers = result.out.split(u'\n');
+            QCOMPARE(answers.size(), plain.size());
+            for (qsizetype i = 0; i < references.size(); ++i) {
+                const QString text = referenceText(references[i], form);
+                const QString expected =
+                    json ? plain[i].chopped(1) + u", \"text\": \""_s + text + u"\"}"_s : plain[i] + u'\t' + text;
+                QVERIFY2(answers[i] == expected, qPrintable(answers[i]));
+            }
+        }
     }
 }
 

@@ -33,6 +33,8 @@ REFERENCES = {
     "העתק מראה מקום OSIS": "Gen.27.5",
     "העתק מראה מקום במספור האנגלי": "Genesis 27:5",
 }
+# The menu's last entry, after the three references.
+VERSE_COPY = "העתק את הפסוק עם מראה המקום"
 RESULT_LABELS = ("lblBookName", "lblPrkRes", "lblPskRes")
 
 # qt6ct with the Fusion style, its dark "darker" scheme and a larger
@@ -211,7 +213,7 @@ class Look(unittest.TestCase):
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
         events = self.focus_events()
         # Tab from Do reaches the book found first, then the unit, the verse.
-        for label, key, ups in (("lblBookName", "shift+F10", 3), ("lblPrkRes", "Menu", 2), ("lblPskRes", "Menu", 1)):
+        for label, key, ups in (("lblBookName", "shift+F10", 4), ("lblPrkRes", "Menu", 3), ("lblPskRes", "Menu", 2)):
             with self.subTest(label=label, key=key):
                 events.forget()
                 p.desktop.key("Tab")
@@ -222,7 +224,7 @@ class Look(unittest.TestCase):
                 for _ in range(ups):
                     p.desktop.key("Up")
                     entry = events.wait("menu item")
-                caption = list(REFERENCES)[3 - ups]
+                caption = list(REFERENCES)[4 - ups]
                 self.assertEqual(D.strip_marks(entry.name), caption)
                 p.desktop.key("Return")
                 self.wait_copied(REFERENCES[caption])
@@ -232,7 +234,7 @@ class Look(unittest.TestCase):
         # Escape closes the menu and gives the focus back to the label.
         p.desktop.key("shift+F10")
         p.desktop.key("Up")
-        events.wait("menu item", list(REFERENCES)[-1])
+        events.wait("menu item", VERSE_COPY)
         p.desktop.key("Escape")
         back = events.wait("label")
         self.assertEqual(D.extents(back), D.extents(p.verse_label_node("lblPskRes")))

@@ -149,10 +149,11 @@ class WithOrca(unittest.TestCase):
         self.step("Tab into the filled verse field", lambda: p.press_key("Tab"), [VERSE_FIELD, "ה selected."])
         self.step("Tab to Do", lambda: p.press_key("Tab"), [DO_BUTTON])
         # The result line with its captions, the message line and the opening
-        # of the seder, as the window shows them.
+        # of the seder, as the window shows them, and last the verse found in
+        # its consonants, which the voice reads as words.
         self.step("Enter on Do", lambda: p.press_key("Return"), [Containing(
             "notification הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק ה. גם הרעיון ...",
-            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק.")])
+            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃")])
         note = " ".join(p.verse_label("lblMsg").split())
         self.check(follows(self.reader.spoken(), [Containing(f"בפסוק ה. {note}. סדר כד")]),
                    f"the notification did not hold the message line {note!r}")
@@ -163,11 +164,13 @@ class WithOrca(unittest.TestCase):
         # by their captions, and Escape gives the focus back to the result.
         # The menu opens with no entry chosen, the focus still on the result.
         self.step("Shift+F10 on the verse found", lambda: p.press_key("shift+F10"))
-        for entry in ("העתק מראה מקום במספור האנגלי", "העתק מראה מקום OSIS", "העתק מראה מקום בעברית"):
+        for entry in ("העתק את הפסוק עם מראה המקום", "העתק מראה מקום במספור האנגלי", "העתק מראה מקום OSIS",
+                      "העתק מראה מקום בעברית"):
             self.step(f"Up to {entry}", lambda: p.press_key("Up"), [entry + "."], in_menu=True)
         self.step("Escape from the menu", lambda: p.press_key("Escape"), ["בפסוק ה label."])
 
-        self.step("Tab round to the unit field", lambda: p.tab_to("text"), [UNIT_FIELD])
+        # On the way, after the message line, the box of the verse's text.
+        self.step("Tab round to the unit field", lambda: p.tab_to("text", "  : הזן את מספר הסדר  "), [UNIT_FIELD])
         p.type_into("txtSdr", "99")
         p.press_key("Tab")
         p.type_into("txtPsk", "1")

@@ -15,6 +15,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Kavmelo::TextForm)
+
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
 
@@ -72,6 +74,9 @@ private slots:
     void references_data();
     void references();
     void referencesGoWithTheResult();
+    void verseTextShown_data();
+    void verseTextShown();
+    void verseTextGoesWithTheResult();
     void resultsAreNamedByTheirCaptions_data();
     void resultsAreNamedByTheirCaptions();
     void resultIsSpokenOnlyWhileShown();
@@ -353,7 +358,8 @@ void FormsTest::refusal()
 }
 
 // A screen reader reads each result with the caption before it, and hears
-// the whole result line once after Do, in the window's reading order.
+// the whole result line once after Do, in the window's reading order, and
+// then the verse found in its consonants.
 void FormsTest::resultsAreNamedByTheirCaptions_data()
 {
     QTest::addColumn<Direction>("mode");
@@ -367,25 +373,28 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}
         << u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + general
-            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s;
+            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
     QTest::newRow("from chapters") << Direction::ModePrkToSdr << 2 << u"3"_s << u"1"_s
                                    << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 2"_s, u"בפסוק 1"_s}
-                                   << u"הפסוק המבוקש נמצא בספר שמות, בסדר 2, בפסוק 1. "_s + general;
+                                   << u"הפסוק המבוקש נמצא בספר שמות, בסדר 2, בפסוק 1. "_s + general
+            + u". ומשה היה רעה את־צאן יתרו חתנו כהן מדין וינהג את־הצאן אחר המדבר ויבא אל־הר האלהים חרבה׃"_s;
     QTest::newRow("a lament") << Direction::ModePrkToSdr << 32 << u"2"_s << u"1"_s
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
-            + MsgNotes(MsgNote::Lamentations).simplified();
+            + MsgNotes(MsgNote::Lamentations).simplified()
+            + u". איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
     QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"30"_s
                                        << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
                                        << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
-            + MsgNotes(MsgNote::Ruth).simplified();
+            + MsgNotes(MsgNote::Ruth).simplified()
+            + u". ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
     // The unit and the verse caption are hidden: the verse follows the
     // scroll's caption.
     QTest::newRow("Song of Songs from chapters")
         << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
-            + MsgNotes(MsgNote::SongOfSongs).simplified();
+            + MsgNotes(MsgNote::SongOfSongs).simplified() + u". אני חבצלת השרון שושנת העמקים׃"_s;
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
@@ -516,6 +525,77 @@ void FormsTest::referencesGoWithTheResult()
     QVERIFY(!w.form.references);
 }
 
+// The box shows the verse found in the form chosen, several verses each
+// after its number; the copy menu's last entry copies it with the Hebrew
+// reference after it.
+void FormsTest::verseTextShown_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<TextForm>("form");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("one verse") << Direction::ModePrkToSdr << 3 << u"19"_s << u"1"_s << TextForm::Consonants
+                               << u"וידבר יהוה אל־משה לאמר"_s << u"וידבר יהוה אל־משה לאמר (ויקרא סדר 15 1)"_s;
+    QTest::newRow("in letters, from sedarim")
+        << Direction::ModeSdrToPrk << 3 << u"טו"_s << u"א"_s << TextForm::Consonants << u"וידבר יהוה אל־משה לאמר"_s
+        << u"וידבר יהוה אל־משה לאמר (ויקרא יט א)"_s;
+    QTest::newRow("four verses, each after its number")
+        << Direction::ModePrkToSdr << 2 << u"20"_s << u"13"_s << TextForm::Consonants
+        << u"(יג) לא תרצח׃ (יד) לא תנאף׃ (טו) לא תגנב׃ (טז) לא־תענה ברעך עד שקר׃"_s
+        << u"(יג) לא תרצח׃ (יד) לא תנאף׃ (טו) לא תגנב׃ (טז) לא־תענה ברעך עד שקר׃ (שמות סדר 15 33)"_s;
+    QTest::newRow("two verses across a chapter")
+        << Direction::ModePrkToSdr << 4 << u"26"_s << u"1"_s << TextForm::Consonants
+        << u"(יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃"_s
+        << u"(יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃ (במדבר סדר 22 10)"_s;
+    QTest::newRow("with the vowels") << Direction::ModePrkToSdr << 1 << u"1"_s << u"1"_s << TextForm::Pointed
+                                     << Kavmelo::verseText(0, TextForm::Pointed)
+                                     << Kavmelo::verseText(0, TextForm::Pointed) + u" (בראשית סדר 1 1)"_s;
+}
+
+void FormsTest::verseTextShown()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(TextForm, form);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+    VerseWindow w = activated(mode, book);
+    chooseTextForm(w.form, form);
+    press(w, unit, verse);
+    QCOMPARE(w.form.verseTextBox.text, shown);
+    QCOMPARE(verseCopy(w.form), (ReferenceCopy{u"העתק את הפסוק עם מראה המקום"_s, copied}));
+}
+
+// Another form shows the verse found in it at once and the next one too; a
+// refusal, another search and going back empty the box.
+void FormsTest::verseTextGoesWithTheResult()
+{
+    VerseWindow w = activated(Direction::ModePrkToSdr, 1);
+    press(w, u"1"_s, u"1"_s);
+    QCOMPARE(w.form.verseTextBox.text, Kavmelo::verseText(0, TextForm::Full));
+    chooseTextForm(w.form, TextForm::Consonants);
+    QCOMPARE(w.form.verseTextBox.text, u"בראשית ברא אלהים את השמים ואת הארץ׃"_s);
+    QCOMPARE(spokenVerseText(w.form), w.form.verseTextBox.text);
+    press(w, u"1"_s, u"2"_s);
+    QCOMPARE(w.form.verseTextBox.text, Kavmelo::verseText(1, TextForm::Consonants));
+    press(w, u"99"_s, u"1"_s);
+    QCOMPARE(w.form.verseTextBox.text, QString());
+    QCOMPARE(spokenVerseText(w.form), QString());
+    press(w, u"1"_s, u"1"_s);
+    reDo(w.form, w.state);
+    QCOMPARE(w.form.verseTextBox.text, QString());
+    press(w, u"1"_s, u"1"_s);
+    back(w.form);
+    QCOMPARE(w.form.verseTextBox.text, QString());
+    chooseTextForm(w.form, TextForm::Full);
+    QCOMPARE(w.form.verseTextBox.text, QString());
+}
+
 void FormsTest::everyVerseThroughThePress()
 {
     for (Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
@@ -538,6 +618,13 @@ void FormsTest::everyVerseThroughThePress()
                     QVERIFY2(hebrew.startsWith(w.form.lblBookName.text.trimmed() + u' '), qPrintable(where));
                     QVERIFY2(hebrew.endsWith(u' ' + w.form.lblPskRes.text), qPrintable(where));
                     QVERIFY2(!w.form.lblPrkRes.visible || hebrew.contains(u' ' + w.form.lblPrkRes.text + u' '),
+                             qPrintable(where));
+                    // The box shows the Leningrad verses of the chapter side.
+                    const Position chapters = sedarim ? r : Position{qint16(b), qint16(u), qint16(v)};
+                    const BibleReference leningrad =
+                        referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
+                    QVERIFY2(w.form.verseTextBox.text == shownVerseText(leningrad, TextForm::Full), qPrintable(where));
+                    QVERIFY2(spokenVerseText(w.form) == referenceText(leningrad, TextForm::Consonants),
                              qPrintable(where));
                 }
             }

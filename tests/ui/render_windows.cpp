@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
@@ -38,6 +40,9 @@ private:
 
 void RenderWindows::initTestCase()
 {
+    // The verse text in its full form, whatever a user chose.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
     prepareApplication(*qApp);
     m_out.setPath(qEnvironmentVariable("KAVMELO_SCREENSHOTS", u"screenshots"_s));
     QVERIFY(m_out.mkpath(u"."_s));
@@ -118,6 +123,13 @@ void RenderWindows::verseWindowResults_data()
     QTest::newRow("result-psalms-place") << Direction::ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s;
     QTest::newRow("result-seder-opening") << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s;
     QTest::newRow("result-song-of-songs") << Direction::ModePrkToSdr << 30 << u"2"_s << u"3"_s;
+    // The verse's text: every mark in place, a paseq and a large letter, a
+    // ketiv and qere, the longest verse, four verses with their numbers.
+    QTest::newRow("text-genesis-1-1") << Direction::ModePrkToSdr << 1 << u"1"_s << u"1"_s;
+    QTest::newRow("text-psalm-3-1") << Direction::ModePrkToSdr << 27 << u"3"_s << u"1"_s;
+    QTest::newRow("text-genesis-8-17") << Direction::ModePrkToSdr << 1 << u"8"_s << u"17"_s;
+    QTest::newRow("text-esther-8-9") << Direction::ModePrkToSdr << 34 << u"8"_s << u"9"_s;
+    QTest::newRow("text-exodus-20-13") << Direction::ModePrkToSdr << 2 << u"20"_s << u"13"_s;
 }
 
 void RenderWindows::verseWindowResults()

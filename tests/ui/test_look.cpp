@@ -4,6 +4,7 @@
 // light and a dark palette, and what a screen reader is told.
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
+#include "data/verse_text.h"
 #include "forms/tanakh_yomi_form.h"
 #include "text_fit.h"
 #include "ui/application.h"
@@ -18,8 +19,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <functional>
@@ -228,6 +232,9 @@ bool hasMark(const QString &text)
 
 void LookTest::initTestCase()
 {
+    // The verse text's form is kept in the settings of a test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
     prepareApplication(*qApp);
     m_lightPalette = QApplication::palette();
     // An accessible interface is made for every widget asked for.
@@ -490,7 +497,7 @@ void LookTest::tabReachesTheResultsAfterDo()
     QCOMPARE(QApplication::focusWidget(), cmdDo);
     QStringList reached;
     QStringList names;
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
         reached << now->objectName();
@@ -505,11 +512,18 @@ void LookTest::tabReachesTheResultsAfterDo()
     }
     QCOMPARE(reached,
              (QStringList{u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s,
-                          u"cmdBack"_s}));
+                          u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s}));
     // Each result with its caption; its text, which is copied, the bare value.
     QCOMPARE(names.mid(0, 3), (QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}));
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
     QCOMPARE(names.mid(3, 2), (QStringList{shown(verses, u"lblOpeningPskInSeder"_s), shown(verses, u"lblMsg"_s)}));
+    // The verse by its consonants, which the speech synthesiser reads; its
+    // text is the form shown.
+    const QString consonants = u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
+    QCOMPARE(names[5], consonants);
+    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(),
+             verseText(verseLine(1, 27, 5), TextForm::Full));
+    QCOMPARE(names[6], u"טעמים וניקוד"_s);
 }
 
 // Both main windows are read as main windows, and each list of options as
@@ -548,9 +562,10 @@ void LookTest::resultIsSpokenAfterDoOnly()
     QVERIFY(node->state().invisible);
     convert(verses, u"כד"_s, u"5"_s);
     QVERIFY(!node->state().invisible);
-    QCOMPARE(node->text(QAccessible::Name),
-             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
-                 + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק"_s);
+    QCOMPARE(
+        node->text(QAccessible::Name),
+        u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
+            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s);
     convert(verses, u"99"_s, u"1"_s);
     QCOMPARE(program.messages.shown.size(), 1);
     QVERIFY(node->state().invisible);

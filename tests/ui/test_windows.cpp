@@ -2,15 +2,21 @@
 // The three windows driven as a user would, their message boxes recorded.
 #include "annotations/notes.h"
 #include "data/book_catalogue.h"
+#include "data/verse_text.h"
 #include "ui/application.h"
 #include "ui/frm_about.h"
 #include "window_driver.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFontInfo>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Kavmelo;
@@ -22,7 +28,13 @@ class WindowsTest : public QObject
 
 private slots:
     // The windows with the program's own fonts and translations.
-    void initTestCase() { prepareApplication(*qApp); }
+    void initTestCase()
+    {
+        // The verse text's form is kept in the settings of a test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
+        prepareApplication(*qApp);
+    }
     void startUp();
     void switchingDirectionChoosesGenesis_data();
     void switchingDirectionChoosesGenesis();
@@ -45,6 +57,7 @@ private slots:
     void resultLabelsOfferTheReferences_data();
     void resultLabelsOfferTheReferences();
     void verseWindowTabOrder();
+    void verseTextBoxShowsTheVerseFound();
     void closingAboutBoxAsksNothing_data();
     void closingAboutBoxAsksNothing();
     void tabReachesBothBookLists_data();
@@ -430,6 +443,9 @@ void WindowsTest::resultLabelsOfferTheReferences_data()
         << u"lblPrkRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << u"Gen.27.5"_s;
     QTest::newRow("verse by the Menu key, in English")
         << u"lblPskRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
+    QTest::newRow("chapter by the Menu key, the verse itself")
+        << u"lblPrkRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 3
+        << verseText(verseLine(1, 27, 5), TextForm::Full) + u" (בראשית כז 5)"_s;
     QTest::newRow("verse by Shift+F10, closed by Escape")
         << u"lblPskRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1 << QString();
 }
@@ -452,7 +468,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QCOMPARE(result->toolTip(), u"בראשית כז 5\nGen.27.5\nGenesis 27:5"_s);
 
     const QStringList references{u"העתק מראה מקום בעברית"_s, u"העתק מראה מקום OSIS"_s,
-                                 u"העתק מראה מקום במספור האנגלי"_s};
+                                 u"העתק מראה מקום במספור האנגלי"_s, u"העתק את הפסוק עם מראה המקום"_s};
     // The captions of the entries after Copy and Select All, read while the
     // menu is open; "left to right" where it was laid out so.
     const auto openMenu = [&] {
@@ -470,7 +486,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
                 captions += action->text();
             if (menu->layoutDirection() != Qt::RightToLeft)
                 captions += u"left to right"_s;
-            if (entry >= 0 && entries.size() == 5)
+            if (entry >= 0 && entries.size() == 6)
                 entries[2 + entry]->trigger();
             QTest::keyClick(menu, Qt::Key_Escape);
         });
@@ -504,14 +520,60 @@ void WindowsTest::verseWindowTabOrder()
     convert(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
     QStringList order;
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 12; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    // The results follow Do; the empty opening box is no stop.
+    // The results follow Do; the empty opening box is no stop. The verse's
+    // text and its chosen form follow the message line.
     QCOMPARE(order,
              (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblMsg"_s,
-                          u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+                          u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+}
+
+// The box below the results shows the verse found in the form chosen, which
+// the next window takes from the settings; a screen reader calls it by its
+// consonants. It is a stop of the tab order whose text the keyboard selects.
+void WindowsTest::verseTextBoxShowsTheVerseFound()
+{
+    const QString consonants = u"בראשית ברא אלהים את השמים ואת הארץ׃"_s;
+    {
+        Program program;
+        QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
+        auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
+        QCOMPARE(box->toPlainText(), QString());
+        QVERIFY(control<QRadioButton>(verses, u"optFullText"_s)->isChecked());
+        // Run alone, this is the program's first text: unpacked, shaped and
+        // drawn within the press.
+        QElapsedTimer timer;
+        timer.start();
+        convert(verses, u"1"_s, u"1"_s);
+        box->repaint();
+        qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
+        QCOMPARE(box->toPlainText(), verseText(0, TextForm::Full));
+        QCOMPARE(box->accessibleName(), consonants);
+        QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(box->font().family(), u"Ezra SIL"_s);
+        QVERIFY(QFontInfo(box->font()).family() == u"Ezra SIL"_s);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().selectedText(), box->toPlainText());
+        QVERIFY(box->isReadOnly());
+        press(verses, u"optConsonantsText"_s);
+        QCOMPARE(box->toPlainText(), consonants);
+        QCOMPARE(QSettings(u"Kavmelo"_s, u"Kavmelo"_s).value(u"verse-text/form"_s).toString(), u"consonants"_s);
+        press(verses, u"cmdReDo"_s);
+        QCOMPARE(box->toPlainText(), QString());
+        QCOMPARE(box->accessibleName(), QString());
+    }
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
+    QVERIFY(control<QRadioButton>(verses, u"optConsonantsText"_s)->isChecked());
+    convert(verses, u"1"_s, u"1"_s);
+    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), consonants);
+    press(verses, u"cmdBack"_s);
+    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), QString());
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
 }
 
 // The program's own event loop runs: the about box closed any way leaves

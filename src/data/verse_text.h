@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Kavmelo {
+
+// The Hebrew text of the verses, in three forms: as the Westminster Leningrad
+// Codex has it, with vowels and cantillation; with the vowels alone; and the
+// consonants alone, which a speech synthesiser reads as words. The two
+// shorter forms are made from the first by leaving out marks:
+// - `Pointed` leaves out the accents (U+0591 to U+05AF), meteg (U+05BD),
+//   paseq (U+05C0) and the dots above and below a letter (U+05C4, U+05C5);
+//   it keeps the vowels, dagesh, rafe, the shin and sin dots, maqaf, sof
+//   pasuq and the inverted nun.
+// - `Consonants` keeps only the letters, maqaf and sof pasuq, the blanks and
+//   the brackets of a qere; it also leaves out the inverted nun and the
+//   section marks pe and samekh, which read as words there.
+enum class TextForm { Full, Pointed, Consonants };
+
+// The verses of the Leningrad numbering, 23,213, each a line of the text.
+inline constexpr int LeningradVerseCount = 23213;
+
+// The line of the text that holds verse `verse` of chapter `chapter` of
+// chapter-book `book` in the Leningrad numbering, a verse that exists there.
+int verseLine(int book, int chapter, int verse);
+
+// The text of line `line` in `form`, in UTF-8: no blank at either end, no tab,
+// line end, quotation mark or backslash inside. The text is unpacked from the
+// program's data on first use and stays in place for the rest of the run: the
+// full form is its bytes there. The others are made from them for each of the
+// first hundred verses asked for, and then whole, once, for a batch.
+QByteArray verseTextUtf8(int line, TextForm form);
+QString verseText(int line, TextForm form);
+
+} // namespace Kavmelo

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Extracts the Hebrew text of every verse from the OSIS files of the Open
+Scriptures Hebrew Bible (the Westminster Leningrad Codex) into one file, one
+verse a line: its OSIS identifier, a tab, its text as Hebrew editions print
+it, with vowels and cantillation.
+
+    tools/extract-verse-text.py SOURCE_DIR > src/data/wlc.tsv
+
+SOURCE_DIR holds Gen.xml to 2Chr.xml: wlc/ of a clone of
+github.com/openscriptures/morphhb, or Debian's bibledit-data,
+/usr/share/bibledit/sources/morphhb/. The text keeps the source's code
+points in the source's order (no Unicode normalisation, which would reorder
+the marks of most verses). Words lose the "/" between their morphemes;
+maqaf and sof pasuq join without a blank, and paseq stands between blanks,
+as in the source. A ketiv is followed by a blank and its qere in brackets,
+"הוצא [הַיְצֵ֣א]"; a qere without ketiv is the bracket alone, a ketiv whose
+qere is empty is followed by empty brackets, "אם []". The section marks pe
+and samekh and the inverted nun stand apart between blanks, as the source
+has them, also inside a verse. Every other note (second accentuations, remarks on the source) is
+left out.
+"""
+
+import pathlib
+import sys
+import xml.etree.ElementTree as ET
+
+OSIS = "{http://www.bibletechnologies.net/2003/OSIS/namespace}"
+
+# The books in the order of the Hebrew Bible, as Kavmelo numbers its
+# chapter-books, under their OSIS names.
+BOOKS = (
+    "Gen Exod Lev Num Deut Josh Judg 1Sam 2Sam 1Kgs 2Kgs Isa Jer Ezek Hos Joel Amos Obad Jonah Mic "
+    "Nah Hab Zeph Hag Zech Mal Ps Prov Job Song Ruth Lam Eccl Esth Dan Ezra Neh 1Chr 2Chr"
+).split()
+
+# Marks that join the word before them without a blank.
+JOINING = {"x-maqqef", "x-sof-pasuq"}
+
+
+def word_text(element):
+    return "".join(element.itertext()).replace("/", "")
+
+
+def pieces(elements):
+    """The verse's (or a qere's) pieces: (text, blank before it). A blank
+    stands where the source has white space between two elements, also across
+    the notes left out, and never before a joining mark or after a maqaf."""
+    out = []
+    blank = False
+    after_maqaf = False
+    for element in elements:
+        tag = element.tag.removeprefix(OSIS)
+        kind = element.get("type")
+        text = None
+        before = blank and not after_maqaf
+        if tag == "w":
+            text = word_text(element)
+        elif tag == "seg":
+            text = element.text
+            if kind in JOINING:
+                before = False
+        elif tag == "note" and kind == "variant":
+            reading = element.find(OSIS + "rdg")
+            text = "[" + ("" if reading is None else join(pieces(list(reading)))) + "]"
+            before = out != [] and not after_maqaf
+        if text is not None:
+            out.append((text, before))
+            after_maqaf = tag == "seg" and kind == "x-maqqef"
+            blank = False
+        blank = blank or bool(element.tail and element.tail.isspace())
+    return out
+
+
+def join(parts):
+    return "".join((" " if before and i > 0 else "") + text for i, (text, before) in enumerate(parts))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: extract-verse-text.py SOURCE_DIR")
+    source = pathlib.Path(sys.argv[1])
+    lines = []
+    for book in BOOKS:
+        root = ET.parse(source / f"{book}.xml").getroot()
+        for verse in root.iter(OSIS + "verse"):
+            lines.append(verse.get("osisID") + "\t" + join(pieces(list(verse))) + "\n")
+    sys.stdout.buffer.write("".join(lines).encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main()
