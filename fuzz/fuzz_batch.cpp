@@ -7,7 +7,8 @@
 // above the last). Each line's answer, in both output forms, must be what the
 // verse window shows for the same press; a line to sedarim in another
 // numbering than the tables' must have the chapter and verse typed in the
-// reference of that numbering.
+// reference of that numbering. With --text, in a form the same byte
+// chooses, every result carries its verse's text and is otherwise the same.
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "fuzz_check.h"
@@ -125,6 +126,43 @@ void requireReferences(const BatchLine &line, const BatchReading &reading)
     require(!answer[u"units"_s].toArray().isEmpty(), "a range touches its units");
 }
 
+// An answer's JSON without its verse text, at its top or in either end of a
+// range.
+QJsonObject withoutText(QJsonObject answer)
+{
+    answer.remove(u"text"_s);
+    for (const QString &end : {u"first"_s, u"last"_s}) {
+        if (answer.contains(end))
+            answer[end] = withoutText(answer[end].toObject());
+    }
+    return answer;
+}
+
+bool hasText(const QJsonObject &answer)
+{
+    if (answer.contains(u"first"_s))
+        return hasText(answer[u"first"_s].toObject()) && hasText(answer[u"last"_s].toObject());
+    return !answer[u"text"_s].toString().isEmpty();
+}
+
+// With --text every result carries its verse's text and is otherwise the
+// answer without it; an error is the same error.
+void requireText(const BatchLine &line, const BatchReading &reading, const BatchReading &withVerseText)
+{
+    ByteBuffer plain;
+    ByteBuffer texted;
+    appendBatchAnswer(plain, line, reading, AnswerForm::Json);
+    appendBatchAnswer(texted, line, withVerseText, AnswerForm::Json);
+    const QJsonObject answer = QJsonDocument::fromJson(plain.view().toByteArray()).object();
+    const QJsonObject answerWithText = QJsonDocument::fromJson(texted.view().toByteArray()).object();
+    if (answer.contains(u"error"_s)) {
+        require(answerWithText == answer, "a refusal is the same with --text", QString::fromUtf8(texted.view()));
+        return;
+    }
+    require(hasText(answerWithText) && withoutText(answerWithText) == answer,
+            "with --text a result is the same with its verse's text", QString::fromUtf8(texted.view()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -132,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView input(data, qsizetype(size));
     const uint8_t choice = size > 0 ? data[0] : 0;
     const BatchReading &reading = readingFor(choice);
+    const BatchReading withVerseText(reading.locale, reading.numbering, TextForm(choice % 3));
     qint64 lines = 0;
     const BatchInput::Take answer = [&](const BatchLine &line) {
         require(line.number == ++lines, "lines are numbered in order from 1");
@@ -143,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
         }
         requireReferences(line, reading);
+        requireText(line, reading, withVerseText);
     };
     const qsizetype parts = (choice & 15) + 1;
     BatchInput batch;
