@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -88,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         require(!error->what.isEmpty(), "a refusal says why");
+        require(std::none_of(error->what.begin(), error->what.end(),
+                             [](QChar c) { return c.category() == QChar::Other_Control; }),
+                "a refusal is said in one line", error->what);
         return 0;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);

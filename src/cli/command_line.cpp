@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -236,9 +237,99 @@ QString parserError(const QCommandLineParser &parser)
     return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
 }
 
-} // namespace
+// The options' values as given, before they are read.
+struct GivenOptions
+{
+    QStringList directions; // "--to-chapters", "--to-sedarim", as often as given
+    std::optional<QString> locale, numbering, from, to;
+    bool text = false;
+    std::optional<QString> textForm; // of the last --text=FORM
+};
 
-std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
+GivenOptions givenOptions(const QCommandLineParser &parser, const Options &o, std::optional<QString> textForm)
+{
+    GivenOptions given;
+    for (const QString &name : parser.optionNames()) {
+        if (name == u"to-chapters" || name == u"to-sedarim")
+            given.directions += u"--"_s + name;
+    }
+    const auto value = [&](const QCommandLineOption &option) {
+        return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+    };
+    given.locale = value(o.locale);
+    given.numbering = value(o.numbering);
+    given.from = value(o.from);
+    given.to = value(o.to);
+    given.text = parser.isSet(o.text);
+    given.textForm = std::move(textForm);
+    return given;
+}
+
+// Each option belongs to some commands and is a usage error with another;
+// the values of those that take one are read here.
+std::optional<UsageError> readOptions(Invocation &invocation, const QString &command, const GivenOptions &given)
+{
+    const auto isOneOf = [&](std::initializer_list<QStringView> commands) {
+        return std::find(commands.begin(), commands.end(), command) != commands.end();
+    };
+    if (!given.directions.isEmpty() && !isOneOf({u"convert"}))
+        return UsageError{u"--to-chapters and --to-sedarim belong to convert"_s};
+    if ((invocation.lineBuffered || given.locale) && !isOneOf({u"batch"}))
+        return UsageError{u"--line-buffered and --locale belong to batch"_s};
+    if (given.locale) {
+        const std::optional<QLocale> locale = readLocale(*given.locale);
+        if (!locale)
+            return UsageError{u"no locale named %1"_s.arg(*given.locale)};
+        invocation.locale = *locale;
+    }
+    if ((given.from || given.to || invocation.ics) && !isOneOf({u"tanakh-yomi"}))
+        return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
+    if (given.numbering) {
+        if (!isOneOf({u"convert", u"batch"}))
+            return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
+        const std::optional<Numbering> numbering = readNumbering(*given.numbering);
+        if (!numbering)
+            return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*given.numbering)};
+        invocation.numbering = *numbering;
+    }
+    if (given.text) {
+        if (!isOneOf({u"convert", u"batch"}))
+            return UsageError{u"--text belongs to convert and batch"_s};
+        invocation.text = readTextForm(given.textForm.value_or(u"full"_s));
+        if (!invocation.text)
+            return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*given.textForm)};
+    }
+    return std::nullopt;
+}
+
+// The command and what follows it, read by the command's own reader.
+std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QStringList &positional,
+                                                 const GivenOptions &given)
+{
+    const QString &command = positional.first();
+    if (command == u"convert") {
+        invocation.command = Command::Convert;
+        return readConvert(invocation, positional, given.directions);
+    }
+    if (command == u"batch" || command == u"books") {
+        invocation.command = command == u"batch" ? Command::Batch : Command::Books;
+        if (positional.size() > 1)
+            return UsageError{command == u"batch" ? u"batch reads its positions from standard input"_s
+                                                  : u"books takes no BOOK"_s};
+        return invocation;
+    }
+    if (command == u"sedarim") {
+        invocation.command = Command::Sedarim;
+        return readSedarim(invocation, positional);
+    }
+    if (command == u"tanakh-yomi") {
+        invocation.command = Command::TanakhYomi;
+        return readTanakhYomi(invocation, positional, given.from, given.to);
+    }
+    return UsageError{u"unknown command %1"_s.arg(command)};
+}
+
+std::variant<Invocation, UsageError> readCommandLine(const QStringList &arguments)
 {
     std::optional<QString> textFormName;
     const auto words = parserWords(arguments, textFormName);
@@ -259,75 +350,38 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
     }
     invocation.json = parser.isSet(o.json);
     invocation.lineBuffered = parser.isSet(o.lineBuffered);
-    QStringList directions;
-    for (const QString &name : parser.optionNames()) {
-        if (name == u"to-chapters" || name == u"to-sedarim")
-            directions += u"--"_s + name;
-    }
-    const std::optional<QString> localeName =
-        parser.isSet(o.locale) ? std::optional(parser.value(o.locale)) : std::nullopt;
-    const std::optional<QString> numberingName =
-        parser.isSet(o.numbering) ? std::optional(parser.value(o.numbering)) : std::nullopt;
+    invocation.ics = parser.isSet(o.ics);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return UsageError{u"no command given"_s};
+    const GivenOptions given = givenOptions(parser, o, std::move(textFormName));
+    if (const std::optional<UsageError> error = readOptions(invocation, positional.first(), given))
+        return *error;
+    return readCommand(invocation, positional, given);
+}
 
-    const QString &command = positional.first();
-    if (command != u"convert" && !directions.isEmpty())
-        return UsageError{u"--to-chapters and --to-sedarim belong to convert"_s};
-    if (command != u"batch" && (invocation.lineBuffered || localeName))
-        return UsageError{u"--line-buffered and --locale belong to batch"_s};
-    if (localeName) {
-        const std::optional<QLocale> locale = readLocale(*localeName);
-        if (!locale)
-            return UsageError{u"no locale named %1"_s.arg(*localeName)};
-        invocation.locale = *locale;
+// A usage error is one line on standard error, whatever the words it quotes
+// hold: a control character the user typed is written as its escape.
+QString onOneLine(const QString &text)
+{
+    QString line;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            line += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
+        else
+            line += c;
     }
-    const std::optional<QString> from = parser.isSet(o.from) ? std::optional(parser.value(o.from)) : std::nullopt;
-    const std::optional<QString> to = parser.isSet(o.to) ? std::optional(parser.value(o.to)) : std::nullopt;
-    invocation.ics = parser.isSet(o.ics);
-    if (command != u"tanakh-yomi" && (from || to || invocation.ics))
-        return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
-    if (numberingName) {
-        if (command != u"convert" && command != u"batch")
-            return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
-        const std::optional<Numbering> numbering = readNumbering(*numberingName);
-        if (!numbering)
-            return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*numberingName)};
-        invocation.numbering = *numbering;
-    }
-    if (parser.isSet(o.text)) {
-        if (command != u"convert" && command != u"batch")
-            return UsageError{u"--text belongs to convert and batch"_s};
-        invocation.text = readTextForm(textFormName.value_or(u"full"_s));
-        if (!invocation.text)
-            return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*textFormName)};
-    }
-    if (command == u"convert") {
-        invocation.command = Command::Convert;
-        return readConvert(invocation, positional, directions);
-    }
-    if (command == u"batch") {
-        invocation.command = Command::Batch;
-        if (positional.size() > 1)
-            return UsageError{u"batch reads its positions from standard input"_s};
-        return invocation;
-    }
-    if (command == u"sedarim") {
-        invocation.command = Command::Sedarim;
-        return readSedarim(invocation, positional);
-    }
-    if (command == u"books") {
-        invocation.command = Command::Books;
-        if (positional.size() > 1)
-            return UsageError{u"books takes no BOOK"_s};
-        return invocation;
-    }
-    if (command == u"tanakh-yomi") {
-        invocation.command = Command::TanakhYomi;
-        return readTanakhYomi(invocation, positional, from, to);
-    }
-    return UsageError{u"unknown command %1"_s.arg(command)};
+    return line;
+}
+
+} // namespace
+
+std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
+{
+    auto read = readCommandLine(arguments);
+    if (auto *error = std::get_if<UsageError>(&read))
+        error->what = onOneLine(error->what);
+    return read;
 }
 
 QString usageText()

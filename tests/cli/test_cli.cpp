@@ -490,6 +490,12 @@ void CliTest::usageError_data()
     QTest::newRow("unknown numbering") << QStringList{u"batch"_s, u"--numbering=lxx"_s}
                                        << u"no numbering named lxx: tables, wlc or kjv"_s;
     QTest::newRow("text for books") << QStringList{u"books"_s, u"--text"_s} << u"--text belongs to convert and batch"_s;
+    // What the user typed is quoted on the one line of the message.
+    QTest::newRow("a line end in a date") << QStringList{u"tanakh-yomi"_s, u"2027-01-0\n3"_s}
+                                          << u"2027-01-0\\u000a3 is not a date: write it YYYY-MM-DD"_s;
+    QTest::newRow("a tab in a book's name")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"Ge\tn"_s, u"1"_s, u"1"_s}
+        << u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
     QTest::newRow("unknown text form") << QStringList{u"batch"_s, u"--text=vowels"_s}
                                        << u"no text form named vowels: full, pointed or consonants"_s;
     QTest::newRow("text form as a word of its own")
