@@ -16,7 +16,7 @@ namespace {
 // a second time.
 struct CycleBook
 {
-    qint16 sederBook;
+    qint16 sdrBook;
     qint16 sedarim;
 };
 constexpr std::array<CycleBook, 20> CycleBooks{{
@@ -54,7 +54,7 @@ constexpr int RoundStart = 22, ThirdOfTishrei = 2;
 // verse of the chapter division.
 struct DividedSeder
 {
-    qint16 sederBook;
+    qint16 sdrBook;
     qint16 seder;
     Position secondHalf; // chapter-book, chapter, verse
 };
@@ -126,12 +126,12 @@ TanakhYomiReading roundReading(int index, int spareDays)
     bool secondRound = false;
     for (const CycleBook &cycle : CycleBooks) {
         for (qint16 seder = 1; seder <= cycle.sedarim; ++seder) {
-            const TanakhYomiReading whole = wholeSeder(cycle.sederBook, seder);
+            const TanakhYomiReading whole = wholeSeder(cycle.sdrBook, seder);
             int days = 1;
             qint16 halfVerse = 0;
             for (std::size_t i = 0; i < DividedSedarim.size(); ++i) {
                 const DividedSeder &divided = DividedSedarim[i];
-                if (divided.sederBook == cycle.sederBook && divided.seder == seder && int(i) < spareDays) {
+                if (divided.sdrBook == cycle.sdrBook && divided.seder == seder && int(i) < spareDays) {
                     days = 2;
                     halfVerse = secondHalfVerse(divided);
                 }
@@ -150,7 +150,7 @@ TanakhYomiReading roundReading(int index, int spareDays)
             }
             index -= days;
         }
-        secondRound = cycle.sederBook == Chronicles;
+        secondRound = cycle.sdrBook == Chronicles;
     }
     Q_UNREACHABLE();
     return {};

@@ -26,7 +26,7 @@ inline const QDate CycleKnownUntil{2440, 9, 26};
 // divides it, or the five laments of Lamentations together.
 struct TanakhYomiReading
 {
-    qint16 sederBook = 0;
+    qint16 sdrBook = 0;
     qint16 seder = 0;
     qint16 lastSeder = 0; // seder but for Lamentations, read whole: its last lament
     qint16 firstVerse = 0; // of the seder

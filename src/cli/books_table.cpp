@@ -10,9 +10,9 @@ namespace Kavmelo {
 Fields bookFields(const BookNames &book)
 {
     return {
-        {"division", book.isSederBook ? u"seder-book"_s : u"chapter-book"_s},
+        {"division", book.isSdrBook ? u"seder-book"_s : u"chapter-book"_s},
         {"number", book.number},
-        {"name", (book.isSederBook ? SdrBookNames(book.number) : PrkBookNames(book.number)).trimmed()},
+        {"name", (book.isSdrBook ? SdrBookNames(book.number) : PrkBookNames(book.number)).trimmed()},
         {"english", book.english},
         {"osis", book.osis},
         {"spellings", book.spellings},

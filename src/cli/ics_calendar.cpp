@@ -28,7 +28,7 @@ QString chaptersText(const SederRow &row)
 
 SederRow rowOf(const TanakhYomiReading &reading)
 {
-    return sederSpan(reading.sederBook, {reading.seder, reading.firstVerse}, {reading.lastSeder, reading.lastVerse});
+    return sederSpan(reading.sdrBook, {reading.seder, reading.firstVerse}, {reading.lastSeder, reading.lastVerse});
 }
 
 QByteArray property(const char *name, const QByteArray &value)
@@ -75,10 +75,10 @@ QByteArray escapedText(const QString &text)
 
 QString readingSummary(const TanakhYomiReading &reading)
 {
-    QString text = englishSdrBookName(reading.sederBook).toString();
+    QString text = englishSdrBookName(reading.sdrBook).toString();
     if (reading.lastSeder != reading.seder)
         text += u", laments %1–%2"_s.arg(reading.seder).arg(reading.lastSeder);
-    else if (SdrCount(reading.sederBook) > 1)
+    else if (SdrCount(reading.sdrBook) > 1)
         text += u", seder %1"_s.arg(reading.seder);
     if (reading.part)
         text += reading.part == 1 ? u", first half"_s : u", second half"_s;

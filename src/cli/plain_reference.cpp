@@ -56,7 +56,7 @@ Spellings spellings()
     for (const BookNames &book : allBookNames()) {
         for (const QString &spelling : book.spellings) {
             const std::string name = spelling.toStdString();
-            if (!book.isSederBook) {
+            if (!book.isSdrBook) {
                 if (!goOnWithNumber.contains(name))
                     all.add(name, SpelledPosition{Direction::ModePrkToSdr, book.number, false});
                 continue;

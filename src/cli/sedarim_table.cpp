@@ -42,13 +42,13 @@ void appendSedarim(QList<SederRow> &rows, qint16 book)
 
 } // namespace
 
-SederRow sederSpan(qint16 sederBook, SederVerse first, SederVerse last)
+SederRow sederSpan(qint16 sdrBook, SederVerse first, SederVerse last)
 {
-    SederRow row{sederBook, first.seder,
-                 qint16(PskBeforeSdr(sederBook, last.seder) + last.verse - PskBeforeSdr(sederBook, first.seder)
-                        - first.verse + 1)};
-    const Position firstVerse = pressed(sederBook, first.seder, first.verse);
-    const Position lastVerse = pressed(sederBook, last.seder, last.verse);
+    SederRow row{
+        sdrBook, first.seder,
+        qint16(PskBeforeSdr(sdrBook, last.seder) + last.verse - PskBeforeSdr(sdrBook, first.seder) - first.verse + 1)};
+    const Position firstVerse = pressed(sdrBook, first.seder, first.verse);
+    const Position lastVerse = pressed(sdrBook, last.seder, last.verse);
     row.firstBook = firstVerse.book;
     row.firstChapter = firstVerse.unit;
     row.firstVerse = firstVerse.verse;
@@ -62,11 +62,11 @@ SederRow sederSpan(qint16 sederBook, SederVerse first, SederVerse last)
     return row;
 }
 
-QList<SederRow> sederRows(qint16 sederBook)
+QList<SederRow> sederRows(qint16 sdrBook)
 {
     QList<SederRow> rows;
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
-        if (sederBook == 0 || sederBook == book)
+        if (sdrBook == 0 || sdrBook == book)
             appendSedarim(rows, book);
     }
     return rows;
@@ -74,7 +74,7 @@ QList<SederRow> sederRows(qint16 sederBook)
 Fields sederFields(const SederRow &row)
 {
     return {
-        {"seder_book", row.sederBook},
+        {"seder_book", row.sdrBook},
         {"seder", row.seder},
         {"size", row.size},
         {"first_book", row.firstBook},

@@ -46,7 +46,7 @@ QString englishHolidayName(const CalendarDay &day)
 Fields readingFields(const TanakhYomiReading &reading)
 {
     const SederRow row =
-        sederSpan(reading.sederBook, {reading.seder, reading.firstVerse}, {reading.lastSeder, reading.lastVerse});
+        sederSpan(reading.sdrBook, {reading.seder, reading.firstVerse}, {reading.lastSeder, reading.lastVerse});
     Fields fields = sederFields(row);
     fields.insert(2, {"last_seder", reading.lastSeder});
     return fields;

@@ -32,11 +32,11 @@ QList<BookNames> readTable()
             continue;
         const QStringList columns = line.split(u'\t');
         Q_ASSERT(columns.size() == 3);
-        const bool sederBook = columns[0] == u"seder-book";
+        const bool sdrBook = columns[0] == u"seder-book";
         const qint16 number = columns[1].toShort();
-        books += BookNames{sederBook, number,
-                           (sederBook ? englishSdrBookName(number) : englishPrkBookName(number)).toString(),
-                           sederBook ? QString() : osisBook(number).toString(), columns[2].split(u';')};
+        books +=
+            BookNames{sdrBook, number, (sdrBook ? englishSdrBookName(number) : englishPrkBookName(number)).toString(),
+                      sdrBook ? QString() : osisBook(number).toString(), columns[2].split(u';')};
     }
     Q_ASSERT(books.size() == SdrBookCount + PrkBookCount);
     return books;
@@ -177,8 +177,8 @@ bool isDigits(QStringView text)
 // after a blank ("שמואל", "Song of").
 struct NameEntry
 {
-    const BookNames *sederBook = nullptr;
-    const BookNames *chapterBook = nullptr;
+    const BookNames *sdrBook = nullptr;
+    const BookNames *prkBook = nullptr;
     const AmbiguousName *ambiguous = nullptr;
     bool goesOn = false;
 };
@@ -210,7 +210,7 @@ const NameIndex &nameIndex()
                 const FoldedName key = folded(spelling);
                 Q_ASSERT(key.fits);
                 NameEntry entry;
-                (book.isSederBook ? entry.sederBook : entry.chapterBook) = &book;
+                (book.isSdrBook ? entry.sdrBook : entry.prkBook) = &book;
                 names.emplace_back(QString::fromUtf16(key.text.data(), key.size), entry);
             }
         }
@@ -238,10 +238,10 @@ const NameIndex &nameIndex()
         for (auto &[key, entry] : names) {
             all.keys.push_back(key);
             NameEntry &stored = all.entries[viewOf(all.keys.back())];
-            if (entry.sederBook)
-                stored.sederBook = entry.sederBook;
-            if (entry.chapterBook)
-                stored.chapterBook = entry.chapterBook;
+            if (entry.sdrBook)
+                stored.sdrBook = entry.sdrBook;
+            if (entry.prkBook)
+                stored.prkBook = entry.prkBook;
             if (entry.ambiguous)
                 stored.ambiguous = entry.ambiguous;
             stored.goesOn = stored.goesOn || entry.goesOn;
@@ -262,29 +262,28 @@ QString described(const BookNames &book)
     return u"%1 (%2)"_s.arg(book.number).arg(book.english);
 }
 
-qint16 sederBookHolding(qint16 chapterBook)
+qint16 sdrBookHolding(qint16 prkBook)
 {
-    qint16 sederBook = 0;
+    qint16 sdrBook = 0;
     qint16 absolute = 0;
-    MapBook(Direction::ModePrkToSdr, chapterBook, 1, sederBook, absolute);
-    return sederBook;
+    MapBook(Direction::ModePrkToSdr, prkBook, 1, sdrBook, absolute);
+    return sdrBook;
 }
 
-QString chapterBookGivenFromSedarim(const QString &text, const BookNames &chapterBook)
+QString prkBookGivenFromSedarim(const QString &text, const BookNames &prkBook)
 {
     return u"\"%1\" is chapter-book %2; from sedarim give seder-book %3, which holds it"_s.arg(
-        text, described(chapterBook),
-        described(namesOf(Direction::ModeSdrToPrk, sederBookHolding(chapterBook.number))));
+        text, described(prkBook), described(namesOf(Direction::ModeSdrToPrk, sdrBookHolding(prkBook.number))));
 }
 
-QString sederBookGivenFromChapters(const QString &text, const BookNames &sederBook)
+QString sdrBookGivenFromChapters(const QString &text, const BookNames &sdrBook)
 {
     QList<const BookNames *> held;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        if (sederBookHolding(book) == sederBook.number)
+        if (sdrBookHolding(book) == sdrBook.number)
             held += &namesOf(Direction::ModePrkToSdr, book);
     }
-    const QString holder = described(sederBook);
+    const QString holder = described(sdrBook);
     if (held.size() == 1)
         return u"\"%1\" is seder-book %2; from chapters give chapter-book %3"_s.arg(text, holder,
                                                                                     described(*held.first()));
@@ -306,10 +305,10 @@ QString severalBooks(const QString &text, const AmbiguousName &name)
     return u"\"%1\" could mean %2 or %3"_s.arg(text, books.join(u", "_s), last);
 }
 
-QString noSuchBook(bool sederBooks)
+QString noSuchBook(bool sdrBooks)
 {
-    return sederBooks ? u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s
-                      : u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
+    return sdrBooks ? u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s
+                    : u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
 }
 
 } // namespace
@@ -326,11 +325,11 @@ const BookNames &namesOf(Direction mode, qint16 number)
     return allBookNames().at(offset + number - 1);
 }
 
-const BookNames *wholeSederBook(const BookNames &chapterBook)
+const BookNames *wholeSdrBook(const BookNames &prkBook)
 {
-    const qint16 holder = sederBookHolding(chapterBook.number);
+    const qint16 holder = sdrBookHolding(prkBook.number);
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        if (book != chapterBook.number && sederBookHolding(book) == holder)
+        if (book != prkBook.number && sdrBookHolding(book) == holder)
             return nullptr;
     }
     return &namesOf(Direction::ModeSdrToPrk, holder);
@@ -338,8 +337,8 @@ const BookNames *wholeSederBook(const BookNames &chapterBook)
 
 QString otherListError(Direction mode, const QString &typed, const BookNames &other)
 {
-    return mode == Direction::ModeSdrToPrk ? chapterBookGivenFromSedarim(typed, other)
-                                           : sederBookGivenFromChapters(typed, other);
+    return mode == Direction::ModeSdrToPrk ? prkBookGivenFromSedarim(typed, other)
+                                           : sdrBookGivenFromChapters(typed, other);
 }
 
 FoundBook findBook(Direction mode, QStringView text)
@@ -358,11 +357,11 @@ FoundBook findBook(Direction mode, QStringView text)
     const NameEntry *entry = entryOf(wanted);
     if (!entry)
         return {0, noSuchBook(fromSedarim)};
-    const BookNames *book = fromSedarim ? entry->sederBook : entry->chapterBook;
+    const BookNames *book = fromSedarim ? entry->sdrBook : entry->prkBook;
     if (book)
         return {book->number, {}};
     const QString typed = wanted.toString();
-    if (const BookNames *other = fromSedarim ? entry->chapterBook : entry->sederBook)
+    if (const BookNames *other = fromSedarim ? entry->prkBook : entry->sdrBook)
         return {0, otherListError(mode, typed, *other)};
     if (entry->ambiguous)
         return {0, severalBooks(typed, *entry->ambiguous)};
@@ -380,8 +379,8 @@ SpelledBook spellingAtStart(QStringView text)
         const NameEntry *entry = entryOf(text.first(end));
         if (!entry)
             break;
-        if (entry->sederBook || entry->chapterBook || entry->ambiguous) {
-            found = {end, entry->sederBook, entry->chapterBook,
+        if (entry->sdrBook || entry->prkBook || entry->ambiguous) {
+            found = {end, entry->sdrBook, entry->prkBook,
                      entry->ambiguous ? severalBooks(text.first(end).toString(), *entry->ambiguous) : QString()};
         }
         if (!entry->goesOn)

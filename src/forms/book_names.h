@@ -14,7 +14,7 @@ namespace Kavmelo {
 // books.tsv, read once.
 struct BookNames
 {
-    bool isSederBook = false;
+    bool isSdrBook = false;
     qint16 number = 0;
     QString english;
     QString osis; // chapter-books only
@@ -54,15 +54,15 @@ FoundBook findBook(Direction mode, QStringView text);
 struct SpelledBook
 {
     qsizetype length = 0;
-    const BookNames *sederBook = nullptr;
-    const BookNames *chapterBook = nullptr;
+    const BookNames *sdrBook = nullptr;
+    const BookNames *prkBook = nullptr;
     QString error; // a name of several books
 };
 SpelledBook spellingAtStart(QStringView text);
 
-// The seder-book that is chapter-book `chapterBook` whole (Genesis, Psalms,
+// The seder-book that is chapter-book `prkBook` whole (Genesis, Psalms,
 // Ruth), or none where it is part of one (1 Samuel, Hosea, Ezra).
-const BookNames *wholeSederBook(const BookNames &chapterBook);
+const BookNames *wholeSdrBook(const BookNames &prkBook);
 
 // Why `typed` names no book of the list that `mode` converts from, where it
 // names `other` of the other list.

@@ -211,18 +211,18 @@ std::optional<ReferenceError> Reader::resolveBook(const SpelledBook &spelled, st
 {
     const QString typed = m_text.first(spelled.length).toString();
     if (!marker) {
-        if (!spelled.chapterBook)
-            return ReferenceError{otherListError(Direction::ModePrkToSdr, typed, *spelled.sederBook)};
+        if (!spelled.prkBook)
+            return ReferenceError{otherListError(Direction::ModePrkToSdr, typed, *spelled.sdrBook)};
         m_reference.mode = Direction::ModePrkToSdr;
-        m_reference.book = spelled.chapterBook->number;
+        m_reference.book = spelled.prkBook->number;
         m_oneUnit = PrkCount(m_reference.book) == 1;
         return std::nullopt;
     }
-    const BookNames *book = spelled.sederBook;
-    if (!book && spelled.chapterBook)
-        book = wholeSederBook(*spelled.chapterBook);
+    const BookNames *book = spelled.sdrBook;
+    if (!book && spelled.prkBook)
+        book = wholeSdrBook(*spelled.prkBook);
     if (!book)
-        return ReferenceError{otherListError(Direction::ModeSdrToPrk, typed, *spelled.chapterBook)};
+        return ReferenceError{otherListError(Direction::ModeSdrToPrk, typed, *spelled.prkBook)};
     m_reference.mode = Direction::ModeSdrToPrk;
     m_reference.book = book->number;
     const Unit wanted = book->number == SdrLamentations             ? Unit::Lament
@@ -248,7 +248,7 @@ std::optional<ReferenceError> Reader::readLast()
             || (isDigit(m_text[m_at]) && m_at + 1 < m_text.size() && isLatinLetter(m_text[m_at + 1])));
     if (bookAgain) {
         const SpelledBook spelled = spellingAtStart(m_text.sliced(m_at));
-        const BookNames *book = m_reference.mode == Direction::ModePrkToSdr ? spelled.chapterBook : spelled.sederBook;
+        const BookNames *book = m_reference.mode == Direction::ModePrkToSdr ? spelled.prkBook : spelled.sdrBook;
         if (spelled.length == 0 || !book || book->number != m_reference.book)
             return ReferenceError{u"cannot read %1 after %2: a range ends in the book it begins in"_s.arg(
                 quoted(rest()), quoted(soFar()))};

@@ -21,7 +21,7 @@ QString trimmedSdrBookName(qint16 book)
 // "יהושע ח, לב": the verse at which the reading ends.
 QString endText(const TanakhYomiReading &reading)
 {
-    const Position last = convert(Direction::ModeSdrToPrk, {reading.sederBook, reading.lastSeder, reading.lastVerse});
+    const Position last = convert(Direction::ModeSdrToPrk, {reading.sdrBook, reading.lastSeder, reading.lastVerse});
     return PrkBookNames(last.book).trimmed() % u' ' % HebNumerals(last.unit).Text % u", "_s
         % HebNumerals(last.verse).Text;
 }
@@ -41,10 +41,10 @@ QString noReadingReason(const CalendarDay &day)
 
 QString readingName(const TanakhYomiReading &reading)
 {
-    const QString book = trimmedSdrBookName(reading.sederBook);
-    const bool scroll = reading.sederBook == SdrRuth || reading.sederBook == SdrSongOfSongs;
+    const QString book = trimmedSdrBookName(reading.sdrBook);
+    const bool scroll = reading.sdrBook == SdrRuth || reading.sdrBook == SdrSongOfSongs;
     QString name;
-    if (reading.sederBook == SdrLamentations)
+    if (reading.sdrBook == SdrLamentations)
         name = u"חמש הקינות (איכה)"_s;
     else if (scroll)
         name = (reading.part ? u"מגילת "_s : u"כל מגילת "_s) % book;
@@ -72,7 +72,7 @@ std::variant<TodaysSeder, QString> todaysSeder(QDate date)
         return text;
     }
     const TanakhYomiReading &reading = *day.reading;
-    return TodaysSeder{reading.sederBook, HebNumerals(reading.seder).Text, HebNumerals(reading.firstVerse).Text,
+    return TodaysSeder{reading.sdrBook, HebNumerals(reading.seder).Text, HebNumerals(reading.firstVerse).Text,
                        u"תנ״ך יומי, "_s % hebrewDate % u": "_s % readingName(reading) % u", עד "_s % endText(reading)};
 }
 

@@ -21,7 +21,7 @@ inline const QString TanakhYomiMenuCaption = QStringLiteral("תנ״ך יומי")
 
 struct TodaysSeder
 {
-    qint16 sederBook = 0;
+    qint16 sdrBook = 0;
     QString unitText; // the seder (for Lamentations the first lament), in letters
     QString verseText; // the verse of the seder at which the day's reading opens, in letters
     QString message; // for the message line: that this is the day's seder, and where it ends

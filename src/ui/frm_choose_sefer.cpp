@@ -129,7 +129,7 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
     chooseDirection(m_form, m_state, Direction::ModeSdrToPrk);
-    selectBook(m_form, Direction::ModeSdrToPrk, seder.sederBook);
+    selectBook(m_form, Direction::ModeSdrToPrk, seder.sdrBook);
     mirror();
     cmdGoToChoosePasukClicked();
     m_verses->showTodaysSeder(seder);

@@ -101,7 +101,7 @@ void TestTanakhYomi::movedHolidays()
 void TestTanakhYomi::edgeDays_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<int>("sederBook");
+    QTest::addColumn<int>("sdrBook");
     QTest::addColumn<int>("seder");
     QTest::addColumn<int>("part");
     QTest::addColumn<bool>("secondRound");
@@ -159,28 +159,28 @@ void TestTanakhYomi::edgeDays_data()
 void TestTanakhYomi::edgeDays()
 {
     QFETCH(QDate, date);
-    QFETCH(int, sederBook);
+    QFETCH(int, sdrBook);
     QFETCH(int, seder);
     QFETCH(int, part);
     QFETCH(bool, secondRound);
     QFETCH(int, halfStart);
     const TanakhYomiDay day = tanakhYomiDay(date);
     QCOMPARE(day.date, date);
-    if (sederBook == 0) {
+    if (sdrBook == 0) {
         QVERIFY(!day.reading);
         QVERIFY(day.calendar.weekday == Shabbat || day.calendar.holiday != Holiday::None);
         return;
     }
     QVERIFY(day.reading);
     const TanakhYomiReading &reading = *day.reading;
-    QCOMPARE(reading.sederBook, sederBook);
+    QCOMPARE(reading.sdrBook, sdrBook);
     QCOMPARE(reading.seder, seder);
     QCOMPARE(reading.part, part);
     QCOMPARE(reading.secondRound, secondRound);
     // Lamentations is read whole, its five laments on one day.
-    QCOMPARE(reading.lastSeder, sederBook == 20 ? 5 : seder);
+    QCOMPARE(reading.lastSeder, sdrBook == 20 ? 5 : seder);
     QCOMPARE(reading.firstVerse, part == 2 ? halfStart : 1);
-    QCOMPARE(reading.lastVerse, part == 1 ? halfStart - 1 : PskInSdr(sederBook, reading.lastSeder));
+    QCOMPARE(reading.lastVerse, part == 1 ? halfStart - 1 : PskInSdr(sdrBook, reading.lastSeder));
 }
 
 void TestTanakhYomi::hebrewDates_data()

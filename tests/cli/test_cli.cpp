@@ -109,8 +109,8 @@ QString lineErrorJson(int line, const QString &text)
 // The longest line a batch answers, in bytes.
 constexpr qsizetype MaxLine = qsizetype{64} * 1024;
 
-const QString NoChapterBook = u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
-const QString NoSederBook = u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s;
+const QString NoPrkBook = u"no chapter-book of that number or name (1 to 39); kavmelo-cli books lists them"_s;
+const QString NoSdrBook = u"no seder-book of that number or name (1 to 24); kavmelo-cli books lists them"_s;
 
 // The OSIS identifiers of the 39 chapter-books, in their order.
 const QStringList OsisBooks =
@@ -309,8 +309,8 @@ void CliTest::batch_data()
     QTest::newRow("malformed lines among good ones")
         << QStringList{u"--json"_s} << mixed
         << SamuelSeder25 + lineErrorJson(2, u"expected 4 fields separated by tabs, found 1"_s) + GenesisSeder24Letters
-            + lineErrorJson(4, u"the direction is neither to-chapters nor to-sedarim"_s)
-            + lineErrorJson(5, NoChapterBook) + errorJson(u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s)
+            + lineErrorJson(4, u"the direction is neither to-chapters nor to-sedarim"_s) + lineErrorJson(5, NoPrkBook)
+            + errorJson(u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s)
             + lineErrorJson(7, u"expected 4 fields separated by tabs, found 1"_s) + errorJson(Unreadable)
             + lineErrorJson(9, u"expected 4 fields separated by tabs, found 5"_s) + ruthVerse5(u"1"_s)
         << 1;
@@ -446,7 +446,7 @@ void CliTest::usageError_data()
     QTest::newRow("convert without verse")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s} << u"convert needs BOOK, UNIT and VERSE"_s;
     QTest::newRow("seder-book 25") << QStringList{u"convert"_s, u"--to-chapters"_s, u"25"_s, u"1"_s, u"1"_s}
-                                   << NoSederBook;
+                                   << NoSdrBook;
     QTest::newRow("chapter-book name from sedarim")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"שמואל א'"_s, u"1"_s, u"1"_s}
         << u"\"שמואל א'\" is chapter-book 8 (1 Samuel); from sedarim give seder-book 8 (Samuel), which holds it"_s;
@@ -464,9 +464,9 @@ void CliTest::usageError_data()
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"קינות"_s, u"1"_s, u"1"_s}
         << u"\"קינות\" is seder-book 20 (Lamentations); from chapters give chapter-book 32 (Lamentations)"_s;
     QTest::newRow("chapter-book 0") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"0"_s, u"1"_s, u"1"_s}
-                                    << NoChapterBook;
+                                    << NoPrkBook;
     QTest::newRow("book with a sign") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"+1"_s, u"1"_s, u"1"_s}
-                                      << NoChapterBook;
+                                      << NoPrkBook;
     QTest::newRow("direction for sedarim")
         << QStringList{u"sedarim"_s, u"--to-chapters"_s} << u"--to-chapters and --to-sedarim belong to convert"_s;
     QTest::newRow("sedarim of two books")
@@ -689,7 +689,7 @@ void CliTest::unreadableBytes_data()
     const QString batch = u"printf '%1\\n' | \"$K\" batch"_s;
     const QString convert = u"\"$K\" convert --to-sedarim -- %1"_s;
     const QString refused = u"error\t"_s + Unreadable + u"\n"_s;
-    const QString noBook = u"error\tline 1: "_s + NoChapterBook + u"\n"_s;
+    const QString noBook = u"error\tline 1: "_s + NoPrkBook + u"\n"_s;
     QTest::newRow("batch: a numeral cut short") << batch.arg(u"to-sedarim\\t1\\t\\xd7\\x9b\\xd7\\t1"_s) << refused << 0;
     QTest::newRow("batch: a lone lead byte") << batch.arg(u"to-sedarim\\t1\\t\\xd7\\t1"_s) << refused << 0;
     QTest::newRow("batch: a verse cut short") << batch.arg(u"to-sedarim\\t1\\t1\\t1\\xd7"_s) << refused << 0;
@@ -979,19 +979,19 @@ void CliTest::booksTable()
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QStringList columns = rows[i].split(u'\t');
         QCOMPARE(columns.size(), 6);
-        const bool sederBook = i < SdrBookCount;
-        const int number = int(sederBook ? i + 1 : i + 1 - SdrBookCount);
-        QCOMPARE(columns[0], sederBook ? u"seder-book"_s : u"chapter-book"_s);
+        const bool sdrBook = i < SdrBookCount;
+        const int number = int(sdrBook ? i + 1 : i + 1 - SdrBookCount);
+        QCOMPARE(columns[0], sdrBook ? u"seder-book"_s : u"chapter-book"_s);
         QCOMPARE(columns[1].toInt(), number);
-        QCOMPARE(columns[2], (sederBook ? SdrBookNames(number) : PrkBookNames(number)).trimmed());
+        QCOMPARE(columns[2], (sdrBook ? SdrBookNames(number) : PrkBookNames(number)).trimmed());
         QVERIFY(!columns[3].isEmpty());
-        QCOMPARE(columns[4].isEmpty(), sederBook);
-        if (!sederBook)
+        QCOMPARE(columns[4].isEmpty(), sdrBook);
+        if (!sdrBook)
             osis += columns[4];
         const QStringList spellings = columns[5].split(u';');
         QCOMPARE(spellings.first(), columns[2]);
         QVERIFY2(spellings.contains(columns[3]), qPrintable(rows[i]));
-        QVERIFY2(sederBook || spellings.contains(columns[4]), qPrintable(rows[i]));
+        QVERIFY2(sdrBook || spellings.contains(columns[4]), qPrintable(rows[i]));
         for (const QString &spelling : spellings) {
             QVERIFY2(!spelling.isEmpty() && spelling.trimmed() == spelling, qPrintable(rows[i]));
             const QString key = columns[0] + u' ' + spelling.toLower();
@@ -1122,8 +1122,8 @@ void CliTest::namesOfBibleSoftware_data()
         << chapters << u"NAM"_s
         << u"error\tline 1: \"NAM\" is chapter-book 21 (Nahum); from sedarim give seder-book 13 (The Twelve), which "
            u"holds it"_s;
-    QTest::newRow("two full stops") << sedarim << u"Gen.."_s << u"error\tline 1: "_s + NoChapterBook;
-    QTest::newRow("a blank inside a name") << sedarim << u"Ge n"_s << u"error\tline 1: "_s + NoChapterBook;
+    QTest::newRow("two full stops") << sedarim << u"Gen.."_s << u"error\tline 1: "_s + NoPrkBook;
+    QTest::newRow("a blank inside a name") << sedarim << u"Ge n"_s << u"error\tline 1: "_s + NoPrkBook;
     QTest::newRow("a numeral alone") << sedarim << u"1 "_s << u"Gen.1.1"_s;
 }
 

@@ -34,7 +34,7 @@ private slots:
 
 void DataTest::names_data()
 {
-    QTest::addColumn<bool>("sederBook");
+    QTest::addColumn<bool>("sdrBook");
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("name");
     QTest::newRow("Genesis") << true << 1 << u" בראשית  "_s;
@@ -52,10 +52,10 @@ void DataTest::names_data()
 
 void DataTest::names()
 {
-    QFETCH(bool, sederBook);
+    QFETCH(bool, sdrBook);
     QFETCH(int, book);
     QFETCH(QString, name);
-    QCOMPARE(sederBook ? SdrBookNames(book) : PrkBookNames(book), name);
+    QCOMPARE(sdrBook ? SdrBookNames(book) : PrkBookNames(book), name);
 }
 
 void DataTest::counts_data()

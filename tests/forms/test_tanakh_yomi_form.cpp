@@ -24,7 +24,7 @@ private slots:
 void TestTanakhYomiForm::daysSeder_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<int>("sederBook");
+    QTest::addColumn<int>("sdrBook");
     QTest::addColumn<QString>("result"); // book, chapter, verse as shown
     QTest::addColumn<QString>("message");
 
@@ -46,17 +46,17 @@ void TestTanakhYomiForm::daysSeder_data()
 void TestTanakhYomiForm::daysSeder()
 {
     QFETCH(QDate, date);
-    QFETCH(int, sederBook);
+    QFETCH(int, sdrBook);
     QFETCH(QString, result);
     QFETCH(QString, message);
     const auto decided = todaysSeder(date);
     QVERIFY(std::holds_alternative<TodaysSeder>(decided));
     const TodaysSeder &seder = std::get<TodaysSeder>(decided);
-    QCOMPARE(seder.sederBook, sederBook);
+    QCOMPARE(seder.sdrBook, sdrBook);
 
     ProgramState state;
     state.ConvMode = Direction::ModeSdrToPrk;
-    state.SelSdrBook = seder.sederBook;
+    state.SelSdrBook = seder.sdrBook;
     VerseForm form;
     activate(form, state);
     MessageRecorder messages;

@@ -151,7 +151,7 @@ void RenderWindows::daysSeder()
 {
     Program program;
     const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
-    auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sederBook));
+    auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sdrBook));
     QVERIFY(verses);
     verses->showTodaysSeder(seder);
     QVERIFY(program.messages.shown.isEmpty());

@@ -57,7 +57,7 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
     QVERIFY(verses && verses->isVisible());
     QVERIFY(!program.start.isVisible());
     QCOMPARE(program.state.ConvMode, Direction::ModeSdrToPrk);
-    QCOMPARE(program.state.SelSdrBook, seder.sederBook);
+    QCOMPARE(program.state.SelSdrBook, seder.sdrBook);
     QCOMPARE(shown(verses, u"lblMsg"_s), seder.message);
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
     QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), seder.verseText);
@@ -66,7 +66,7 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
     // Back in the book choice window, its book is the one chosen.
     press(verses, u"cmdBack"_s);
     QVERIFY(control<QRadioButton>(&program.start, u"optSdrToPrk"_s)->isChecked());
-    QVERIFY(control<QRadioButton>(&program.start, u"optS_Books"_s + QString::number(seder.sederBook))->isChecked());
+    QVERIFY(control<QRadioButton>(&program.start, u"optS_Books"_s + QString::number(seder.sdrBook))->isChecked());
 }
 
 QTEST_MAIN(TanakhYomiWindowTest)
