@@ -91,33 +91,31 @@ const PlaceInSdrBook &placesInSdrBooks()
 
 } // namespace
 
-void MapBook(Direction mode, qint16 book, qint16 absoluteVerse, qint16 &resultBook, qint16 &resultAbsoluteVerse)
+std::optional<BookVerse> MapBook(Direction mode, qint16 book, qint16 absoluteVerse)
 {
     const PlaceInSdrBook &places = placesInSdrBooks();
     if (mode == Direction::ModeSdrToPrk) {
         if (book < 1 || book > SdrBookCount)
-            return;
+            return std::nullopt;
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
         qint16 c = range.first;
         while (c < range.last && absoluteVerse > places.versesBefore[c + 1])
             ++c;
-        resultBook = c;
-        resultAbsoluteVerse = qint16(absoluteVerse - places.versesBefore[c]);
-        return;
+        return BookVerse{c, qint16(absoluteVerse - places.versesBefore[c])};
     }
     if (book < 1 || book > PrkBookCount)
-        return;
-    resultBook = places.sdrBook[book];
-    resultAbsoluteVerse = qint16(absoluteVerse + places.versesBefore[book]);
+        return std::nullopt;
+    return BookVerse{places.sdrBook[book], qint16(absoluteVerse + places.versesBefore[book])};
 }
 
 Position convert(Direction mode, Position from)
 {
     Position to;
-    qint16 absoluteVerse = 0;
-    MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse), to.book, absoluteVerse);
-    WalkToUnit(mode, absoluteVerse, to.book, to.unit, to.verse);
+    const BookVerse mapped =
+        MapBook(mode, from.book, CalcAbsPsk(mode, from.book, from.unit, from.verse)).value_or(BookVerse{});
+    to.book = mapped.book;
+    WalkToUnit(mode, mapped.absoluteVerse, to.book, to.unit, to.verse);
     return to;
 }
 

@@ -23,8 +23,17 @@ struct Position
 // division: CalcAbsPsk, MapBook and WalkToUnit in turn.
 Position convert(Direction mode, Position from);
 
-// Moves `book` and its absolute verse `absoluteVerse` into the other list. For a book
-// outside its list it writes nothing.
-void MapBook(Direction mode, qint16 book, qint16 absoluteVerse, qint16 &resultBook, qint16 &resultAbsoluteVerse);
+// A book and an absolute verse within it.
+struct BookVerse
+{
+    qint16 book = 0;
+    qint16 absoluteVerse = 0;
+
+    friend bool operator==(const BookVerse &, const BookVerse &) = default;
+};
+
+// `book` and its absolute verse `absoluteVerse` in the other list; nothing for
+// a book outside its list.
+std::optional<BookVerse> MapBook(Direction mode, qint16 book, qint16 absoluteVerse);
 
 } // namespace Kavmelo

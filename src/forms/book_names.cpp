@@ -264,10 +264,7 @@ QString described(const BookNames &book)
 
 qint16 sdrBookHolding(qint16 prkBook)
 {
-    qint16 sdrBook = 0;
-    qint16 absolute = 0;
-    MapBook(Direction::ModePrkToSdr, prkBook, 1, sdrBook, absolute);
-    return sdrBook;
+    return MapBook(Direction::ModePrkToSdr, prkBook, 1).value_or(BookVerse{}).book;
 }
 
 QString prkBookGivenFromSedarim(const QString &text, const BookNames &prkBook)

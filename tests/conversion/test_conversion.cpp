@@ -107,12 +107,10 @@ void ConversionTest::everyVerseThereAndBack()
 
 void ConversionTest::mapBookLeavesBooksOutsideTheLists()
 {
-    qint16 book = -1, a = -1;
-    MapBook(Direction::ModeSdrToPrk, 25, 1, book, a);
-    MapBook(Direction::ModePrkToSdr, 40, 1, book, a);
-    MapBook(Direction::ModePrkToSdr, 0, 1, book, a);
-    QCOMPARE(book, qint16(-1));
-    QCOMPARE(a, qint16(-1));
+    QVERIFY(!MapBook(Direction::ModeSdrToPrk, 25, 1));
+    QVERIFY(!MapBook(Direction::ModePrkToSdr, 40, 1));
+    QVERIFY(!MapBook(Direction::ModePrkToSdr, 0, 1));
+    QCOMPARE(MapBook(Direction::ModeSdrToPrk, 8, 812), (BookVerse{9, 1}));
 }
 
 void ConversionTest::rangeCheck_data()
