@@ -7,6 +7,7 @@
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
+#include "forms/logical_order.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -51,6 +52,7 @@ void ShowResult(VerseForm &form, const PressResult &press)
     form.lblPrkRes.text = asTyped(result.unit, press.unitInLetters);
     form.lblPskRes.text = asTyped(result.verse, press.verseInLetters);
     form.references = referencesOf(press);
+    form.previousResult = false;
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -61,6 +63,7 @@ void ClearInputForm(VerseForm &form)
     form.lblPrkRes.text.clear();
     form.lblPskRes.text.clear();
     form.references.reset();
+    form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
@@ -160,6 +163,54 @@ std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, Mess
     return std::nullopt;
 }
 
+void editField(VerseForm &form, VerseForm::Field field, const QString &text)
+{
+    (field == VerseForm::Field::txtSdr ? form.txtSdr : form.txtPsk).text = text;
+    if (form.references)
+        form.previousResult = true;
+}
+
+EnterInField enterInField(const VerseForm &form, VerseForm::Field field)
+{
+    if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.isEmpty())
+        return EnterInField::MoveToVerse;
+    return EnterInField::PressDo;
+}
+
+QString resultNamed(const VerseForm &form, const QString &name)
+{
+    if (!form.previousResult || name.isEmpty())
+        return name;
+    return u"תוצאת החיפוש הקודם: "_s % name;
+}
+
+QList<ReferenceCopy> resultCopies(const VerseForm &form)
+{
+    QList<ReferenceCopy> copies;
+    if (!form.references)
+        return copies;
+    for (ReferenceCopy copy : referenceCopies(*form.references)) {
+        if (form.previousResult)
+            copy.caption += u" של החיפוש הקודם"_s;
+        copies += copy;
+    }
+    return copies;
+}
+
+QString resultToolTip(const VerseForm &form)
+{
+    if (!form.references)
+        return {};
+    const QString references = referencesToolTip(*form.references);
+    return form.previousResult ? u"תוצאת החיפוש הקודם:\n"_s % references : references;
+}
+
+QString verseWindowDescription(const VerseForm &form)
+{
+    const QString book = form.lblSefer.text.trimmed();
+    return book.isEmpty() ? QString() : u"ספר "_s % book;
+}
+
 QString resultName(const VerseForm &form, FormControl VerseForm::*result)
 {
     const FormControl &value = form.*result;
@@ -170,7 +221,7 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result)
     const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
         : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
                                                                      : form.lblOutPsk;
-    return spoken(caption.text) % u' ' % spoken(value.text);
+    return resultNamed(form, spoken(caption.text) % u' ' % spoken(value.text));
 }
 
 QString spokenResult(const VerseForm &form)
@@ -184,7 +235,7 @@ QString spokenResult(const VerseForm &form)
     }
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
     if (!form.lblOpeningPskInSeder.text.isEmpty())
-        sentences << spoken(form.lblOpeningPskInSeder.text);
+        sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
     return sentences.join(u". "_s);
 }
 

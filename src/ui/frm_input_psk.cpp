@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frm_input_psk.h"
 
+#include "forms/logical_order.h"
 #include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
@@ -53,11 +54,15 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     useWindowFont(*this);
 
     addLabels();
-    m_txtSdr = addField(&VerseForm::txtSdr, "txtSdr", 3840);
-    m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
+    m_txtSdr = addField(VerseForm::Field::txtSdr, "txtSdr", 3840);
+    m_txtPsk = addField(VerseForm::Field::txtPsk, "txtPsk", 1200);
     addButtons();
     addResultsToTabOrder();
     m_notice = new SpokenNotice(this);
+    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
+        connect(label(result), &ReadingOrderLabel::referenceCopied, this,
+                [this](const QString &text) { m_notice->say(copiedNotice(text)); });
+    }
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -106,8 +111,9 @@ void FrmInputPsk::addLabels()
     m_labels.back().second->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
-QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *name, int left)
+QLineEdit *FrmInputPsk::addField(VerseForm::Field shown, const char *name, int left)
 {
+    FormControl VerseForm::*control = shown == VerseForm::Field::txtSdr ? &VerseForm::txtSdr : &VerseForm::txtPsk;
     auto *field = new VerseField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(twipsRect(*this, left, 840, 1215, 495));
@@ -115,8 +121,11 @@ QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *na
     field->setAlignment(Qt::AlignHCenter | Qt::AlignAbsolute);
     field->setLayoutDirection(Qt::LeftToRight);
     // Nothing is read while the user types; the Do button reads the texts.
+    // What the window writes itself is no edit of the user's.
     connect(field, &QLineEdit::textChanged, this,
             [this, control](const QString &text) { (m_form.*control).text = text; });
+    connect(field, &QLineEdit::textEdited, this, [this, shown](const QString &text) { txtEdited(shown, text); });
+    connect(field, &QLineEdit::returnPressed, this, [this, shown] { txtReturnPressed(shown); });
     return field;
 }
 
@@ -143,8 +152,8 @@ void FrmInputPsk::addButtons()
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
         fitCaption(*button);
-        // Enter presses the focused button, as Space does; in the fields it
-        // presses nothing, as no button is the default.
+        // Enter presses the focused button, as Space does; in the fields the
+        // window decides what it does, as no button is the default.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
         setTabOrder(previous, button);
@@ -200,6 +209,27 @@ void FrmInputPsk::windowActivated()
     mirror();
 }
 
+void FrmInputPsk::txtEdited(VerseForm::Field field, const QString &text)
+{
+    const bool wasPrevious = m_form.previousResult;
+    editField(m_form, field, text);
+    if (m_form.previousResult != wasPrevious)
+        mirror();
+}
+
+// Enter on Do's behalf leaves the focus on Do, as a press of Do does: the
+// result is spoken there, and Tab goes on to it.
+void FrmInputPsk::txtReturnPressed(VerseForm::Field field)
+{
+    if (enterInField(m_form, field) == EnterInField::MoveToVerse) {
+        m_txtPsk->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    auto *cmdDo = findChild<QPushButton *>(u"cmdDo"_s);
+    cmdDo->setFocus(Qt::OtherFocusReason);
+    cmdDo->click();
+}
+
 void FrmInputPsk::cmdDoClicked()
 {
     const bool found = pressDo(m_form, m_state, m_messages).has_value();
@@ -239,6 +269,7 @@ void FrmInputPsk::mirror()
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
         label(result)->setAccessibleName(resultName(m_form, result));
+    setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
@@ -263,13 +294,8 @@ void FrmInputPsk::mirror()
 void FrmInputPsk::offerReferences()
 {
     // The position found, whole, from any of the three labels that show it.
-    QList<ReferenceCopy> copies;
-    QString toolTip;
-    if (m_form.references) {
-        for (const ReferenceCopy &copy : referenceCopies(*m_form.references))
-            copies += copy;
-        toolTip = referencesToolTip(*m_form.references);
-    }
+    const QList<ReferenceCopy> copies = resultCopies(m_form);
+    const QString toolTip = resultToolTip(m_form);
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         label(control)->setCopies(copies);
         label(control)->setToolTip(toolTip);
@@ -283,10 +309,10 @@ void FrmInputPsk::nameFieldsByPrompts()
     ReadingOrderLabel *versePrompt = label(m_form.lblInPsk.visible ? &VerseForm::lblInPsk : &VerseForm::lblInPrkOrSdr);
     label(&VerseForm::lblInPsk)->setBuddy(m_form.lblInPsk.visible ? m_txtPsk : nullptr);
     label(&VerseForm::lblInPrkOrSdr)->setBuddy(m_form.txtSdr.visible ? m_txtSdr : m_txtPsk);
-    // Named by the stored prompts: a field would take its label's displayed
-    // text, direction mark included.
-    m_txtSdr->setAccessibleName(m_form.lblInPrkOrSdr.text);
-    m_txtPsk->setAccessibleName(versePrompt->storedText());
+    // Named by the prompts as they are read: a field would take its label's
+    // displayed text, direction mark included.
+    m_txtSdr->setAccessibleName(logicalOrder(m_form.lblInPrkOrSdr.text));
+    m_txtPsk->setAccessibleName(logicalOrder(versePrompt->storedText()));
 }
 
 } // namespace Kavmelo
