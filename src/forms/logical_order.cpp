@@ -5,7 +5,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 
-#include <algorithm>
+#include <ranges>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +36,8 @@ Kind kindOf(QChar c)
 QString reversed(QStringView text)
 {
     QString turned;
-    for (auto c = text.rbegin(); c != text.rend(); ++c)
-        turned += c->mirroredChar();
+    for (const QChar c : std::ranges::reverse_view(text))
+        turned += c.mirroredChar();
     return turned;
 }
 

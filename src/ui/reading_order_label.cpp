@@ -4,13 +4,15 @@
 #include "forms/logical_order.h"
 #include "ui/reading_order.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
-#include <QTimer>
+#include <QWindow>
 
 namespace Kavmelo {
 
@@ -182,9 +184,29 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     // with its first entry chosen, which a screen reader then speaks after
     // the menu.
     const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
-    if (!globalPos)
-        menu.setActiveAction(menu.actions().front());
+    // The first entry is chosen once the menu has the keyboard and Qt has
+    // said where the focus is, as Down chooses it: a screen reader told of
+    // the entry before hears the menu's window appear after it, takes the
+    // window for what has the focus and stops following the menu.
+    if (!globalPos) {
+        connect(
+            qGuiApp, &QGuiApplication::focusWindowChanged, &menu,
+            [&menu](const QWindow *now) {
+                if (!now || now != menu.windowHandle() || menu.activeAction())
+                    return;
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(&menu, &down);
+            },
+            Qt::QueuedConnection);
+    }
     menu.exec(globalPos.value_or(below));
+    // The label kept the focus while the menu was open, and Qt does not say
+    // that it has it again; a screen reader that heard the window come back
+    // would not speak the label.
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     // Said once the menu is gone and the focus is back on the label.
     if (copied)
         emit referenceCopied(*copied);

@@ -26,23 +26,10 @@ void VerseField::focusInEvent(QFocusEvent *event)
     QTimer::singleShot(0, this, [this] { selectPending(); });
 }
 
-// QLineEdit drops its selection inside the focus event, before the focus is
-// reported to have moved on, and a screen reader still in the field says
-// that the text was unselected. The selection goes once the focus has gone.
 void VerseField::focusOutEvent(QFocusEvent *event)
 {
     m_selectPending = false;
-    const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-        QLineEdit::focusOutEvent(event);
-        return;
-    }
-    QFocusEvent keepingSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QLineEdit::focusOutEvent(&keepingSelection);
-    QTimer::singleShot(0, this, [this] {
-        if (!hasFocus())
-            deselect();
-    });
+    QLineEdit::focusOutEvent(event);
 }
 
 // Keys typed at once after Tab can come in the same turn of the event loop as

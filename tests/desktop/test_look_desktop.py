@@ -211,19 +211,22 @@ class Look(unittest.TestCase):
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
         events = self.focus_events()
         # Tab from Do reaches the book found first, then the unit, the verse.
-        for label, key, ups in (("lblBookName", "shift+F10", 3), ("lblPrkRes", "Menu", 2), ("lblPskRes", "Menu", 1)):
+        for label, key, downs in (("lblBookName", "shift+F10", 0), ("lblPrkRes", "Menu", 1), ("lblPskRes", "Menu", 2)):
             with self.subTest(label=label, key=key):
                 events.forget()
                 p.desktop.key("Tab")
                 node = events.wait("label")
                 self.assertEqual(D.extents(node), D.extents(p.verse_label_node(label)))
                 p.desktop.key(key)
-                # Up from the open menu reaches its last entry first.
-                for _ in range(ups):
-                    p.desktop.key("Up")
+                # The menu opens with its first entry chosen; Down goes on.
+                entry = events.wait("menu item")
+                for _ in range(downs):
+                    p.desktop.key("Down")
                     entry = events.wait("menu item")
-                caption = list(REFERENCES)[3 - ups]
+                caption = list(REFERENCES)[downs]
                 self.assertEqual(D.strip_marks(entry.name), caption)
+                # Described by the reference it copies.
+                self.assertEqual(D.fresh(entry).description, REFERENCES[caption])
                 p.desktop.key("Return")
                 self.wait_copied(REFERENCES[caption])
                 # The focus is back on the label.
@@ -231,8 +234,7 @@ class Look(unittest.TestCase):
                 self.assertEqual(D.extents(back), D.extents(node))
         # Escape closes the menu and gives the focus back to the label.
         p.desktop.key("shift+F10")
-        p.desktop.key("Up")
-        events.wait("menu item", list(REFERENCES)[-1])
+        events.wait("menu item", list(REFERENCES)[0])
         p.desktop.key("Escape")
         back = events.wait("label")
         self.assertEqual(D.extents(back), D.extents(p.verse_label_node("lblPskRes")))

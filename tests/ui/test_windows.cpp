@@ -472,8 +472,8 @@ void WindowsTest::resultLabelsOfferTheReferences()
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
-            // The first entry is chosen once the menu is up.
-            QCoreApplication::processEvents();
+            // The first entry is chosen once the menu has the keyboard.
+            QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 2000);
             QList<QAction *> entries;
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
