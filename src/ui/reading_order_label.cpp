@@ -180,9 +180,7 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
         setSelection(0, int(text().size()));
         offerSelection();
     });
-    // From the keyboard, right to left below the label, clear of its text,
-    // with its first entry chosen, which a screen reader then speaks after
-    // the menu.
+    // From the keyboard, right to left below the label, clear of its text.
     const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
     // The first entry is chosen once the menu has the keyboard and Qt has
     // said where the focus is, as Down chooses it: a screen reader told of
