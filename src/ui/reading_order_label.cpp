@@ -142,7 +142,12 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
         QLabel::contextMenuEvent(event);
         return;
     }
-    openMenu(event->globalPos());
+    // The Menu key comes as a context menu event before its key press, at the
+    // mouse pointer wherever that is: it opens the menu of the keyboard.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openMenu(std::nullopt);
+    else
+        openMenu(event->globalPos());
 }
 
 void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)

@@ -102,7 +102,8 @@ class Look(unittest.TestCase):
         p.click(p.option("בראשית"))
         p.click(p.button(K.BOOK_CHOICE, K.CONTINUE))
         p.verses()
-        for field, prompt in (("txtSdr", "  : הזן את מספר הסדר  "), ("txtPsk", ":  פסוק")):
+        # The prompts as they are read, from right to left.
+        for field, prompt in (("txtSdr", "הזן את מספר הסדר:"), ("txtPsk", "פסוק:")):
             with self.subTest(field=field):
                 node = p.verse_field(field)
                 self.assertEqual(D.fresh(node).name, prompt)
@@ -144,7 +145,7 @@ class Look(unittest.TestCase):
     def test_primary_selection_is_the_stored_text(self):
         p = self.start()
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
-        for name, accessible_name, stored in (("lblOpeningPskInSeder", OPENING.replace("\n", "\r\n"), OPENING),
+        for name, accessible_name, stored in (("lblOpeningPskInSeder", OPENING, OPENING),
                                               ("lblPrkRes", "בפרק כז", "כז")):
             with self.subTest(label=name):
                 x, y, w, h = D.extents(self.label_named(p, accessible_name))

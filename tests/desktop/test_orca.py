@@ -206,7 +206,7 @@ class WithOrca(unittest.TestCase):
         for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
             self.step(f"Tab to {result}, edited", lambda: p.press_key("Tab"), [PREVIOUS + result + " label."],
                       unwanted=[f"'{result} label."])
-        self.step("the menu of the previous result", lambda: p.press_key("shift+F10"),
+        self.step("the menu of the previous result by the Menu key", lambda: p.press_key("Menu"),
                   ["העתק מראה מקום בעברית של החיפוש הקודם.", "בראשית כז ה."], in_menu=True)
         self.step("Escape from it", lambda: p.press_key("Escape"), [PREVIOUS + "בפסוק ה label."])
 

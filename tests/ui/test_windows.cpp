@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -425,7 +427,7 @@ void WindowsTest::copyHoldsStoredText()
 void WindowsTest::resultLabelsOfferTheReferences_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: the context menu event of the Menu key
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("entry"); // -1: Escape
     QTest::addColumn<QString>("copied");
@@ -435,6 +437,9 @@ void WindowsTest::resultLabelsOfferTheReferences_data()
         << u"lblPrkRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << u"Gen.27.5"_s;
     QTest::newRow("verse by the Menu key, in English")
         << u"lblPskRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
+    // Under X the Menu key comes as a context menu event at the mouse pointer.
+    QTest::newRow("chapter by the Menu key of X, in English")
+        << u"lblPrkRes"_s << 0 << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
     QTest::newRow("verse by Shift+F10, closed by Escape")
         << u"lblPskRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1 << QString();
 }
@@ -493,7 +498,12 @@ void WindowsTest::resultLabelsOfferTheReferences()
         });
         QGuiApplication::clipboard()->clear();
         result->setFocus();
-        QTest::keyClick(result, Qt::Key(key), modifiers);
+        if (key == 0) {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+            QCoreApplication::sendEvent(result, &menuKey);
+        } else {
+            QTest::keyClick(result, Qt::Key(key), modifiers);
+        }
         // Where no menu opened, the look at it runs now, not after this call.
         QCoreApplication::processEvents();
         return captions;
