@@ -3,7 +3,8 @@
 """A blind student's use of the program with the screen reader Orca, under
 mutter (GNOME's window manager), by keyboard alone: what Orca speaks at each
 step, read from its own transcript, against what it must speak, and after
-each step exactly one focused control.
+each step exactly one focused control; then both book lists walked by the
+arrows, Home, End and letters.
 
     test_orca.py [unittest options]
 
@@ -141,12 +142,17 @@ class WithOrca(unittest.TestCase):
         return [D.describe(n) for n in D.nodes(D.fresh(self.p.app())) if n.getState().contains(pyatspi.STATE_FOCUSED)]
 
     def test_whole_use_is_spoken(self):
-        self.p = K.Kavmelo(self.d, EXECUTABLE)
-        self.addCleanup(self.p.end)
-        try:
-            self.walk(self.p)
-        except (AssertionError, D.Timeout) as stop:
-            self.faults.append(f"the walk stopped after {getattr(self, 'last_step', 'nothing')!r}: {stop}")
+        # One desktop and one Orca for both walks, each with a program of its
+        # own: the accessibility bus is the desktop's, which a process joins
+        # once.
+        for walk in (self.walk, self.walk_lists):
+            self.p = K.Kavmelo(self.d, EXECUTABLE)
+            try:
+                walk(self.p)
+            except (AssertionError, D.Timeout) as stop:
+                self.faults.append(f"the walk stopped after {getattr(self, 'last_step', 'nothing')!r}: {stop}")
+            finally:
+                self.p.end()
         self.assertEqual(self.faults, [], "\n" + "\n".join(self.faults))
 
     def walk(self, p):
@@ -283,15 +289,6 @@ class WithOrca(unittest.TestCase):
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
 
-    def test_book_lists_by_keyboard(self):
-        self.p = p = K.Kavmelo(self.d, EXECUTABLE)
-        self.addCleanup(p.end)
-        try:
-            self.walk_lists(p)
-        except (AssertionError, D.Timeout) as stop:
-            self.faults.append(f"the walk stopped after {getattr(self, 'last_step', 'nothing')!r}: {stop}")
-        self.assertEqual(self.faults, [], "\n" + "\n".join(self.faults))
-
     def walk_list(self, p, names, division, key, books):
         """Presses `key` once for each of `books`, each of which must be
         spoken with its place, without the list's caption."""
@@ -301,6 +298,7 @@ class WithOrca(unittest.TestCase):
                       unwanted=[BOOK_CAPTION])
 
     def walk_lists(self, p):
+        """Both book lists by keyboard alone."""
         sedarim, chapters = book_names()
         self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME, *BOOK_LIST])
         # Down through the whole list, in its order, and round to its first
