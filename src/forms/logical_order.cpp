@@ -5,7 +5,6 @@
 #include <QStringBuilder>
 #include <QStringList>
 
-#include <ranges>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +35,8 @@ Kind kindOf(QChar c)
 QString reversed(QStringView text)
 {
     QString turned;
-    for (const QChar c : std::ranges::reverse_view(text))
-        turned += c.mirroredChar();
+    for (qsizetype at = text.size(); at-- > 0;)
+        turned += text[at].mirroredChar();
     return turned;
 }
 
