@@ -52,6 +52,11 @@ std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references)
     }};
 }
 
+QString copiedNotice(const QString &text)
+{
+    return u"הועתק: "_s % text;
+}
+
 QString referencesToolTip(const ResultReferences &references)
 {
     return references.hebrew % u'\n' % references.osis % u'\n' % references.english;

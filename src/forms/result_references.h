@@ -46,6 +46,10 @@ struct ReferenceCopy
 // English numbering, in the order of the menu.
 std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references);
 
+// What a screen reader says once an entry has copied `text`: "הועתק:
+// Genesis 27:5".
+QString copiedNotice(const QString &text);
+
 // The tooltip of the result labels: the same three references, one a line.
 QString referencesToolTip(const ResultReferences &references);
 

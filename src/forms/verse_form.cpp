@@ -7,6 +7,7 @@
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
+#include "forms/logical_order.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -49,6 +50,7 @@ void ShowResult(VerseForm &form, const PressResult &press)
     const Position &chapters = press.chapters();
     form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
+    form.previousResult = false;
 }
 
 // Empties the fields, the result and the opening box and shows the general
@@ -61,6 +63,7 @@ void ClearInputForm(VerseForm &form)
     form.references.reset();
     form.verseFound.reset();
     form.verseTextBox.text.clear();
+    form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
@@ -188,13 +191,61 @@ QString shownVerseText(const BibleReference &leningrad, TextForm textForm)
 
 QString spokenVerseText(const VerseForm &form)
 {
-    return form.verseFound ? referenceText(*form.verseFound, TextForm::Consonants) : QString();
+    return form.verseFound ? resultNamed(form, referenceText(*form.verseFound, TextForm::Consonants)) : QString();
 }
 
 ReferenceCopy verseCopy(const VerseForm &form)
 {
-    return {u"העתק את הפסוק עם מראה המקום"_s,
+    return {form.previousResult ? u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"_s : u"העתק את הפסוק עם מראה המקום"_s,
             form.references ? form.verseTextBox.text % u" ("_s % form.references->hebrew % u')' : QString()};
+}
+
+void editField(VerseForm &form, VerseForm::Field field, const QString &text)
+{
+    (field == VerseForm::Field::txtSdr ? form.txtSdr : form.txtPsk).text = text;
+    if (form.references)
+        form.previousResult = true;
+}
+
+EnterInField enterInField(const VerseForm &form, VerseForm::Field field)
+{
+    if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.isEmpty())
+        return EnterInField::MoveToVerse;
+    return EnterInField::PressDo;
+}
+
+QString resultNamed(const VerseForm &form, const QString &name)
+{
+    if (!form.previousResult || name.isEmpty())
+        return name;
+    return u"תוצאת החיפוש הקודם: "_s % name;
+}
+
+QList<ReferenceCopy> resultCopies(const VerseForm &form)
+{
+    QList<ReferenceCopy> copies;
+    if (!form.references)
+        return copies;
+    for (ReferenceCopy copy : referenceCopies(*form.references)) {
+        if (form.previousResult)
+            copy.caption += u" של החיפוש הקודם"_s;
+        copies += copy;
+    }
+    return copies;
+}
+
+QString resultToolTip(const VerseForm &form)
+{
+    if (!form.references)
+        return {};
+    const QString references = referencesToolTip(*form.references);
+    return form.previousResult ? u"תוצאת החיפוש הקודם:\n"_s % references : references;
+}
+
+QString verseWindowDescription(const VerseForm &form)
+{
+    const QString book = form.lblSefer.text.trimmed();
+    return book.isEmpty() ? QString() : u"ספר "_s % book;
 }
 
 QString resultName(const VerseForm &form, FormControl VerseForm::*result)
@@ -207,7 +258,7 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result)
     const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
         : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
                                                                      : form.lblOutPsk;
-    return spoken(caption.text) % u' ' % spoken(value.text);
+    return resultNamed(form, spoken(caption.text) % u' ' % spoken(value.text));
 }
 
 QString spokenResult(const VerseForm &form)
@@ -221,7 +272,7 @@ QString spokenResult(const VerseForm &form)
     }
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
     if (!form.lblOpeningPskInSeder.text.isEmpty())
-        sentences << spoken(form.lblOpeningPskInSeder.text);
+        sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
     sentences << spokenVerseText(form);
     return sentences.join(u". "_s);
 }

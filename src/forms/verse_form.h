@@ -9,6 +9,7 @@
 #include "forms/press_decision.h"
 #include "forms/result_references.h"
 
+#include <QList>
 #include <QLocale>
 
 #include <optional>
@@ -44,6 +45,10 @@ struct VerseForm
     TextForm textForm = TextForm::Full;
     // The Leningrad verses of the position found, whose text the box shows.
     std::optional<BibleReference> verseFound;
+    // From the user's first edit of a field after a result until the next
+    // Do: the results still show the last search's answer, which is then no
+    // answer to what the fields hold.
+    bool previousResult = false;
     // Where activation and the clearing of the window put the focus; empty
     // once the window has put it there, and after a Do that was not refused,
     // which leaves the focus where it was.
@@ -83,17 +88,44 @@ QString shownVerseText(const BibleReference &leningrad, TextForm textForm);
 
 // What a screen reader says of the verse found and calls its box: the
 // consonants, which the speech synthesiser reads as words (it spells pointed
-// text mark by mark); empty while no result is shown.
+// text mark by mark), marked as the previous search's once the user edits a
+// field; empty while no result is shown.
 QString spokenVerseText(const VerseForm &form);
 
 // The copy menu's entry that copies the verse found as the box shows it,
 // followed by its Hebrew reference in brackets, as Hebrew books quote a
 // verse.
 ReferenceCopy verseCopy(const VerseForm &form);
+// The user typed, deleted or pasted into `field`, which now holds `text`.
+void editField(VerseForm &form, VerseForm::Field field, const QString &text);
+
+// What Enter does in a field: in the verse field, or in the unit field
+// while the verse field holds a text, it presses Do; in the unit field with
+// the verse field empty it moves on to the verse field, as Tab does, so that
+// the unit typed is not refused as a position without a verse.
+enum class EnterInField { PressDo, MoveToVerse };
+EnterInField enterInField(const VerseForm &form, VerseForm::Field field);
+
+// What a screen reader calls a control that shows part of the result, named
+// `name`: the name itself, and from the user's first edit of a field until
+// the next Do the name marked as the previous search's result, so that it
+// is not heard as the answer to what is typed now.
+QString resultNamed(const VerseForm &form, const QString &name);
+
+// The entries of the result labels' menu (none while they show no result)
+// and their tooltip; once the user edits a field, each says that it copies
+// the previous search's result.
+QList<ReferenceCopy> resultCopies(const VerseForm &form);
+QString resultToolTip(const VerseForm &form);
+
+// What a screen reader says of the window as it is entered: the book it is
+// for, which its title does not name.
+QString verseWindowDescription(const VerseForm &form);
 
 // What a screen reader calls a result label (lblBookName, lblPrkRes or
 // lblPskRes): the caption that stands before it on the result line with its
-// value, "בפרק כז"; empty while it shows nothing or is hidden. The label itself shows the
+// value, "בפרק כז", marked as resultNamed marks it; empty while it shows
+// nothing or is hidden. The label itself shows the
 // bare value, which is what the user selects and copies.
 QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 

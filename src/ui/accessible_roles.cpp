@@ -6,8 +6,15 @@
 #include "ui/verse_field.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
 
 namespace Kavmelo {
 
@@ -125,6 +132,169 @@ private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 };
 
+// An option of a frame of options, named by its caption and told apart by
+// its description (a book's place in its list). Qt's own interface labels
+// every option of a titled frame by the frame, and a screen reader then
+// says the frame's caption before each option the arrows reach, and twice
+// as Tab enters the frame, as the frame and as the option's label.
+class OptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit OptionAccessible(QRadioButton *option) : QAccessibleWidget(option, QAccessible::RadioButton) { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && option()->accessibleName().isEmpty())
+            return option()->text().remove(u'&');
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = option()->isChecked();
+        return state;
+    }
+
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        related.removeIf([this](const auto &relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == option()->parentWidget()
+                && qobject_cast<QGroupBox *>(relation.first->object());
+        });
+        return related;
+    }
+
+    QStringList actionNames() const override
+    {
+        return option()->isEnabled() ? QStringList{pressAction()} + QAccessibleWidget::actionNames()
+                                     : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            option()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton *option() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+// The menu or the menu bar that shows `action`.
+QWidget *menuShowing(const QAction &action)
+{
+    const QList<QObject *> shownIn = action.associatedObjects();
+    for (QObject *object : shownIn) {
+        if (qobject_cast<QMenu *>(object) || qobject_cast<QMenuBar *>(object))
+            return static_cast<QWidget *>(object);
+    }
+    return nullptr;
+}
+
+// An entry of a menu or of the menu bar: Qt's own interface gives a screen
+// reader only the entry's caption and accelerator. This one also gives its
+// description, the action's status tip: for the entries that copy a
+// reference, the text they copy.
+class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    explicit MenuItemAccessible(QAction *action) : m_action(action) { }
+
+    bool isValid() const override { return m_action && owner(); }
+    QObject *object() const override { return m_action; }
+    QWindow *window() const override { return owner() ? owner()->window()->windowHandle() : nullptr; }
+    QList<std::pair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return m_action->text().remove(u'&');
+        case QAccessible::Description:
+            return m_action->statusTip();
+        case QAccessible::Accelerator:
+            return m_action->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QRect rect() const override
+    {
+        QWidget *widget = owner();
+        QRect place;
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            place = menu->actionGeometry(m_action);
+        else if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            place = bar->actionGeometry(m_action);
+        return widget ? place.translated(widget->mapToGlobal(QPoint(0, 0))) : place;
+    }
+
+    QAccessible::Role role() const override
+    {
+        return m_action->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        QWidget *widget = owner();
+        if (!widget || !widget->isVisible() || !m_action->isVisible())
+            state.invisible = true;
+        QAction *active = nullptr;
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            active = menu->activeAction();
+        else if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            active = bar->activeAction();
+        state.focusable = !m_action->isSeparator();
+        state.focused = active == m_action;
+        state.disabled = m_action->isSeparator() || !m_action->isEnabled();
+        state.checkable = m_action->isCheckable();
+        state.checked = m_action->isChecked();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    // The action interface.
+    QStringList actionNames() const override
+    {
+        if (m_action->isSeparator() || !m_action->isEnabled())
+            return {};
+        return {pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && m_action->isEnabled())
+            m_action->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QWidget *owner() const { return m_action ? menuShowing(*m_action) : nullptr; }
+
+    QPointer<QAction> m_action;
+};
+
 QAccessibleInterface *accessibleRole(const QString &, QObject *object)
 {
     // Qt reads a top-level QWidget as a filler, and has no interface of its
@@ -137,6 +307,10 @@ QAccessibleInterface *accessibleRole(const QString &, QObject *object)
         return new FieldAccessible(field);
     if (auto *buttons = qobject_cast<QDialogButtonBox *>(object))
         return new ButtonBoxAccessible(buttons);
+    if (auto *option = qobject_cast<QRadioButton *>(object))
+        return new OptionAccessible(option);
+    if (auto *action = qobject_cast<QAction *>(object); action && menuShowing(*action))
+        return new MenuItemAccessible(action);
     return nullptr;
 }
 

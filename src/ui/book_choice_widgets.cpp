@@ -2,6 +2,7 @@
 #include "ui/book_choice_widgets.h"
 
 #include "forms/tanakh_yomi_form.h"
+#include "forms/book_list_keys.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/system_colours.h"
@@ -62,14 +63,17 @@ QRect placeInGrid(const BookGrid &grid, int book)
 
 // The options lie in the book frame, so that a screen reader entering the
 // list speaks its caption, but are placed from the client area's corner.
+// Each is described by its place in the list, which the grid does not show
+// to a screen reader.
 template<std::size_t N>
 void addOptions(QGroupBox &frame, QButtonGroup &group, std::array<QRadioButton *, N> &options, const BookGrid &grid,
-                const char *name, int firstId)
+                Direction mode, const char *name, int firstId)
 {
     for (int book = 1; book <= grid.bookCount; ++book) {
         auto *option = new QRadioButton(&frame);
         option->setObjectName(QString::fromLatin1(name) + QString::number(book));
         option->setLayoutDirection(Qt::RightToLeft);
+        option->setAccessibleDescription(bookPlace(mode, book));
         fillWithSystemColour(*option, QPalette::Button);
         const QRect place = placeInGrid(grid, book);
         option->setGeometry(
@@ -83,7 +87,8 @@ void addOptions(QGroupBox &frame, QButtonGroup &group, std::array<QRadioButton *
 // seder-books in the tab order, as they do in the layout.
 void addChapterBookOptions(BookChoiceWidgets &widgets)
 {
-    addOptions(*widgets.frameBooks, *widgets.books, widgets.optP_Books, PrkGrid, "optP_Books", SdrBookCount + 1);
+    addOptions(*widgets.frameBooks, *widgets.books, widgets.optP_Books, PrkGrid, Direction::ModePrkToSdr, "optP_Books",
+               SdrBookCount + 1);
     QWidget *previous = widgets.optS_Books.back();
     for (std::size_t book = 1; book <= PrkBookCount; ++book) {
         QWidget::setTabOrder(previous, widgets.optP_Books[book]);
@@ -217,7 +222,8 @@ BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     widgets.frameBooks = addBookFrame(*widgets.client);
     // All 63 options form one group, the hidden list included.
     widgets.books = new QButtonGroup(&window);
-    addOptions(*widgets.frameBooks, *widgets.books, widgets.optS_Books, SdrGrid, "optS_Books", 1);
+    addOptions(*widgets.frameBooks, *widgets.books, widgets.optS_Books, SdrGrid, Direction::ModeSdrToPrk, "optS_Books",
+               1);
     addButtons(widgets);
     return widgets;
 }

@@ -36,6 +36,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     loadBookChoice(m_form, m_state);
     mirror();
     m_widgets.optS_Books[1]->setFocus();
+    m_clock.start();
 }
 
 FrmChooseSefer::~FrmChooseSefer()
@@ -63,6 +64,34 @@ void FrmChooseSefer::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool FrmChooseSefer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *option = qobject_cast<QAbstractButton *>(watched);
+    if (event->type() == QEvent::KeyPress && option && option->group() == m_widgets.books)
+        return bookKeyPressed(*option, static_cast<const QKeyEvent &>(*event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The arrows, Home, End and letters move through the shown list in its own
+// order; the book reached is chosen, then focused, as the arrows of a group
+// of options do.
+bool FrmChooseSefer::bookKeyPressed(QAbstractButton &option, const QKeyEvent &key)
+{
+    const int id = m_widgets.books->id(&option);
+    const Direction mode = id <= SdrBookCount ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+    const int first = mode == Direction::ModeSdrToPrk ? 1 : SdrBookCount + 1;
+    const std::optional<int> book =
+        bookForKey(m_letters, mode, id - first + 1, key.key(), key.modifiers(), key.text(), m_clock.elapsed());
+    if (!book)
+        return false;
+    QAbstractButton *reached = m_widgets.books->button(first + *book - 1);
+    if (reached != &option) {
+        reached->click();
+        reached->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
 }
 
 void FrmChooseSefer::directionClicked(Direction mode)
@@ -138,6 +167,9 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
 void FrmChooseSefer::mirror()
 {
     mirrorBookChoice(m_widgets, m_form);
+    // The chapter-book options are created when first shown.
+    for (QAbstractButton *option : m_widgets.books->buttons())
+        option->installEventFilter(this);
 }
 
 } // namespace Kavmelo

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "forms/book_choice_form.h"
+#include "forms/book_list_keys.h"
 #include "forms/message_boxes.h"
 #include "ui/book_choice_widgets.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <memory>
+
+class QAbstractButton;
 
 namespace Kavmelo {
 
@@ -30,6 +34,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void directionClicked(Direction mode);
@@ -37,6 +42,7 @@ private:
     void cmdGoToChoosePasukClicked();
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
+    bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 
     BookChoiceForm m_form;
@@ -46,6 +52,9 @@ private:
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
+    // The letters typed in a book list, timed by the clock.
+    LetterSearch m_letters;
+    QElapsedTimer m_clock;
 };
 
 } // namespace Kavmelo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frm_input_psk.h"
 
+#include "forms/logical_order.h"
 #include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
@@ -57,12 +58,16 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     useWindowFont(*this);
 
     addLabels();
-    m_txtSdr = addField(&VerseForm::txtSdr, "txtSdr", 3840);
-    m_txtPsk = addField(&VerseForm::txtPsk, "txtPsk", 1200);
+    m_txtSdr = addField(VerseForm::Field::txtSdr, "txtSdr", 3840);
+    m_txtPsk = addField(VerseForm::Field::txtPsk, "txtPsk", 1200);
     addButtons();
     addVerseText();
     addResultsToTabOrder();
     m_notice = new SpokenNotice(this);
+    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
+        connect(label(result), &ReadingOrderLabel::referenceCopied, this,
+                [this](const QString &text) { m_notice->say(copiedNotice(text)); });
+    }
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -111,8 +116,9 @@ void FrmInputPsk::addLabels()
     m_labels.back().second->setFrameStyle(QFrame::Box | QFrame::Plain);
 }
 
-QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *name, int left)
+QLineEdit *FrmInputPsk::addField(VerseForm::Field shown, const char *name, int left)
 {
+    FormControl VerseForm::*control = shown == VerseForm::Field::txtSdr ? &VerseForm::txtSdr : &VerseForm::txtPsk;
     auto *field = new VerseField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(twipsRect(*this, left, 840, 1215, 495));
@@ -120,8 +126,11 @@ QLineEdit *FrmInputPsk::addField(FormControl VerseForm::*control, const char *na
     field->setAlignment(Qt::AlignHCenter | Qt::AlignAbsolute);
     field->setLayoutDirection(Qt::LeftToRight);
     // Nothing is read while the user types; the Do button reads the texts.
+    // What the window writes itself is no edit of the user's.
     connect(field, &QLineEdit::textChanged, this,
             [this, control](const QString &text) { (m_form.*control).text = text; });
+    connect(field, &QLineEdit::textEdited, this, [this, shown](const QString &text) { txtEdited(shown, text); });
+    connect(field, &QLineEdit::returnPressed, this, [this, shown] { txtReturnPressed(shown); });
     return field;
 }
 
@@ -148,8 +157,8 @@ void FrmInputPsk::addButtons()
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(twipsRect(*this, b.left, b.top, b.width, b.height));
         fitCaption(*button);
-        // Enter presses the focused button, as Space does; in the fields it
-        // presses nothing, as no button is the default.
+        // Enter presses the focused button, as Space does; in the fields the
+        // window decides what it does, as no button is the default.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
         setTabOrder(previous, button);
@@ -218,6 +227,27 @@ void FrmInputPsk::windowActivated()
     mirror();
 }
 
+void FrmInputPsk::txtEdited(VerseForm::Field field, const QString &text)
+{
+    const bool wasPrevious = m_form.previousResult;
+    editField(m_form, field, text);
+    if (m_form.previousResult != wasPrevious)
+        mirror();
+}
+
+// Enter on Do's behalf leaves the focus on Do, as a press of Do does: the
+// result is spoken there, and Tab goes on to it.
+void FrmInputPsk::txtReturnPressed(VerseForm::Field field)
+{
+    if (enterInField(m_form, field) == EnterInField::MoveToVerse) {
+        m_txtPsk->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    auto *cmdDo = findChild<QPushButton *>(u"cmdDo"_s);
+    cmdDo->setFocus(Qt::OtherFocusReason);
+    cmdDo->click();
+}
+
 void FrmInputPsk::cmdDoClicked()
 {
     const bool found = pressDo(m_form, m_state, m_messages).has_value();
@@ -272,6 +302,7 @@ void FrmInputPsk::mirror()
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
         label(result)->setAccessibleName(resultName(m_form, result));
+    setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});
     m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form));
@@ -297,14 +328,10 @@ void FrmInputPsk::mirror()
 void FrmInputPsk::offerReferences()
 {
     // The position found, whole, from any of the three labels that show it.
-    QList<ReferenceCopy> copies;
-    QString toolTip;
-    if (m_form.references) {
-        for (const ReferenceCopy &copy : referenceCopies(*m_form.references))
-            copies += copy;
+    QList<ReferenceCopy> copies = resultCopies(m_form);
+    if (!copies.isEmpty())
         copies += verseCopy(m_form);
-        toolTip = referencesToolTip(*m_form.references);
-    }
+    const QString toolTip = resultToolTip(m_form);
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         label(control)->setCopies(copies);
         label(control)->setToolTip(toolTip);
@@ -318,10 +345,10 @@ void FrmInputPsk::nameFieldsByPrompts()
     ReadingOrderLabel *versePrompt = label(m_form.lblInPsk.visible ? &VerseForm::lblInPsk : &VerseForm::lblInPrkOrSdr);
     label(&VerseForm::lblInPsk)->setBuddy(m_form.lblInPsk.visible ? m_txtPsk : nullptr);
     label(&VerseForm::lblInPrkOrSdr)->setBuddy(m_form.txtSdr.visible ? m_txtSdr : m_txtPsk);
-    // Named by the stored prompts: a field would take its label's displayed
-    // text, direction mark included.
-    m_txtSdr->setAccessibleName(m_form.lblInPrkOrSdr.text);
-    m_txtPsk->setAccessibleName(versePrompt->storedText());
+    // Named by the prompts as they are read: a field would take its label's
+    // displayed text, direction mark included.
+    m_txtSdr->setAccessibleName(logicalOrder(m_form.lblInPrkOrSdr.text));
+    m_txtPsk->setAccessibleName(logicalOrder(versePrompt->storedText()));
 }
 
 } // namespace Kavmelo

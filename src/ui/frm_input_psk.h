@@ -35,7 +35,7 @@ protected:
 
 private:
     void addLabels();
-    QLineEdit *addField(FormControl VerseForm::*control, const char *name, int left);
+    QLineEdit *addField(VerseForm::Field shown, const char *name, int left);
     void addButtons();
     void addResultsToTabOrder();
     void addVerseText();
@@ -44,6 +44,8 @@ private:
     void offerReferences();
     void followFocus(QWindow *now);
     void windowActivated();
+    void txtEdited(VerseForm::Field field, const QString &text);
+    void txtReturnPressed(VerseForm::Field field);
     void cmdDoClicked();
     void cmdReDoClicked();
     void cmdBackClicked();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qt_message_boxes.h"
 
+#include "forms/logical_order.h"
 #include "ui/fonts.h"
 #include "ui/reading_order.h"
 #include "ui/window_placement.h"
@@ -40,11 +41,11 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
     // Hebrew captions.
     for (QAbstractButton *button : box->buttons())
         button->setIcon(QIcon());
-    // The box and its text would be named by the displayed text, mark
-    // included.
-    box->setAccessibleDescription(text);
+    // The text would be named by its displayed form, mark included, and the
+    // question in the order of the screen. The box itself is named by its
+    // title alone: a screen reader reads its text once, from the label.
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
-        label->setAccessibleName(text);
+        label->setAccessibleName(direction == Qt::LeftToRight ? logicalOrder(text) : text);
     return box;
 }
 

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reading_order_label.h"
 
+#include "forms/logical_order.h"
 #include "ui/reading_order.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QWindow>
 
 namespace Kavmelo {
 
@@ -33,8 +37,9 @@ void ReadingOrderLabel::setStoredText(const QString &text)
 {
     m_stored = text;
     setText(withReadingOrder(text, m_readingOrder));
-    // The label would name itself by the displayed text, marks included.
-    setAccessibleName(text);
+    // The label would name itself by the displayed text, marks included, and
+    // a text laid out left to right in the order of the screen.
+    setAccessibleName(readAs(text));
     if (isSelectable())
         setFocusPolicy(text.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
     fitToText();
@@ -64,19 +69,25 @@ void ReadingOrderLabel::fitToText()
     setGeometry(QRect(QPoint(left, m_box.top()), size));
 }
 
+QString ReadingOrderLabel::readAs(const QString &text) const
+{
+    return m_readingOrder == Qt::LeftToRight ? logicalOrder(text) : text;
+}
+
 void ReadingOrderLabel::copySelection() const
 {
     if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(withoutReadingOrder(selectedText()));
+        QGuiApplication::clipboard()->setText(readAs(withoutReadingOrder(selectedText())));
 }
 
 // The label's own text control has put the displayed selection, marks
-// included, into the primary selection; it is replaced by the stored text.
+// included, into the primary selection; it is replaced by the stored text,
+// as it is read.
 void ReadingOrderLabel::offerSelection() const
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (hasSelectedText() && clipboard->supportsSelection())
-        clipboard->setText(withoutReadingOrder(selectedText()), QClipboard::Selection);
+        clipboard->setText(readAs(withoutReadingOrder(selectedText())), QClipboard::Selection);
 }
 
 void ReadingOrderLabel::changeEvent(QEvent *event)
@@ -131,7 +142,12 @@ void ReadingOrderLabel::contextMenuEvent(QContextMenuEvent *event)
         QLabel::contextMenuEvent(event);
         return;
     }
-    openMenu(event->globalPos());
+    // The Menu key comes as a context menu event before its key press, at the
+    // mouse pointer wherever that is: it opens the menu of the keyboard.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openMenu(std::nullopt);
+    else
+        openMenu(event->globalPos());
 }
 
 void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
@@ -142,28 +158,61 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     // A Hebrew menu, laid out right to left whatever the label's reading
     // order.
     menu.setLayoutDirection(Qt::RightToLeft);
-    QAction *copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
-                                   &ReadingOrderLabel::copySelection);
-    copy->setEnabled(hasSelectedText());
-    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
-        setSelection(0, int(text().size()));
-        offerSelection();
-    });
-    if (!m_copies.isEmpty())
-        menu.addSeparator();
+    // The entries that copy a whole text come first: they are what the menu
+    // is opened for from the keyboard, which selects nothing.
+    std::optional<QString> copied;
     for (const ReferenceCopy &reference : std::as_const(m_copies)) {
         // The caption names the entry for a screen reader as it is, without
-        // an accelerator.
-        menu.addAction(reference.caption, this, [text = reference.text] {
+        // an accelerator, and the description says what it copies.
+        QAction *entry = menu.addAction(reference.caption, this, [&copied, text = reference.text] {
             QClipboard *clipboard = QGuiApplication::clipboard();
             clipboard->setText(text);
             if (clipboard->supportsSelection())
                 clipboard->setText(text, QClipboard::Selection);
+            copied = text;
         });
+        entry->setStatusTip(reference.text);
     }
+    if (!m_copies.isEmpty())
+        menu.addSeparator();
+    // Copy only where there is a selection to copy: a disabled entry is one
+    // more stop that does nothing.
+    if (hasSelectedText()) {
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
+                       &ReadingOrderLabel::copySelection);
+    }
+    menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
+        setSelection(0, int(text().size()));
+        offerSelection();
+    });
     // From the keyboard, right to left below the label, clear of its text.
     const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
+    // The first entry is chosen once the menu has the keyboard and Qt has
+    // said where the focus is, as Down chooses it: a screen reader told of
+    // the entry before hears the menu's window appear after it, takes the
+    // window for what has the focus and stops following the menu.
+    if (!globalPos) {
+        connect(
+            qGuiApp, &QGuiApplication::focusWindowChanged, &menu,
+            [&menu](const QWindow *now) {
+                if (!now || now != menu.windowHandle() || menu.activeAction())
+                    return;
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+                QCoreApplication::sendEvent(&menu, &down);
+            },
+            Qt::QueuedConnection);
+    }
     menu.exec(globalPos.value_or(below));
+    // The label kept the focus while the menu was open, and Qt does not say
+    // that it has it again; a screen reader that heard the window come back
+    // would not speak the label.
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    // Said once the menu is gone and the focus is back on the label.
+    if (copied)
+        emit referenceCopied(*copied);
 }
 
 } // namespace Kavmelo

@@ -13,7 +13,8 @@ namespace Kavmelo {
 // A label of the program's windows: it shows its stored text in the control's
 // reading order and either keeps the box it was drawn with or sizes itself to
 // its text, growing away from the neighbour that its text belongs to. Its
-// accessible name is the stored text.
+// accessible name is the stored text as it is read, from right to left
+// where the label lays it out left to right.
 class ReadingOrderLabel : public QLabel
 {
     Q_OBJECT
@@ -34,11 +35,16 @@ public:
     // text alone.
     void makeSelectable();
 
-    // Entries of its menu, after Copy and Select All, that each copy a whole
-    // text, to the clipboard and to the primary selection; none while the
-    // list is empty. The menu also opens from the keyboard, with the Menu
-    // key and Shift+F10, where the label has the focus.
+    // Entries of its menu, before Copy (where text is selected) and Select
+    // All, that each copy a whole text, to the clipboard and to the primary
+    // selection, and are described by it; none while the list is empty. The
+    // menu also opens from the keyboard, with the Menu key and Shift+F10,
+    // where the label has the focus, its first entry chosen.
     void setCopies(const QList<ReferenceCopy> &copies);
+
+signals:
+    // An entry of the menu copied `text`.
+    void referenceCopied(const QString &text);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -49,6 +55,8 @@ protected:
 
 private:
     void fitToText();
+    // A text of the label as it is read and copied.
+    QString readAs(const QString &text) const;
     void copySelection() const;
     void offerSelection() const;
     // At the pointer, or from the keyboard without a place.

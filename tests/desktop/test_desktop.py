@@ -261,23 +261,26 @@ class OnTheDesktop(unittest.TestCase):
         D.wait_for(lambda: p.result()[1], "a result")
         p.wait_focus("push button", K.DO)
 
-    # -- 6. Enter presses the focused button, not the fields ---------------------
+    # -- 6. Enter presses the focused button, and Do from the verse field ----------
 
-    def test_enter_presses_focused_button_only(self):
+    def test_enter_presses_focused_button_and_do_from_the_verse(self):
         p = self.p
         self.continue_with(K.SDR_TO_PRK, "בראשית")
         p.wait_field_focus("txtSdr")
         p.type_into("txtSdr", "2")
         p.press_key("Tab")
         p.type_into("txtPsk", "1")
-        p.press_key("Return")
         p.press_key("Escape")
         p.type_into("txtPsk", "0")
         self.assertEqual(p.result(), ("", "", ""))
         self.assert_only(K.VERSES)
-        p.tab_to("push button", K.DO)
+        # Enter in the verse field presses Do, and the focus goes to Do.
         p.press_key("Return")
         D.wait_for(lambda: p.result() == (GENESIS, "בפרק 2", "בפסוק 13"), lambda: f"the result, not {p.result()}")
+        p.wait_focus("push button", K.DO)
+        p.tab_to("push button", K.REDO)
+        p.press_key("Return")
+        D.wait_for(lambda: p.result() == ("", "", ""), lambda: f"no result, not {p.result()}")
 
     # -- 8. centred frames ---------------------------------------------------------
 

@@ -104,7 +104,8 @@ class Look(unittest.TestCase):
         p.click(p.option("בראשית"))
         p.click(p.button(K.BOOK_CHOICE, K.CONTINUE))
         p.verses()
-        for field, prompt in (("txtSdr", "  : הזן את מספר הסדר  "), ("txtPsk", ":  פסוק")):
+        # The prompts as they are read, from right to left.
+        for field, prompt in (("txtSdr", "הזן את מספר הסדר:"), ("txtPsk", "פסוק:")):
             with self.subTest(field=field):
                 node = p.verse_field(field)
                 self.assertEqual(D.fresh(node).name, prompt)
@@ -146,7 +147,7 @@ class Look(unittest.TestCase):
     def test_primary_selection_is_the_stored_text(self):
         p = self.start()
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
-        for name, accessible_name, stored in (("lblOpeningPskInSeder", OPENING.replace("\n", "\r\n"), OPENING),
+        for name, accessible_name, stored in (("lblOpeningPskInSeder", OPENING, OPENING),
                                               ("lblPrkRes", "בפרק כז", "כז")):
             with self.subTest(label=name):
                 x, y, w, h = D.extents(self.label_named(p, accessible_name))
@@ -213,19 +214,22 @@ class Look(unittest.TestCase):
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
         events = self.focus_events()
         # Tab from Do reaches the book found first, then the unit, the verse.
-        for label, key, ups in (("lblBookName", "shift+F10", 4), ("lblPrkRes", "Menu", 3), ("lblPskRes", "Menu", 2)):
+        for label, key, downs in (("lblBookName", "shift+F10", 0), ("lblPrkRes", "Menu", 1), ("lblPskRes", "Menu", 2)):
             with self.subTest(label=label, key=key):
                 events.forget()
                 p.desktop.key("Tab")
                 node = events.wait("label")
                 self.assertEqual(D.extents(node), D.extents(p.verse_label_node(label)))
                 p.desktop.key(key)
-                # Up from the open menu reaches its last entry first.
-                for _ in range(ups):
-                    p.desktop.key("Up")
+                # The menu opens with its first entry chosen; Down goes on.
+                entry = events.wait("menu item")
+                for _ in range(downs):
+                    p.desktop.key("Down")
                     entry = events.wait("menu item")
-                caption = list(REFERENCES)[4 - ups]
+                caption = list(REFERENCES)[downs]
                 self.assertEqual(D.strip_marks(entry.name), caption)
+                # Described by the reference it copies.
+                self.assertEqual(D.fresh(entry).description, REFERENCES[caption])
                 p.desktop.key("Return")
                 self.wait_copied(REFERENCES[caption])
                 # The focus is back on the label.
@@ -233,7 +237,10 @@ class Look(unittest.TestCase):
                 self.assertEqual(D.extents(back), D.extents(node))
         # Escape closes the menu and gives the focus back to the label.
         p.desktop.key("shift+F10")
-        p.desktop.key("Up")
+        events.wait("menu item", list(REFERENCES)[0])
+        # The verse with its reference is the entry after the three.
+        for _ in REFERENCES:
+            p.desktop.key("Down")
         events.wait("menu item", VERSE_COPY)
         p.desktop.key("Escape")
         back = events.wait("label")

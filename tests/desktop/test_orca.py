@@ -3,7 +3,8 @@
 """A blind student's use of the program with the screen reader Orca, under
 mutter (GNOME's window manager), by keyboard alone: what Orca speaks at each
 step, read from its own transcript, against what it must speak, and after
-each step exactly one focused control.
+each step exactly one focused control; then both book lists walked by the
+arrows, Home, End and letters.
 
     test_orca.py [unittest options]
 
@@ -23,8 +24,18 @@ import screen_reader  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
-# The command-line program of the same build, which tells the day's seder.
-CLI = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(EXECUTABLE))), "cli", "kavmelo-cli")
+CLI = os.path.join(os.path.dirname(EXECUTABLE), "..", "cli", "kavmelo-cli")
+
+
+def book_names():
+    """The names of both lists, seder-books and chapter-books, in their
+    order, as kavmelo-cli lists them."""
+    rows = subprocess.run([CLI, "books"], capture_output=True, text=True, check=True).stdout.splitlines()[1:]
+    lists = {"seder-book": [], "chapter-book": []}
+    for row in rows:
+        division, _, name = row.split("\t")[:3]
+        lists[division].append(name)
+    return lists["seder-book"], lists["chapter-book"]
 
 
 class Containing:
@@ -46,14 +57,26 @@ class Containing:
         return "…".join(map(repr, self.parts))
 
 
-# What Orca says of each window and control as the focus comes to it.
+# What Orca says of each window and control as the focus comes to it, each
+# text in the order in which it is read.
 BOOK_CHOICE_FRAME = K.BOOK_CHOICE + " frame."
 VERSES_FRAME = K.VERSES + " frame."
-BOOK_LIST = ["בחר את הספר : panel.", " בראשית  ", "selected radio button"]
+BOOK_CAPTION = "בחר את הספר : panel."
+BOOK_LIST = [BOOK_CAPTION, " בראשית  ", "selected radio button", "1 מתוך 24, תורה."]
 DIRECTIONS = [" בחר מה ברצונך לעשות : panel.", K.SDR_TO_PRK + ".", "selected radio button"]
-UNIT_FIELD = "  : הזן את מספר הסדר   text."
-VERSE_FIELD = ":  פסוק text."
+UNIT_NAME = "הזן את מספר הסדר:"
+UNIT_FIELD = UNIT_NAME + " text."
+VERSE_FIELD = "פסוק: text."
 DO_BUTTON = K.DO + " push button."
+# The verse window says which book it is for as it is entered.
+ENTERED_FOR_GENESIS = [VERSES_FRAME, "ספר בראשית.", UNIT_FIELD]
+PREVIOUS = "תוצאת החיפוש הקודם: "
+DIVISIONS = {"sedarim": (24, 5, 13), "chapters": (39, 5, 26)}
+
+
+def place(book, count, torah, prophets):
+    division = "תורה" if book <= torah else "נביאים" if book <= prophets else "כתובים"
+    return f"{book} מתוך {count}, {division}."
 
 
 def follows(spoken, wanted):
@@ -75,15 +98,17 @@ class WithOrca(unittest.TestCase):
         self.addCleanup(self.reader.close)
         self.faults = []
 
-    def step(self, what, action, wanted=(), unwanted=(), in_menu=False, undo=None):
+    def step(self, what, action, wanted=(), unwanted=(), in_menu=False, undo=None, once=()):
         """Does `action`, waits until Orca has spoken `wanted` and falls
         silent, and notes a fault where it did not, where it spoke any of
-        `unwanted`, or where other than one control is focused (`in_menu`:
-        none of the windows' controls, as a popup menu has the keyboard).
+        `unwanted`, where it spoke a text of `once` other than once, or where
+        other than one control is focused (`in_menu`: none of the windows'
+        controls, as a popup menu has the keyboard).
         With `undo`, a step that Orca did not speak is undone and done once
         more before it counts as a fault: Orca, when it falls behind its
         events, drops a window's activation for the focus that follows and
         then does not read the window."""
+        self.last_step = what
         mark = self.reader.mark()
         action()
         try:
@@ -95,12 +120,16 @@ class WithOrca(unittest.TestCase):
         if undo is not None and not follows(spoken, wanted):
             undo()
             self.reader.quiet()
-            return self.step(what + ", once more", action, wanted, unwanted, in_menu)
+            return self.step(what + ", once more", action, wanted, unwanted, in_menu, once=once)
         if not follows(spoken, wanted):
             self.faults.append(f"{what}: Orca said {spoken}, not {list(wanted)}")
         for utterance in spoken:
             if any(bad in utterance for bad in unwanted):
                 self.faults.append(f"{what}: Orca also said {utterance!r}")
+        for text in once:
+            times = sum(u.count(text) for u in spoken)
+            if times != 1:
+                self.faults.append(f"{what}: Orca said {text!r} {times} times: {spoken}")
         focused = self.focused_nodes()
         if len(focused) != (0 if in_menu else 1):
             self.faults.append(f"{what}: focused {focused}")
@@ -115,12 +144,17 @@ class WithOrca(unittest.TestCase):
         return [D.describe(n) for n in D.nodes(D.fresh(self.p.app())) if n.getState().contains(pyatspi.STATE_FOCUSED)]
 
     def test_whole_use_is_spoken(self):
-        self.p = K.Kavmelo(self.d, EXECUTABLE)
-        self.addCleanup(self.p.end)
-        try:
-            self.walk(self.p)
-        except (AssertionError, D.Timeout) as stop:
-            self.faults.append(f"the walk stopped: {stop}")
+        # One desktop and one Orca for both walks, each with a program of its
+        # own: the accessibility bus is the desktop's, which a process joins
+        # once.
+        for walk in (self.walk, self.walk_lists):
+            self.p = K.Kavmelo(self.d, EXECUTABLE)
+            try:
+                walk(self.p)
+            except (AssertionError, D.Timeout) as stop:
+                self.faults.append(f"the walk stopped after {getattr(self, 'last_step', 'nothing')!r}: {stop}")
+            finally:
+                self.p.end()
         self.assertEqual(self.faults, [], "\n" + "\n".join(self.faults))
 
     def walk(self, p):
@@ -140,7 +174,7 @@ class WithOrca(unittest.TestCase):
                 p.press_key("space")
                 p.wait_active(p.verses())
 
-        self.step("Enter on a book", enter_on_book, [VERSES_FRAME, UNIT_FIELD])
+        self.step("Enter on a book", enter_on_book, ENTERED_FOR_GENESIS)
         p.type_into("txtSdr", "כד")
         self.step("Tab into the verse field", lambda: p.press_key("Tab"), [VERSE_FIELD])
         p.type_into("txtPsk", "ה")
@@ -149,8 +183,7 @@ class WithOrca(unittest.TestCase):
         self.step("Tab into the filled verse field", lambda: p.press_key("Tab"), [VERSE_FIELD, "ה selected."])
         self.step("Tab to Do", lambda: p.press_key("Tab"), [DO_BUTTON])
         # The result line with its captions, the message line and the opening
-        # of the seder, as the window shows them, and last the verse found in
-        # its consonants, which the voice reads as words.
+        # of the seder, as the window shows them.
         self.step("Enter on Do", lambda: p.press_key("Return"), [Containing(
             "notification הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק ה. גם הרעיון ...",
             ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃")])
@@ -160,26 +193,57 @@ class WithOrca(unittest.TestCase):
         self.check(p.focus_name() == ("push button", K.DO), f"the focus left Do for {p.focus_name()}")
         for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
             self.step(f"Tab to {result}", lambda: p.press_key("Tab"), [result + " label."])
-        # The result's menu copies the position found: its entries are spoken
-        # by their captions, and Escape gives the focus back to the result.
-        # The menu opens with no entry chosen, the focus still on the result.
-        self.step("Shift+F10 on the verse found", lambda: p.press_key("shift+F10"))
-        for entry in ("העתק את הפסוק עם מראה המקום", "העתק מראה מקום במספור האנגלי", "העתק מראה מקום OSIS",
-                      "העתק מראה מקום בעברית"):
-            self.step(f"Up to {entry}", lambda: p.press_key("Up"), [entry + "."], in_menu=True)
+        # The result's menu copies the position found: opened from the
+        # keyboard it says its first entry, each entry is spoken by its
+        # caption and what it copies, and Enter says what it copied.
+        self.step("Shift+F10 on the verse found", lambda: p.press_key("shift+F10"),
+                  ["העתק מראה מקום בעברית.", "בראשית כז ה."], in_menu=True)
+        self.step("Down to OSIS", lambda: p.press_key("Down"), ["העתק מראה מקום OSIS.", "Gen.27.5."], in_menu=True)
+        self.step("Down to English", lambda: p.press_key("Down"),
+                  ["העתק מראה מקום במספור האנגלי.", "Genesis 27:5."], in_menu=True)
+        self.step("Enter on the entry", lambda: p.press_key("Return"),
+                  ["בפסוק ה label.", "notification הועתק: Genesis 27:5."])
+        self.step("Shift+F10 again", lambda: p.press_key("shift+F10"), ["העתק מראה מקום בעברית."], in_menu=True)
         self.step("Escape from the menu", lambda: p.press_key("Escape"), ["בפסוק ה label."])
 
-        # On the way, after the message line, the box of the verse's text.
-        self.step("Tab round to the unit field", lambda: p.tab_to("text", "  : הזן את מספר הסדר  "), [UNIT_FIELD])
+        # An edit of a field makes the results the previous search's: so they
+        # are heard, and so their menu says what it copies. On the way round,
+        # after the message line, the box of the verse's text.
+        self.step("Tab round to the unit field", lambda: p.tab_to("text", UNIT_NAME), [UNIT_FIELD])
+        p.type_into("txtSdr", "ז")
+        p.tab_to("push button", K.DO)
+        for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
+            self.step(f"Tab to {result}, edited", lambda: p.press_key("Tab"), [PREVIOUS + result + " label."],
+                      unwanted=[f"'{result} label."])
+        self.step("the menu of the previous result by the Menu key", lambda: p.press_key("Menu"),
+                  ["העתק מראה מקום בעברית של החיפוש הקודם.", "בראשית כז ה."], in_menu=True)
+        self.step("Escape from it", lambda: p.press_key("Escape"), [PREVIOUS + "בפסוק ה label."])
+
+        # Enter in the unit field beside a filled verse field presses Do, and
+        # the focus is on Do.
+        self.step("Tab round to the unit field again", lambda: p.tab_to("text", UNIT_NAME), [UNIT_FIELD, "ז selected."])
+        self.step("Enter in the unit field", lambda: p.press_key("Return"),
+                  [DO_BUTTON, Containing("notification הפסוק המבוקש נמצא בספר בראשית, בפרק ")])
+        self.check(p.focus_name() == ("push button", K.DO), f"Enter in the unit field left the focus on "
+                                                             f"{p.focus_name()}")
+
+        p.tab_to("text", UNIT_NAME)
         p.type_into("txtSdr", "99")
         p.press_key("Tab")
         p.type_into("txtPsk", "1")
         p.tab_to("push button", K.DO)
         refusal = " בספר  בראשית    יש  43  סדרים  "
         self.step("Space on Do, refused", lambda: p.press_key("space"), ["alert Kavmelo.", refusal],
-                  unwanted=["notification"])
-        self.step("Enter on OK", lambda: p.press_key("Return"), [VERSES_FRAME, UNIT_FIELD],
-                  unwanted=["notification"])
+                  unwanted=["notification"], once=[refusal.strip()])
+        self.step("Enter on OK", lambda: p.press_key("Return"), ENTERED_FOR_GENESIS, unwanted=["notification"])
+        # Enter in the unit field beside an empty verse field goes on to the
+        # verse; Enter there presses Do.
+        p.type_into("txtSdr", "כד")
+        self.step("Enter in the unit field, no verse", lambda: p.press_key("Return"), [VERSE_FIELD],
+                  unwanted=["alert"])
+        p.type_into("txtPsk", "ה")
+        self.step("Enter in the verse field", lambda: p.press_key("Return"),
+                  [DO_BUTTON, Containing("notification הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק ה.")])
 
         def back():
             p.tab_to("push button", K.BACK)
@@ -208,11 +272,12 @@ class WithOrca(unittest.TestCase):
 
         # Ruth has no sedarim: the verse field stands alone, named by the
         # scroll's prompt.
-        scroll_field = "  : הזן את מספר הפסוק במגילה   text."
+        scroll_field = "הזן את מספר הפסוק במגילה: text."
         self.step("Tab into the book list again", lambda: p.tab_to("radio button", "בראשית"), BOOK_LIST)
-        self.step("Left, Left to Ruth", lambda: p.press_key("Left", "Left"), [" רות  ", "selected radio button"])
+        self.step("Left, Left to Ruth", lambda: p.press_key("Left", "Left"),
+                  [" רות  ", "selected radio button", "14 מתוך 24, כתובים."], unwanted=[BOOK_CAPTION])
         self.step("Enter on Ruth", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
-                  [VERSES_FRAME, scroll_field])
+                  [VERSES_FRAME, "ספר רות.", scroll_field])
         self.step("Tab to Do", lambda: p.press_key("Tab"), [DO_BUTTON])
         self.step("Shift+Tab into the verse of the scroll", lambda: p.press_key("shift+Tab"), [scroll_field])
 
@@ -221,12 +286,14 @@ class WithOrca(unittest.TestCase):
             p.press_key("space")
             p.wait_active(p.window(K.QUESTION_TITLE))
 
-        self.step("the exit question", exit_question,
-                  ["alert  Kavmelo.", Containing(K.QUESTION), K.YES + " push button."])
+        question = "האם אתה בטוח שברצונך לצאת מהתוכנית?"
+        self.step("the exit question", exit_question, ["alert  Kavmelo.", question, K.YES + " push button."],
+                  once=["האם אתה בטוח"])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
-        self.step("back", back, [BOOK_CHOICE_FRAME])
+        self.step("back", back, [BOOK_CHOICE_FRAME, *BOOK_LIST])
         self.walk_days_seder(p)
+
 
     def walk_days_seder(self, p):
         """The menu entry for the day's Tanakh Yomi seder, reached by Alt and
@@ -255,6 +322,44 @@ class WithOrca(unittest.TestCase):
                                        ", עד ")])
         self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
         self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
+
+
+    def walk_list(self, p, names, division, key, books):
+        """Presses `key` once for each of `books`, each of which must be
+        spoken with its place, without the list's caption."""
+        for book in books:
+            self.step(f"{key} to {names[book - 1]}", lambda: p.press_key(key),
+                      [Containing(names[book - 1]), "selected radio button", place(book, *division)],
+                      unwanted=[BOOK_CAPTION])
+
+    def walk_lists(self, p):
+        """Both book lists by keyboard alone."""
+        sedarim, chapters = book_names()
+        self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME, *BOOK_LIST])
+        # Down through the whole list, in its order, and round to its first
+        # book; Up back the same way.
+        self.walk_list(p, sedarim, DIVISIONS["sedarim"], "Down", [*range(2, 25), 1])
+        self.walk_list(p, sedarim, DIVISIONS["sedarim"], "Up", [*range(24, 0, -1)])
+        self.walk_list(p, sedarim, DIVISIONS["sedarim"], "End", [24])
+        self.walk_list(p, sedarim, DIVISIONS["sedarim"], "Home", [1])
+        # Letters: the next book that begins with them.
+        for typed, book in (("ש", 2), ("מוא", 8)):
+            self.step(f"typing {typed}", lambda: self.d.type(typed),
+                      [Containing(sedarim[book - 1]), "selected radio button", place(book, *DIVISIONS["sedarim"])])
+        # Entering the list by Tab says its caption once.
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        self.step("Tab into the list", lambda: p.press_key("Tab"), [BOOK_CAPTION, Containing(sedarim[7])],
+                  once=["בחר את הספר"])
+        # The chapter-books, Down through all 39.
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        p.press_key("Right")
+        p.wait_focus("radio button", K.PRK_TO_SDR)
+        self.step("Tab into the chapter-books", lambda: p.press_key("Tab"),
+                  [BOOK_CAPTION, Containing(chapters[0]), "selected radio button", "1 מתוך 39, תורה."])
+        self.walk_list(p, chapters, DIVISIONS["chapters"], "Down", [*range(2, 40), 1])
+        self.step("typing שמואל ב", lambda: self.d.type("שמואל ב"),
+                  [Containing(chapters[8]), "selected radio button", place(9, *DIVISIONS["chapters"])])
+        self.walk_list(p, chapters, DIVISIONS["chapters"], "End", [39])
 
 
 if __name__ == "__main__":

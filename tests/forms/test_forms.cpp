@@ -8,6 +8,8 @@
 #include "data/verse_counts.h"
 #include "forms/about_texts.h"
 #include "forms/book_choice_form.h"
+#include "forms/book_list_keys.h"
+#include "forms/logical_order.h"
 #include "forms/result_references.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
@@ -85,6 +87,16 @@ private slots:
     void switchingDirectionChoosesGenesis();
     void continueRecordsTheBook();
     void aboutTexts();
+    void bookListKeys_data();
+    void bookListKeys();
+    void bookPlaces_data();
+    void bookPlaces();
+    void logicalOrderOfLeftToRightTexts_data();
+    void logicalOrderOfLeftToRightTexts();
+    void editedFieldMakesThePreviousResult();
+    void enterInAField_data();
+    void enterInAField();
+    void verseWindowNamesItsBook();
 };
 
 void FormsTest::activation_data()
@@ -701,6 +713,196 @@ void FormsTest::aboutTexts()
     const AboutTexts empty = aboutBoxTexts({});
     QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "_s);
     QCOMPARE(empty.lblDisclaimer, u"\r\n"_s);
+}
+
+// Keys pressed on a book option, each with the time it came at: the book
+// each reaches, 0 where the option handles the key itself.
+void FormsTest::bookListKeys_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QList<int>>("keys"); // Qt::Key_unknown for a letter of `letters`
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QList<int>>("times");
+    QTest::addColumn<QList<int>>("reached");
+    const auto sdr = Direction::ModeSdrToPrk;
+    const auto prk = Direction::ModePrkToSdr;
+    const int l = Qt::Key_unknown;
+    QTest::newRow("Down, Up") << sdr << 5 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QString()
+                              << QList<int>{0, 0, 0} << QList<int>{6, 7, 6};
+    QTest::newRow("round the ends") << prk << 39 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << QString()
+                                    << QList<int>{0, 0, 0} << QList<int>{1, 39, 38};
+    QTest::newRow("Home, End") << sdr << 7 << QList<int>{Qt::Key_Home, Qt::Key_End} << QString() << QList<int>{0, 0}
+                               << QList<int>{1, 24};
+    QTest::newRow("Left, Right, Space, Enter, Tab stay with the option")
+        << sdr << 7 << QList<int>{Qt::Key_Left, Qt::Key_Right, l, Qt::Key_Return, Qt::Key_Tab} << u" "_s
+        << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
+    // One letter: the next book that begins with it, round the list.
+    QTest::newRow("one letter") << prk << 1 << QList<int>{l} << u"י"_s << QList<int>{0} << QList<int>{6};
+    QTest::newRow("the same letter again")
+        << prk << 37 << QList<int>{l, l, l} << u"דדד"_s << QList<int>{0, 100, 200} << QList<int>{38, 39, 5};
+    // Letters close together name one book, the current one included.
+    QTest::newRow("a name") << sdr << 1 << QList<int>{l, l, l, l} << u"שמוא"_s << QList<int>{0, 300, 600, 900}
+                            << QList<int>{2, 2, 2, 8};
+    // A pause starts a new search.
+    QTest::newRow("after a pause") << sdr << 1 << QList<int>{l, l} << u"שמ"_s << QList<int>{0, 5000}
+                                   << QList<int>{2, 9};
+    // Typed as a student types it: the plain letter for the final one, a
+    // blank inside a name, no geresh.
+    QTest::newRow("a final letter typed plain") << prk << 1 << QList<int>{l, l, l, l, l} << u"מלכימ"_s
+                                                << QList<int>{0, 10, 20, 30, 40} << QList<int>{10, 10, 10, 10, 10};
+    QTest::newRow("a blank and a letter") << prk << 1 << QList<int>{l, l, l, l, l, l, l} << u"שמואל ב"_s
+                                          << QList<int>{0, 10, 20, 30, 40, 50, 60} << QList<int>{2, 2, 2, 8, 8, 8, 9};
+    QTest::newRow("no book begins so") << sdr << 3 << QList<int>{l, l} << u"בצ"_s << QList<int>{0, 10}
+                                       << QList<int>{4, 4};
+    QTest::newRow("the list of chapter-books")
+        << prk << 1 << QList<int>{l, l} << u"אי"_s << QList<int>{0, 10} << QList<int>{29, 29};
+    QTest::newRow("a letter of that list alone")
+        << prk << 1 << QList<int>{l, l} << u"נח"_s << QList<int>{0, 10} << QList<int>{21, 21};
+}
+
+void FormsTest::bookListKeys()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, letters);
+    QFETCH(QList<int>, times);
+    QFETCH(QList<int>, reached);
+    LetterSearch search;
+    QList<int> found;
+    qsizetype letter = 0;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString text = keys[i] == Qt::Key_unknown ? QString(letters[letter++])
+            : keys[i] == Qt::Key_Return                 ? u"\r"_s
+            : keys[i] == Qt::Key_Tab                    ? u"\t"_s
+                                                        : QString();
+        const std::optional<int> to = bookForKey(search, mode, book, keys[i], {}, text, times[i] + 10000);
+        found << to.value_or(0);
+        book = to.value_or(book);
+    }
+    QCOMPARE(found, reached);
+    // With Control or Alt the key is the window's.
+    QCOMPARE(bookForKey(search, mode, 1, Qt::Key_Down, Qt::AltModifier, {}, 0), std::nullopt);
+    QCOMPARE(bookForKey(search, mode, 1, Qt::Key_unknown, Qt::ControlModifier, u"ש"_s, 0), std::nullopt);
+}
+
+void FormsTest::bookPlaces_data()
+{
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("Genesis") << Direction::ModePrkToSdr << 1 << u"1 מתוך 39, תורה"_s;
+    QTest::newRow("Deuteronomy") << Direction::ModeSdrToPrk << 5 << u"5 מתוך 24, תורה"_s;
+    QTest::newRow("Joshua") << Direction::ModePrkToSdr << 6 << u"6 מתוך 39, נביאים"_s;
+    QTest::newRow("Malachi") << Direction::ModePrkToSdr << 26 << u"26 מתוך 39, נביאים"_s;
+    QTest::newRow("Psalms") << Direction::ModePrkToSdr << 27 << u"27 מתוך 39, כתובים"_s;
+    QTest::newRow("the Twelve") << Direction::ModeSdrToPrk << 13 << u"13 מתוך 24, נביאים"_s;
+    QTest::newRow("Ruth") << Direction::ModeSdrToPrk << 14 << u"14 מתוך 24, כתובים"_s;
+    QTest::newRow("Chronicles") << Direction::ModeSdrToPrk << 24 << u"24 מתוך 24, כתובים"_s;
+}
+
+void FormsTest::bookPlaces()
+{
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, place);
+    QCOMPARE(bookPlace(mode, book), place);
+}
+
+// The texts that the windows lay out left to right, as they are read.
+void FormsTest::logicalOrderOfLeftToRightTexts_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a prompt") << u"  : הזן את מספר הסדר  "_s << u"הזן את מספר הסדר:"_s;
+    QTest::newRow("a caption") << u":  הפסוק המבוקש נמצא בספר "_s << u"הפסוק המבוקש נמצא בספר:"_s;
+    QTest::newRow("the exit question") << u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s
+                                       << u"האם אתה בטוח שברצונך לצאת מהתוכנית?"_s;
+    QTest::newRow("an address and its caption") << u"kavmelo@example.org     :לקבלת עדכוני התוכנה ולהארות "_s
+                                                << u"לקבלת עדכוני התוכנה ולהארות: kavmelo@example.org"_s;
+    QTest::newRow("a version") << u"גירסה  1.1.0"_s << u"גירסה 1.1.0"_s;
+    QTest::newRow("lines of an opening") << u"סדר ז  בתהלים פותח\r\nכי -נפשו\r\n.בחייו יברך"_s
+                                         << u"סדר ז בתהלים פותח\nכי -נפשו\nבחייו יברך."_s;
+    QTest::newRow("Latin alone") << u"Copyright (C) 2026 The Kavmelo developers"_s
+                                 << u"Copyright (C) 2026 The Kavmelo developers"_s;
+    QTest::newRow("brackets turned") << u"(אב) :"_s << u": (אב)"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void FormsTest::logicalOrderOfLeftToRightTexts()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QCOMPARE(logicalOrder(stored), read);
+}
+
+// From the user's first edit of a field after a result until the next Do,
+// the results, their names and what they copy are the previous search's.
+void FormsTest::editedFieldMakesThePreviousResult()
+{
+    VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
+    editField(w.form, VerseForm::Field::txtSdr, u"כ"_s);
+    QVERIFY(!w.form.previousResult);
+    press(w, u"כד"_s, u"5"_s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"בפרק כז"_s);
+    QCOMPARE(resultCopies(w.form).front().caption, u"העתק מראה מקום בעברית"_s);
+    editField(w.form, VerseForm::Field::txtPsk, u"6"_s);
+    QCOMPARE(w.form.txtPsk.text, u"6"_s);
+    QCOMPARE(w.form.lblPrkRes.text, u"כז"_s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"תוצאת החיפוש הקודם: בפרק כז"_s);
+    QCOMPARE(resultNamed(w.form, QString()), QString());
+    const QList<ReferenceCopy> copies = resultCopies(w.form);
+    QCOMPARE(copies.size(), 3);
+    QCOMPARE(copies.back(), (ReferenceCopy{u"העתק מראה מקום במספור האנגלי של החיפוש הקודם"_s, u"Genesis 27:5"_s}));
+    QCOMPARE(resultToolTip(w.form), u"תוצאת החיפוש הקודם:\nבראשית כז 5\nGen.27.5\nGenesis 27:5"_s);
+    // The verse's text, shown still, is the previous search's too.
+    QVERIFY(spokenVerseText(w.form).startsWith(u"תוצאת החיפוש הקודם: ורבקה"_s));
+    QCOMPARE(verseCopy(w.form).caption, u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"_s);
+    press(w, u"כד"_s, u"6"_s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPskRes), u"בפסוק 6"_s);
+    editField(w.form, VerseForm::Field::txtPsk, u"7"_s);
+    reDo(w.form, w.state);
+    QVERIFY(!w.form.previousResult);
+    QVERIFY(resultCopies(w.form).isEmpty());
+    QCOMPARE(resultToolTip(w.form), QString());
+    QCOMPARE(copiedNotice(u"Gen.27.5"_s), u"הועתק: Gen.27.5"_s);
+}
+
+void FormsTest::enterInAField_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<VerseForm::Field>("field");
+    QTest::addColumn<EnterInField>("done");
+    QTest::newRow("the verse field") << 1 << u"5"_s << VerseForm::Field::txtPsk << EnterInField::PressDo;
+    QTest::newRow("the empty verse field") << 1 << QString() << VerseForm::Field::txtPsk << EnterInField::PressDo;
+    QTest::newRow("the unit, a verse typed") << 1 << u"5"_s << VerseForm::Field::txtSdr << EnterInField::PressDo;
+    QTest::newRow("the unit, no verse") << 1 << QString() << VerseForm::Field::txtSdr << EnterInField::MoveToVerse;
+    QTest::newRow("the verse of Ruth") << int(SdrRuth) << QString() << VerseForm::Field::txtPsk
+                                       << EnterInField::PressDo;
+}
+
+void FormsTest::enterInAField()
+{
+    QFETCH(int, book);
+    QFETCH(QString, verse);
+    QFETCH(VerseForm::Field, field);
+    QFETCH(EnterInField, done);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, book);
+    w.form.txtPsk.text = verse;
+    QCOMPARE(enterInField(w.form, field), done);
+}
+
+// The window's description names the book it is for, which its title
+// does not.
+void FormsTest::verseWindowNamesItsBook()
+{
+    QCOMPARE(verseWindowDescription(activated(Direction::ModeSdrToPrk, 20).form), u"ספר קינות (איכה)"_s);
+    VerseWindow w = activated(Direction::ModePrkToSdr, 9);
+    QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"_s);
+    back(w.form);
+    QCOMPARE(verseWindowDescription(w.form), QString());
 }
 
 QTEST_GUILESS_MAIN(FormsTest)

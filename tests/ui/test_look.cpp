@@ -5,6 +5,7 @@
 #include "annotations/notes.h"
 #include "annotations/seder_openings.h"
 #include "data/verse_text.h"
+#include "forms/logical_order.h"
 #include "forms/tanakh_yomi_form.h"
 #include "text_fit.h"
 #include "ui/application.h"
@@ -22,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -50,6 +54,8 @@ private slots:
     void fieldsAreNamedAndLabelledByTheirPrompts_data();
     void fieldsAreNamedAndLabelledByTheirPrompts();
     void noAccessibleTextCarriesAMark();
+    void eachTextIsReadOnceInReadingOrder();
+    void bookOptionsSayTheirPlaceOnce();
     void tabReachesTheResultsAfterDo();
     void windowsAndListsReadAsTheyAre_data();
     void windowsAndListsReadAsTheyAre();
@@ -451,7 +457,7 @@ void LookTest::fieldsAreNamedAndLabelledByTheirPrompts()
     Program program;
     QWidget *verses = continueWith(program, mode, book);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QLineEdit>(verses, field));
-    QCOMPARE(accessible->text(QAccessible::Name), shown(verses, prompt));
+    QCOMPARE(accessible->text(QAccessible::Name), logicalOrder(shown(verses, prompt)));
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object()->objectName(), prompt);
@@ -481,6 +487,64 @@ void LookTest::noAccessibleTextCarriesAMark()
         }
     });
     QVERIFY2(marked.isEmpty(), qPrintable(marked.join(u'\n')));
+}
+
+// No node says its name again as its description, and no line of a name or
+// description starts with the punctuation that ends it when read: what a
+// left-to-right control shows at its left is read last.
+void LookTest::eachTextIsReadOnceInReadingOrder()
+{
+    static const QRegularExpression punctuationFirst(u"(^|\n)\\s*[:?.!,]"_s);
+    QStringList faults;
+    visitScenes([&](const QString &scene, QWidget &window) {
+        QList<QAccessibleInterface *> nodes{QAccessible::queryAccessibleInterface(&window)};
+        for (qsizetype at = 0; at < nodes.size(); ++at) {
+            for (int i = 0; i < nodes[at]->childCount(); ++i)
+                nodes << nodes[at]->child(i);
+        }
+        QSet<QString> names;
+        for (QAccessibleInterface *node : std::as_const(nodes))
+            names << node->text(QAccessible::Name).simplified();
+        for (QAccessibleInterface *node : std::as_const(nodes)) {
+            const QString where = scene + u": "_s + (node->object() ? node->object()->objectName() : QString());
+            const QString description = node->text(QAccessible::Description);
+            // A message box described by its text says it twice.
+            if (!description.isEmpty() && names.contains(description.simplified()))
+                faults << where + u" twice: "_s + description;
+            for (const QString &text : {node->text(QAccessible::Name), description}) {
+                if (text.contains(punctuationFirst))
+                    faults << where + u" out of order: "_s + text;
+            }
+        }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// Each book option is named by its book and described by its place in the
+// list, and not labelled by the frame, whose caption a screen reader says
+// once on entering the list.
+void LookTest::bookOptionsSayTheirPlaceOnce()
+{
+    Program program;
+    press(&program.start, u"optPrkToSdr"_s);
+    for (const auto &[name, place] : {std::pair{u"optS_Books14"_s, u"14 מתוך 24, כתובים"_s},
+                                      std::pair{u"optP_Books26"_s, u"26 מתוך 39, נביאים"_s}}) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control<QWidget>(&program.start, name));
+        QCOMPARE(node->role(), QAccessible::RadioButton);
+        QCOMPARE(node->text(QAccessible::Name), control<QRadioButton>(&program.start, name)->text());
+        QCOMPARE(node->text(QAccessible::Description), place);
+        QVERIFY(node->relations(QAccessible::Label).isEmpty());
+        QVERIFY(node->state().checkable);
+    }
+    QAccessibleInterface *chosen =
+        QAccessible::queryAccessibleInterface(control<QWidget>(&program.start, u"optP_Books1"_s));
+    QVERIFY(chosen->state().checked);
+    chosen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleInterface *other =
+        QAccessible::queryAccessibleInterface(control<QWidget>(&program.start, u"optP_Books2"_s));
+    other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(other->state().checked);
+    QVERIFY(!chosen->state().checked);
 }
 
 void LookTest::tabReachesTheResultsAfterDo()
@@ -516,7 +580,10 @@ void LookTest::tabReachesTheResultsAfterDo()
     // Each result with its caption; its text, which is copied, the bare value.
     QCOMPARE(names.mid(0, 3), (QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}));
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
-    QCOMPARE(names.mid(3, 2), (QStringList{shown(verses, u"lblOpeningPskInSeder"_s), shown(verses, u"lblMsg"_s)}));
+    // The opening box lays its lines out left to right; it is read from
+    // right to left.
+    QCOMPARE(names.mid(3, 2),
+             (QStringList{logicalOrder(shown(verses, u"lblOpeningPskInSeder"_s)), shown(verses, u"lblMsg"_s)}));
     // The verse by its consonants, which the speech synthesiser reads; its
     // text is the form shown.
     const QString consonants = u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;

@@ -7,7 +7,10 @@
 #include "ui/frm_about.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMenu>
@@ -56,13 +59,17 @@ private slots:
     void copyHoldsStoredText();
     void resultLabelsOfferTheReferences_data();
     void resultLabelsOfferTheReferences();
+    void editedFieldMarksTheResultsAsPrevious();
     void verseWindowTabOrder();
     void verseTextBoxShowsTheVerseFound();
     void closingAboutBoxAsksNothing_data();
     void closingAboutBoxAsksNothing();
     void tabReachesBothBookLists_data();
     void tabReachesBothBookLists();
-    void enterPressesFocusedButtonOnly();
+    void enterInTheVerseWindow_data();
+    void enterInTheVerseWindow();
+    void bookListsByKeyboard_data();
+    void bookListsByKeyboard();
     void enterOnABookContinues_data();
     void enterOnABookContinues();
     void tabIntoAFilledFieldSelectsIt_data();
@@ -433,7 +440,7 @@ void WindowsTest::copyHoldsStoredText()
 void WindowsTest::resultLabelsOfferTheReferences_data()
 {
     QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: the context menu event of the Menu key
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("entry"); // -1: Escape
     QTest::addColumn<QString>("copied");
@@ -446,13 +453,19 @@ void WindowsTest::resultLabelsOfferTheReferences_data()
     QTest::newRow("chapter by the Menu key, the verse itself")
         << u"lblPrkRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 3
         << verseText(verseLine(1, 27, 5), TextForm::Full) + u" (בראשית כז 5)"_s;
+    // Under X the Menu key comes as a context menu event at the mouse pointer.
+    QTest::newRow("chapter by the Menu key of X, in English")
+        << u"lblPrkRes"_s << 0 << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
     QTest::newRow("verse by Shift+F10, closed by Escape")
         << u"lblPskRes"_s << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << -1 << QString();
 }
 
 // Each result label opens, from the keyboard, a menu that copies the
-// position found whole, and shows the same three references as its tooltip;
-// after another search in the book it offers only Copy and Select All.
+// position found whole, its first entry chosen and each entry described by
+// what it copies, says what it copied, and shows the same three references
+// as its tooltip; once a field is edited, the entries and the tooltip say
+// that they are the previous search's; after another search in the book it
+// offers only Select All.
 void WindowsTest::resultLabelsOfferTheReferences()
 {
     QFETCH(QString, label);
@@ -469,47 +482,113 @@ void WindowsTest::resultLabelsOfferTheReferences()
 
     const QStringList references{u"העתק מראה מקום בעברית"_s, u"העתק מראה מקום OSIS"_s,
                                  u"העתק מראה מקום במספור האנגלי"_s, u"העתק את הפסוק עם מראה המקום"_s};
-    // The captions of the entries after Copy and Select All, read while the
-    // menu is open; "left to right" where it was laid out so.
+    const QString selectAll = QCoreApplication::translate("QWidgetTextControl", "Select All");
+    // The captions of the entries, read while the menu is open; "left to
+    // right" where it was laid out so, "chosen" after the entry chosen.
+    QStringList descriptions;
     const auto openMenu = [&] {
         QStringList captions;
+        descriptions.clear();
         QTimer::singleShot(0, result, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu)
                 return;
+            // The first entry is chosen once the menu has the keyboard.
+            QVERIFY(QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 2000));
             QList<QAction *> entries;
             for (QAction *action : menu->actions()) {
                 if (!action->isSeparator())
                     entries += action;
             }
-            for (QAction *action : std::as_const(entries))
+            for (QAction *action : std::as_const(entries)) {
                 captions += action->text();
+                if (action == menu->activeAction())
+                    captions += u"chosen"_s;
+                descriptions += QAccessible::queryAccessibleInterface(action)->text(QAccessible::Description);
+            }
             if (menu->layoutDirection() != Qt::RightToLeft)
                 captions += u"left to right"_s;
-            if (entry >= 0 && entries.size() == 6)
-                entries[2 + entry]->trigger();
+            if (entry >= 0 && entries.size() == 5)
+                entries[entry]->trigger();
             QTest::keyClick(menu, Qt::Key_Escape);
         });
         QGuiApplication::clipboard()->clear();
         result->setFocus();
-        QTest::keyClick(result, Qt::Key(key), modifiers);
+        if (key == 0) {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+            QCoreApplication::sendEvent(result, &menuKey);
+        } else {
+            QTest::keyClick(result, Qt::Key(key), modifiers);
+        }
         // Where no menu opened, the look at it runs now, not after this call.
         QCoreApplication::processEvents();
-        return captions.mid(2);
+        return captions;
     };
-    QCOMPARE(openMenu(), references);
+    const QStringList references1 =
+        QStringList{references[0], u"chosen"_s} + references.mid(1) + QStringList{selectAll};
+    QCOMPARE(openMenu(), references1);
+    QCOMPARE(descriptions,
+             (QStringList{u"בראשית כז 5"_s, u"Gen.27.5"_s, u"Genesis 27:5"_s,
+                          verseText(verseLine(1, 27, 5), TextForm::Full) + u" (בראשית כז 5)"_s, QString()}));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
+    QCOMPARE(notice->isVisibleTo(verses), true);
+    QCOMPARE(notice->accessibleName().startsWith(u"הועתק: "_s), entry >= 0);
+    if (entry >= 0)
+        QCOMPARE(notice->accessibleName(), u"הועתק: "_s + copied);
     // Offscreen no window takes the focus back from a menu: the window's own
     // focus is where the keyboard returns.
     QCOMPARE(verses->focusWidget(), result);
 
+    // An edit of a field by the user marks what the menu copies, not the
+    // window's own writing of a field.
+    type(control<QLineEdit>(verses, u"txtSdr"_s), u"ז"_s);
+    QVERIFY(result->toolTip().startsWith(u"תוצאת החיפוש הקודם:\n"_s));
+    QStringList marked;
+    for (const QString &caption : references)
+        marked << caption + u" של החיפוש הקודם"_s;
+    QCOMPARE(openMenu().mid(2, 2), marked.mid(1, 2));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
     press(verses, u"cmdReDo"_s);
     QCOMPARE(result->toolTip(), QString());
     convert(verses, u"כד"_s, u"5"_s);
-    QCOMPARE(openMenu(), references);
+    QCOMPARE(openMenu(), references1);
     press(verses, u"cmdReDo"_s);
     entry = -1;
-    QCOMPARE(openMenu(), QStringList());
+    QCOMPARE(openMenu(), (QStringList{selectAll, u"chosen"_s}));
+}
+
+// From the user's first edit of a field until the next Do, each result is
+// named as the previous search's; the window's own writing of the fields
+// leaves the names.
+void WindowsTest::editedFieldMarksTheResultsAsPrevious()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
+    activate(verses);
+    convert(verses, u"כד"_s, u"5"_s);
+    const auto names = [verses] {
+        QStringList found;
+        for (const auto &result : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+            found << QAccessible::queryAccessibleInterface(control<QWidget>(verses, result))->text(QAccessible::Name);
+        return found;
+    };
+    const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s};
+    QCOMPARE(names(), current);
+    // A text that the window writes into a field is no edit.
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    txtPsk->setText(u"5"_s);
+    QCOMPARE(names(), current);
+    QTest::keyClick(txtPsk, Qt::Key_Backspace);
+    QStringList previous;
+    for (const QString &name : current)
+        previous << u"תוצאת החיפוש הקודם: "_s + name;
+    QCOMPARE(names(), previous);
+    QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
+    type(txtPsk, u"6"_s);
+    press(verses, u"cmdDo"_s);
+    QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s}));
 }
 
 void WindowsTest::verseWindowTabOrder()
@@ -652,26 +731,112 @@ void WindowsTest::tabReachesBothBookLists()
 }
 
 // Enter presses the focused button, also Do, after which the focus stays on
-// it; in a field Enter presses nothing.
-void WindowsTest::enterPressesFocusedButtonOnly()
+// it. In the verse field, or in the unit field beside a filled verse field,
+// Enter presses Do and the focus goes to Do; in the unit field beside an
+// empty verse field it goes on to the verse field. Escape presses nothing.
+void WindowsTest::enterInTheVerseWindow_data()
 {
-    Program program;
-    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
-    activate(verses);
-    auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
-    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
-    type(txtSdr, u"2"_s);
-    type(txtPsk, u"1"_s);
-    QTest::keyClick(txtPsk, Qt::Key_Return);
-    QTest::keyClick(txtSdr, Qt::Key_Enter);
-    QCOMPARE(shown(verses, u"lblPskRes"_s), QString());
-    QVERIFY(program.messages.shown.isEmpty());
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("found"); // lblPskRes after the key
+    QTest::newRow("Return in the verse field")
+        << 1 << u"2"_s << u"1"_s << u"txtPsk"_s << int(Qt::Key_Return) << u"cmdDo"_s << u"4"_s;
+    QTest::newRow("keypad Enter in the unit field, the verse typed")
+        << 1 << u"2"_s << u"1"_s << u"txtSdr"_s << int(Qt::Key_Enter) << u"cmdDo"_s << u"4"_s;
+    QTest::newRow("Return in the unit field, no verse typed")
+        << 1 << u"2"_s << QString() << u"txtSdr"_s << int(Qt::Key_Return) << u"txtPsk"_s << QString();
+    QTest::newRow("Return in the lone verse field of Ruth")
+        << 14 << QString() << u"30"_s << u"txtPsk"_s << int(Qt::Key_Return) << u"cmdDo"_s << u"8"_s;
+    QTest::newRow("Escape in the verse field")
+        << 1 << u"2"_s << u"1"_s << u"txtPsk"_s << int(Qt::Key_Escape) << u"txtPsk"_s << QString();
+    QTest::newRow("Return on Do") << 1 << u"2"_s << u"1"_s << u"cmdDo"_s << int(Qt::Key_Return) << u"cmdDo"_s << u"4"_s;
+}
 
-    auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
-    cmdDo->setFocus();
-    QTest::keyClick(cmdDo, Qt::Key_Return);
-    QCOMPARE(shown(verses, u"lblPskRes"_s), u"4"_s);
-    QCOMPARE(QApplication::focusWidget(), cmdDo);
+void WindowsTest::enterInTheVerseWindow()
+{
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, focus);
+    QFETCH(QString, found);
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, book);
+    activate(verses);
+    type(control<QLineEdit>(verses, u"txtSdr"_s), unit);
+    type(control<QLineEdit>(verses, u"txtPsk"_s), verse);
+    QWidget *pressed = control<QWidget>(verses, field);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key(key));
+    QCOMPARE(shown(verses, u"lblPskRes"_s), found);
+    QVERIFY(program.messages.shown.isEmpty());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    // The unit typed stays.
+    QCOMPARE(text(verses, u"txtSdr"_s), book == SdrRuth ? u"א"_s : unit);
+}
+
+// Down and Up walk the shown book list in its own order, round from the
+// last book to the first, Home and End go to its ends, and letters to the
+// next book whose name begins with them; each book reached is chosen.
+void WindowsTest::bookListsByKeyboard_data()
+{
+    QTest::addColumn<bool>("chapters");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("keys"); // D Down, U Up, H Home, E End, or letters
+    QTest::addColumn<QList<int>>("reached");
+    QList<int> sedarim;
+    for (int book = 2; book <= SdrBookCount; ++book)
+        sedarim << book;
+    QList<int> chaptersBack;
+    for (int book = PrkBookCount; book >= 1; --book)
+        chaptersBack << book;
+    QTest::newRow("Down through the seder-books and round")
+        << false << 1 << u"D"_s.repeated(SdrBookCount) << sedarim + QList<int>{1};
+    QTest::newRow("Up through the chapter-books from Genesis")
+        << true << 1 << u"U"_s.repeated(PrkBookCount) << chaptersBack.mid(0, PrkBookCount - 1) + QList<int>{1};
+    QTest::newRow("End, Home") << true << 5 << u"EH"_s << QList<int>{39, 1};
+    // "שמו" still names Exodus, "שמוא" Samuel.
+    QTest::newRow("letters: Samuel") << false << 1 << u"שמוא"_s << QList<int>{2, 2, 2, 8};
+    QTest::newRow("letters: the same letter again, round")
+        << true << 1 << u"מממממממ"_s << QList<int>{10, 11, 20, 26, 28, 10, 11};
+}
+
+void WindowsTest::bookListsByKeyboard()
+{
+    QFETCH(bool, chapters);
+    QFETCH(int, from);
+    QFETCH(QString, keys);
+    QFETCH(QList<int>, reached);
+    Program program;
+    activate(&program.start);
+    if (chapters)
+        press(&program.start, u"optPrkToSdr"_s);
+    const QString list = chapters ? u"optP_Books"_s : u"optS_Books"_s;
+    press(&program.start, list + QString::number(from));
+    option(program, list + QString::number(from))->setFocus(Qt::TabFocusReason);
+    QList<int> walked;
+    for (const QChar key : keys) {
+        QWidget *focused = QApplication::focusWidget();
+        if (key == u'D' || key == u'U' || key == u'H' || key == u'E') {
+            const Qt::Key arrow = key == u'D' ? Qt::Key_Down
+                : key == u'U'                 ? Qt::Key_Up
+                : key == u'H'                 ? Qt::Key_Home
+                                              : Qt::Key_End;
+            QTest::keyClick(focused, arrow);
+        } else {
+            type(focused, QString(key));
+        }
+        const QString name = QApplication::focusWidget()->objectName();
+        QVERIFY2(name.startsWith(list), qPrintable(name));
+        walked << name.mid(list.size()).toInt();
+        QVERIFY2(option(program, name)->isChecked(), qPrintable(name));
+    }
+    QCOMPARE(walked, reached);
 }
 
 // Enter on a book option goes on to the verse window with that book, as the

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/program_state.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Kavmelo {
+
+// What the letters typed in a book list so far are, and when the last came:
+// letters typed close together name one book, after a pause a new search
+// begins.
+struct LetterSearch
+{
+    QString typed;
+    qint64 lastKeyAt = 0;
+};
+
+// The pause in milliseconds after which a letter typed in a book list starts
+// a new search: a student who types Hebrew while the screen reader speaks
+// types more slowly than the desktop's own type-ahead expects.
+inline constexpr qint64 LetterSearchPause = 1200;
+
+// The book that a key pressed on book `book` of the list of `mode` moves to,
+// in the list's own order (the book numbers), never by where the options
+// stand on the screen: Down and Up the next and the previous book, round
+// from the last book to the first and back, Home and End the first and the
+// last, and letters the next book whose name begins with the letters typed
+// (`text`, at `now` milliseconds), ignoring final forms, gereshes and blanks
+// at the end; `book` itself where no book begins so. Nothing for any other
+// key, which the option handles as before (Left and Right move across the
+// grid, Space chooses), and for a key with Control, Alt or Meta.
+std::optional<int> bookForKey(LetterSearch &search, Direction mode, int book, int key, Qt::KeyboardModifiers modifiers,
+                              const QString &text, qint64 now);
+
+// A book option's place in its list, as a screen reader says it after the
+// option: "1 מתוך 39, תורה".
+QString bookPlace(Direction mode, int book);
+
+} // namespace Kavmelo
