@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace Qt::StringLiterals;
-
 namespace Kavmelo {
 
 // The windowed program as a user meets it, its message boxes recorded.
@@ -69,10 +67,12 @@ inline void type(QWidget *field, const QString &text)
 // Chooses the direction and book in the book choice window and continues.
 inline QWidget *continueWith(Program &program, Direction mode, int book)
 {
-    press(&program.start, mode == Direction::ModeSdrToPrk ? u"optSdrToPrk"_s : u"optPrkToSdr"_s);
     press(&program.start,
-          (mode == Direction::ModeSdrToPrk ? u"optS_Books"_s : u"optP_Books"_s) + QString::number(book));
-    press(&program.start, u"cmdGoToChoosePasuk"_s);
+          mode == Direction::ModeSdrToPrk ? QStringLiteral("optSdrToPrk") : QStringLiteral("optPrkToSdr"));
+    press(&program.start,
+          (mode == Direction::ModeSdrToPrk ? QStringLiteral("optS_Books") : QStringLiteral("optP_Books"))
+              + QString::number(book));
+    press(&program.start, QStringLiteral("cmdGoToChoosePasuk"));
     return verseWindow();
 }
 
@@ -80,15 +80,15 @@ inline QWidget *continueWith(Program &program, Direction mode, int book)
 // Do.
 inline void convert(QWidget *verses, const QString &unit, const QString &verse)
 {
-    auto *txtSdr = control<QLineEdit>(verses, u"txtSdr"_s);
-    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    auto *txtSdr = control<QLineEdit>(verses, QStringLiteral("txtSdr"));
+    auto *txtPsk = control<QLineEdit>(verses, QStringLiteral("txtPsk"));
     if (txtSdr->isVisible()) {
         txtSdr->clear();
         type(txtSdr, unit);
     }
     txtPsk->clear();
     type(txtPsk, verse);
-    press(verses, u"cmdDo"_s);
+    press(verses, QStringLiteral("cmdDo"));
 }
 
 // One search from the book choice window: direction, book, unit and verse.
