@@ -840,29 +840,34 @@ void WindowsTest::bookListsByKeyboard()
 }
 
 // Enter on a book option goes on to the verse window with that book, as the
-// continue button does; Escape does nothing there.
+// continue button does, also on a book that has the focus but is not yet the
+// one chosen; Escape does nothing there.
 void WindowsTest::enterOnABookContinues_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("book");
+    QTest::addColumn<bool>("chosen"); // before Enter
     QTest::addColumn<bool>("continues");
-    QTest::newRow("Return") << Qt::Key_Return << u"optS_Books3"_s << true;
-    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << u"optS_Books3"_s << true;
-    QTest::newRow("a chapter-book") << Qt::Key_Return << u"optP_Books5"_s << true;
-    QTest::newRow("Escape") << Qt::Key_Escape << u"optS_Books3"_s << false;
-    QTest::newRow("Return on a direction") << Qt::Key_Return << u"optSdrToPrk"_s << false;
+    QTest::newRow("Return") << Qt::Key_Return << u"optS_Books3"_s << true << true;
+    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << u"optS_Books3"_s << true << true;
+    QTest::newRow("a chapter-book") << Qt::Key_Return << u"optP_Books5"_s << true << true;
+    QTest::newRow("a book focused, not chosen") << Qt::Key_Return << u"optS_Books3"_s << false << true;
+    QTest::newRow("Escape") << Qt::Key_Escape << u"optS_Books3"_s << true << false;
+    QTest::newRow("Return on a direction") << Qt::Key_Return << u"optSdrToPrk"_s << true << false;
 }
 
 void WindowsTest::enterOnABookContinues()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QString, book);
+    QFETCH(bool, chosen);
     QFETCH(bool, continues);
     Program program;
     activate(&program.start);
     if (book.startsWith(u"optP_"))
         press(&program.start, u"optPrkToSdr"_s);
-    press(&program.start, book);
+    if (chosen)
+        press(&program.start, book);
     option(program, book)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), key);
     QCOMPARE(program.start.isVisible(), !continues);
