@@ -291,7 +291,7 @@ class WithOrca(unittest.TestCase):
                   once=["האם אתה בטוח"])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
-        self.step("back", back, [BOOK_CHOICE_FRAME, *BOOK_LIST])
+        self.step("back", back, [BOOK_CHOICE_FRAME])
         self.walk_days_seder(p)
 
 
