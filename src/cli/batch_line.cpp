@@ -64,21 +64,6 @@ SplitLine split(QByteArrayView text)
     return line;
 }
 
-// A book given by its number in ASCII digits, as findBook reads one: held
-// above every book number once past it.
-qint16 numberedBook(Direction mode, QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return 0;
-    int number = 0;
-    for (const char c : bytes) {
-        if (c < '0' || c > '9')
-            return 0;
-        number = std::min(number * 10 + (c - '0'), 1000);
-    }
-    return number <= (mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
-}
-
 // The commonest line, a direction, a book number and the unit and verse in
 // ASCII digits, none of them zero ("to-chapters\t1\t1\t1"), read in one
 // pass; the cut and the reading below read such a line alike. Any other line

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "annotations/tanakh_yomi.h"
+#include "cli/numbering_input.h"
 #include "forms/book_names.h"
 
 #include <QCommandLineParser>
@@ -114,17 +115,6 @@ std::optional<QLocale> readLocale(const QString &name)
     if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
         return std::nullopt;
     return locale;
-}
-
-std::optional<Numbering> readNumbering(const QString &name)
-{
-    if (name == u"tables")
-        return Numbering::Tables;
-    if (name == u"wlc")
-        return Numbering::Leningrad;
-    if (name == u"kjv")
-        return Numbering::English;
-    return std::nullopt;
 }
 
 // The direction follows from the reference; a direction given must agree.
@@ -287,7 +277,7 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
     if (given.numbering) {
         if (!isOneOf({u"convert", u"batch"}))
             return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
-        const std::optional<Numbering> numbering = readNumbering(*given.numbering);
+        const std::optional<Numbering> numbering = numberingNamed(*given.numbering);
         if (!numbering)
             return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*given.numbering)};
         invocation.numbering = *numbering;

@@ -11,10 +11,14 @@ namespace Kavmelo {
 
 namespace {
 
-QString numberingName(Numbering numbering)
+struct NamedNumbering
 {
-    return numbering == Numbering::Leningrad ? u"wlc"_s : numbering == Numbering::English ? u"kjv"_s : u"tables"_s;
-}
+    Numbering numbering;
+    QStringView name;
+};
+
+constexpr NamedNumbering NumberingNames[] = {
+    {Numbering::Tables, u"tables"}, {Numbering::Leningrad, u"wlc"}, {Numbering::English, u"kjv"}};
 
 QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
                              const NumberingRefusal &refusal)
@@ -41,6 +45,24 @@ QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, q
 }
 
 } // namespace
+
+std::optional<Numbering> numberingNamed(const QString &name)
+{
+    for (const NamedNumbering &named : NumberingNames) {
+        if (named.name == name)
+            return named.numbering;
+    }
+    return std::nullopt;
+}
+
+QString numberingName(Numbering numbering)
+{
+    for (const NamedNumbering &named : NumberingNames) {
+        if (named.numbering == numbering)
+            return named.name.toString();
+    }
+    return {};
+}
 
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
                                                        const QString &verse, const QLocale &locale)

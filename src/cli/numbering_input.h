@@ -7,9 +7,15 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace Kavmelo {
+
+// A numbering by its name on the command line, "tables", "wlc" or "kjv", and
+// the name of a numbering.
+std::optional<Numbering> numberingNamed(const QString &name);
+QString numberingName(Numbering numbering);
 
 // A press from chapters whose chapter and verse are typed in `numbering`:
 // the fields are read as the window reads them, and the verse of the tables

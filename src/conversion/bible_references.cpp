@@ -93,8 +93,9 @@ const VersesBefore &versesBefore()
     return before;
 }
 
-// The place of a verse in its book's count from the book's beginning.
-int ordinal(Numbering numbering, qint16 book, ChapterVerse verse)
+// The absolute verse of a verse of `numbering`: its place in its book's count
+// from the book's beginning.
+int absoluteVerseIn(Numbering numbering, qint16 book, ChapterVerse verse)
 {
     // Callers pass a book and chapter of the numbering, both from 1.
     return versesBefore()[std::size_t(numbering)][std::size_t(book)][std::size_t(verse.chapter)] + verse.verse;
@@ -166,7 +167,7 @@ std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16
 
     // The verses of the tables whose runs reach it, and the verse of the same
     // chapter and verse where no run holds that one: the first of them.
-    const int wanted = ordinal(numbering, book, {chapter, verse});
+    const int wanted = absoluteVerseIn(numbering, book, {chapter, verse});
     std::optional<ChapterVerse> found;
     const auto consider = [&](ChapterVerse tables) {
         if (!found || tables < *found)
@@ -175,7 +176,7 @@ std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16
     for (const RenumberedRun &run : runsOf(numbering, book)) {
         if (run.span == 0)
             continue;
-        const int start = ordinal(numbering, book, {run.toChapter, run.toVerse});
+        const int start = absoluteVerseIn(numbering, book, {run.toChapter, run.toVerse});
         const int end = start + (run.last - run.first + 1) * run.span;
         if (wanted >= start && wanted < end)
             consider({run.chapter, qint16(run.first + (wanted - start) / run.span)});

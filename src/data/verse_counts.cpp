@@ -319,14 +319,14 @@ const qint16 *PskBeforePrkRow(int book)
     return Chapters.row(book);
 }
 
-qint16 SdrHoldingPsk(int book, int verse)
+qint16 SdrHoldingPsk(int book, int absoluteVerse)
 {
-    return SedarimOfVerses.holding(book, verse);
+    return SedarimOfVerses.holding(book, absoluteVerse);
 }
 
-qint16 PrkHoldingPsk(int book, int verse)
+qint16 PrkHoldingPsk(int book, int absoluteVerse)
 {
-    return ChaptersOfVerses.holding(book, verse);
+    return ChaptersOfVerses.holding(book, absoluteVerse);
 }
 
 qint16 SdrCount(int book)

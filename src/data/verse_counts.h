@@ -41,9 +41,9 @@ qint16 PskBeforePrk(int book, int unit);
 const qint16 *PskBeforeSdrRow(int book);
 const qint16 *PskBeforePrkRow(int book);
 
-// The unit of `book` that holds verse `verse` of the book's count from its
-// beginning; 0 outside the book and the lists.
-qint16 SdrHoldingPsk(int book, int verse);
-qint16 PrkHoldingPsk(int book, int verse);
+// The unit of `book` that holds its absolute verse `absoluteVerse`, counted
+// from the book's beginning; 0 outside the book and the lists.
+qint16 SdrHoldingPsk(int book, int absoluteVerse);
+qint16 PrkHoldingPsk(int book, int absoluteVerse);
 
 } // namespace Kavmelo

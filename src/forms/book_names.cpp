@@ -338,17 +338,26 @@ QString otherListError(Direction mode, const QString &typed, const BookNames &ot
                                            : sdrBookGivenFromChapters(typed, other);
 }
 
+qint16 numberedBook(Direction mode, QByteArrayView digits)
+{
+    if (digits.isEmpty())
+        return 0;
+    int number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = std::min(number * 10 + (c - '0'), 1000);
+    }
+    return number <= (mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount) ? qint16(number) : 0;
+}
+
 FoundBook findBook(Direction mode, QStringView text)
 {
     const bool fromSedarim = mode == Direction::ModeSdrToPrk;
     const QStringView wanted = text.trimmed();
     if (isDigits(wanted)) {
-        // Read digit by digit, held above every book number once past it.
-        int number = 0;
-        for (const QChar c : wanted)
-            number = std::min(number * 10 + (c.unicode() - u'0'), 1000);
-        if (number >= 1 && number <= (fromSedarim ? SdrBookCount : PrkBookCount))
-            return {qint16(number), {}};
+        if (const qint16 book = numberedBook(mode, wanted.toLatin1()))
+            return {book, {}};
         return {0, noSuchBook(fromSedarim)};
     }
     const NameEntry *entry = entryOf(wanted);

@@ -47,6 +47,12 @@ struct FoundBook
 // could mean several books ("Jo") an error that names them.
 FoundBook findBook(Direction mode, QStringView text);
 
+// A book named by its number in ASCII digits, every byte a digit: the number
+// where the list of `mode` has that book, 0 otherwise. Read digit by digit,
+// held above every book number once past it, so that no run of digits
+// overflows.
+qint16 numberedBook(Direction mode, QByteArrayView digits);
+
 // The longest spelling of a book with which `text` begins, ending at a
 // blank, a full stop or the end of `text`, and the books it names in each
 // list; the ambiguous names count as spellings here, and `error` says what
