@@ -3,6 +3,8 @@
 
 #include "data/hebrew_numerals.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
@@ -39,34 +41,44 @@ QString hebrewDateText(const HebrewDate &date)
     return gershayimNumeral(date.day) + u' ' + monthName(date.month) + u' ' + gershayimNumeral(date.year % 1000);
 }
 
+namespace {
+
+// The names of the days without a reading, in Hebrew for the window and in
+// English for the command line, in the order of the calendar's list.
+struct HolidayNames
+{
+    QStringView hebrew;
+    QStringView english;
+};
+
+constexpr HolidayNames Holidays[] = {
+    {}, // no holiday
+    {u"ראש השנה", u"Rosh Hashana"},
+    {u"ראש השנה", u"Rosh Hashana"},
+    {u"יום הכיפורים", u"Yom Kippur"},
+    {u"סוכות", u"Sukkot"},
+    {u"שמיני עצרת", u"Shemini Atzeret"},
+    {u"פסח", u"Pesach"},
+    {u"שביעי של פסח", u"the seventh day of Pesach"},
+    {u"שבועות", u"Shavuot"},
+    {u"פורים", u"Purim"},
+    {u"יום העצמאות", u"Yom HaAtzma'ut"},
+    {u"תשעה באב", u"Tish'a B'Av"},
+};
+static_assert(std::size(Holidays) == std::size_t(Holiday::TishaBAv) + 1);
+
+} // namespace
+
 QString hebrewHolidayName(Holiday holiday)
 {
-    switch (holiday) {
-    case Holiday::RoshHashana1:
-    case Holiday::RoshHashana2:
-        return u"ראש השנה"_s;
-    case Holiday::YomKippur:
-        return u"יום הכיפורים"_s;
-    case Holiday::Sukkot:
-        return u"סוכות"_s;
-    case Holiday::SheminiAtzeret:
-        return u"שמיני עצרת"_s;
-    case Holiday::Pesach:
-        return u"פסח"_s;
-    case Holiday::Pesach7:
-        return u"שביעי של פסח"_s;
-    case Holiday::Shavuot:
-        return u"שבועות"_s;
-    case Holiday::Purim:
-        return u"פורים"_s;
-    case Holiday::YomHaAtzmaut:
-        return u"יום העצמאות"_s;
-    case Holiday::TishaBAv:
-        return u"תשעה באב"_s;
-    case Holiday::None:
-        break;
-    }
-    return {};
+    return Holidays[std::size_t(holiday)].hebrew.toString();
+}
+
+QString englishHolidayName(const CalendarDay &day)
+{
+    const QString name = Holidays[std::size_t(day.holiday)].english.toString();
+    // The fast of 9 Av that falls on Shabbat is kept on the 10th.
+    return day.holiday == Holiday::TishaBAv && day.hebrew.day == 10 ? name + u", postponed"_s : name;
 }
 
 } // namespace Kavmelo

@@ -18,5 +18,7 @@ QString gershayimNumeral(int n);
 
 // The festival's Hebrew name: "ראש השנה", "תשעה באב".
 QString hebrewHolidayName(Holiday holiday);
+// Its English name on the day: "Rosh Hashana", "Tish'a B'Av, postponed".
+QString englishHolidayName(const CalendarDay &day);
 
 } // namespace Kavmelo

@@ -11,36 +11,6 @@ namespace Kavmelo {
 
 namespace {
 
-QString englishHolidayName(const CalendarDay &day)
-{
-    switch (day.holiday) {
-    case Holiday::RoshHashana1:
-    case Holiday::RoshHashana2:
-        return u"Rosh Hashana"_s;
-    case Holiday::YomKippur:
-        return u"Yom Kippur"_s;
-    case Holiday::Sukkot:
-        return u"Sukkot"_s;
-    case Holiday::SheminiAtzeret:
-        return u"Shemini Atzeret"_s;
-    case Holiday::Pesach:
-        return u"Pesach"_s;
-    case Holiday::Pesach7:
-        return u"the seventh day of Pesach"_s;
-    case Holiday::Shavuot:
-        return u"Shavuot"_s;
-    case Holiday::Purim:
-        return u"Purim"_s;
-    case Holiday::YomHaAtzmaut:
-        return u"Yom HaAtzma'ut"_s;
-    case Holiday::TishaBAv:
-        return day.hebrew.day == 10 ? u"Tish'a B'Av, postponed"_s : u"Tish'a B'Av"_s;
-    case Holiday::None:
-        break;
-    }
-    return {};
-}
-
 // The reading's fields, those of the sedarim table with the last seder, the
 // part and the round beside them.
 Fields readingFields(const TanakhYomiReading &reading)
