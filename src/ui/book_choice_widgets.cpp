@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/book_choice_widgets.h"
 
-#include "forms/tanakh_yomi_form.h"
 #include "forms/book_list_keys.h"
+#include "forms/tanakh_yomi_form.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/system_colours.h"
