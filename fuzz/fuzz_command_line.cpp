@@ -5,11 +5,11 @@
 // within the cycle, in order, each answered in one line of JSON for its date
 // and, on a reading day, in a calendar event of folded lines; a reference
 // given to convert is answered in one line of JSON.
-#include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "cli/ics_calendar.h"
 #include "cli/reference_answer.h"
 #include "cli/tanakh_yomi_answer.h"
+#include "conversion/input_reading.h"
 #include "fuzz_check.h"
 
 #include <QJsonDocument>

@@ -3,7 +3,7 @@
 // them as the tests' own strict reader of UTF-8 does, character for
 // character, with an ill-formed part where the other has one. How many
 // U+FFFD stand for one ill-formed part is each reader's own choice.
-#include "cli/arguments.h"
+#include "conversion/input_reading.h"
 #include "fuzz_check.h"
 #include "strict_utf8.h"
 

@@ -10,8 +10,7 @@
 
 namespace Kavmelo {
 
-// How a batch reads UNIT and VERSE: their numbers in `locale`, whose digits
-// are the ASCII ones or not, and the chapter and verse of a to-sedarim line
+// How a batch reads UNIT and VERSE: their numbers in `locale`, and the chapter and verse of a to-sedarim line
 // in `numbering`; and whether each result carries the text of its verses, in
 // which form.
 struct BatchReading
@@ -20,7 +19,6 @@ struct BatchReading
                           std::optional<TextForm> text = std::nullopt);
 
     QLocale locale;
-    bool asciiDigits;
     Numbering numbering;
     std::optional<TextForm> text;
 };

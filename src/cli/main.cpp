@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/answer.h"
-#include "cli/arguments.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "cli/books_table.h"
@@ -11,6 +10,7 @@
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
 #include "cli/tanakh_yomi_answer.h"
+#include "conversion/input_reading.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -58,9 +58,8 @@ int convert(const Invocation &invocation)
         return convertReference(invocation, *invocation.reference);
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    const auto decided = invocation.mode == Direction::ModePrkToSdr
-        ? decideInNumbering(invocation.numbering, invocation.book, invocation.unit, invocation.verse, QLocale())
-        : decidePress(invocation.mode, invocation.book, invocation.unit, invocation.verse, QLocale());
+    const auto decided = decideInNumbering(invocation.numbering, invocation.mode, invocation.book,
+                                           ReadInput(invocation.unit, invocation.verse, QLocale()));
     bool refused = true;
     if (const QString *refusal = std::get_if<QString>(&decided)) {
         appendErrorAnswer(out.buffer(), *refusal, form);

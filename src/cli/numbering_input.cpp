@@ -64,12 +64,11 @@ QString numberingName(Numbering numbering)
     return {};
 }
 
-std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
-                                                       const QString &verse, const QLocale &locale)
+std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
+                                                       const std::variant<TypedInput, Refusal> &read)
 {
-    if (numbering == Numbering::Tables)
-        return decidePress(Direction::ModePrkToSdr, book, unit, verse, locale);
-    const std::variant<TypedInput, Refusal> read = ReadInput(unit, verse, locale);
+    if (mode == Direction::ModeSdrToPrk || numbering == Numbering::Tables)
+        return decideTyped(mode, book, read);
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
         return PressDecision(*refusal);
     const TypedInput &typed = std::get<TypedInput>(read);

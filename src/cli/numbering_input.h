@@ -17,14 +17,13 @@ namespace Kavmelo {
 std::optional<Numbering> numberingNamed(const QString &name);
 QString numberingName(Numbering numbering);
 
-// A press from chapters whose chapter and verse are typed in `numbering`:
-// the fields are read as the window reads them, and the verse of the tables
-// that holds the one typed is pressed, its unit and verse in letters where
-// they were typed so; fields that the window cannot read are refused as the
-// window refuses them. A position that the numbering does not have (a
-// chapter or verse past its count, a verse that the tables do not count)
-// gives the reason in English instead.
-std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, qint16 book, const QString &unit,
-                                                       const QString &verse, const QLocale &locale);
+// A press of the fields as ReadInput read them, or its refusal, whose
+// chapter and verse, from chapters, are typed in `numbering`: the verse of
+// the tables that holds the one typed is pressed, its unit and verse in
+// letters where they were typed so. A position that the numbering does not
+// have (a chapter or verse past its count, a verse that the tables do not
+// count) gives the reason in English instead. From sedarim, the press.
+std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
+                                                       const std::variant<TypedInput, Refusal> &read);
 
 } // namespace Kavmelo

@@ -128,7 +128,9 @@ std::optional<PlainReference> readPlainReference(QByteArrayView line)
         if (afterBook != ' ' && (afterBook != '.' || position.mode != Direction::ModePrkToSdr))
             return std::nullopt;
         const QByteArrayView unitText = alone ? last->text : unit->text;
-        std::optional<TypedInput> typed = readPlainInput(unitText, last->text, true);
+        // A reference's numbers are read alike in every locale.
+        auto read = ReadInput(unitText, last->text, QLocale::c());
+        TypedInput *typed = std::get_if<TypedInput>(&read);
         if (!typed)
             return std::nullopt;
         if (alone) {

@@ -22,9 +22,8 @@ namespace {
 std::variant<PressDecision, QString> pressed(const Reference &reference, const ReferencePosition &position,
                                              Numbering numbering)
 {
-    if (reference.mode == Direction::ModePrkToSdr)
-        return decideInNumbering(numbering, reference.book, position.unit, position.verse, QLocale::c());
-    return decidePress(reference.mode, reference.book, position.unit, position.verse, QLocale::c());
+    return decideInNumbering(numbering, reference.mode, reference.book,
+                             ReadInput(position.unit, position.verse, QLocale::c()));
 }
 
 bool before(const Position &a, const Position &b)

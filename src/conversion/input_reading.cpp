@@ -3,6 +3,8 @@
 
 #include "data/hebrew_numerals.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,19 +16,6 @@ namespace Kavmelo {
 
 namespace {
 
-// Whether the locale writes its digits as the ASCII ones; asked once for each
-// locale in turn, as the same one comes with every press.
-bool asciiDigitsOf(const QLocale &locale)
-{
-    thread_local QLocale asked = QLocale::c();
-    thread_local bool ascii = true;
-    if (!(locale == asked)) {
-        asked = locale;
-        ascii = locale.zeroDigit() == u"0"_s;
-    }
-    return ascii;
-}
-
 int codeOf(QChar c)
 {
     return c.unicode();
@@ -37,10 +26,10 @@ int codeOf(char c)
     return static_cast<unsigned char>(c);
 }
 
-// One to nine ASCII digits and nothing else, as the locale reads them where
-// its digits are the ASCII ones: what nearly every field holds, read without
-// the locale's machinery. Over the characters of a text or the bytes of its
-// UTF-8, which agree on ASCII.
+// One to nine ASCII digits and nothing else: what nearly every field holds,
+// read without the locale's machinery. Every locale reads them so, whatever
+// its own digits. Over the characters of a text or the bytes of its UTF-8,
+// which agree on ASCII.
 template<typename Text> std::optional<int> plainDigits(const Text &text)
 {
     if (text.isEmpty() || text.size() > 9)
@@ -67,7 +56,7 @@ bool mayHoldDigits(const QString &text)
 // Qt reads "inf" and "nan" as numbers; no position is infinite.
 std::optional<double> numberIn(const QString &text, const QLocale &locale)
 {
-    if (const std::optional<int> digits = plainDigits(text); digits && asciiDigitsOf(locale))
+    if (const std::optional<int> digits = plainDigits(text))
         return double(*digits);
     if (!mayHoldDigits(text))
         return std::nullopt;
@@ -94,19 +83,10 @@ Reading readNumber(double value, qint16 &result)
     return Reading::Accepted;
 }
 
-// A field of plain digits or a numeral in UTF-8, or nothing. The digits are
-// a number of the locale, read as readNumber reads them; zero is left to
-// ReadInput, which refuses it.
-bool readPlainField(QByteArrayView bytes, bool asciiDigits, qint16 &result, bool &inLetters)
+// A numeral of one to three letters of two bytes each, read as its text
+// would be, or nothing.
+bool readPlainNumeral(QByteArrayView bytes, qint16 &result)
 {
-    if (const std::optional<int> digits = plainDigits(bytes)) {
-        if (!asciiDigits || *digits == 0)
-            return false;
-        // A whole number is its own nearest integer.
-        result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
-        return true;
-    }
-    // A numeral is one to three letters of two bytes each.
     char16_t letters[3];
     if (bytes.size() < 2 || bytes.size() > 6 || bytes.size() % 2 != 0)
         return false;
@@ -117,7 +97,22 @@ bool readPlainField(QByteArrayView bytes, bool asciiDigits, qint16 &result, bool
             return false;
         letters[i / 2] = char16_t(((lead & 0x1F) << 6) | (trail & 0x3F));
     }
-    if (!ParseHebNumeral(QStringView(letters, bytes.size() / 2), result))
+    return ParseHebNumeral(QStringView(letters, bytes.size() / 2), result);
+}
+
+// A field of plain digits or a numeral in UTF-8, read as its text would be,
+// or nothing. The digits are read as readNumber reads them; zero, and any
+// other text, is left to the reading of the text.
+inline bool readPlainField(QByteArrayView bytes, qint16 &result, bool &inLetters)
+{
+    if (const std::optional<int> digits = plainDigits(bytes)) {
+        if (*digits == 0)
+            return false;
+        // A whole number is its own nearest integer.
+        result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
+        return true;
+    }
+    if (!readPlainNumeral(bytes, result))
         return false;
     inLetters = true;
     return true;
@@ -183,18 +178,22 @@ std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString
     return input;
 }
 
-bool hasAsciiDigits(const QLocale &locale)
-{
-    return asciiDigitsOf(locale);
-}
-
-std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits)
+std::variant<TypedInput, Refusal> ReadInput(QByteArrayView txtSdr, QByteArrayView txtPsk, const QLocale &locale)
 {
     TypedInput input;
-    if (!readPlainField(unit, asciiDigits, input.unit, input.unitInLetters)
-        || !readPlainField(verse, asciiDigits, input.verse, input.verseInLetters))
-        return std::nullopt;
-    return input;
+    if (readPlainField(txtSdr, input.unit, input.unitInLetters)
+        && readPlainField(txtPsk, input.verse, input.verseInLetters))
+        return input;
+    return ReadInput(typedText(txtSdr), typedText(txtPsk), locale);
+}
+
+QString typedText(QByteArrayView bytes)
+{
+    // Stateless: a decoder that keeps state holds a sequence cut short at the
+    // end for the next call that never comes, and loses it.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(bytes);
 }
 
 } // namespace Kavmelo

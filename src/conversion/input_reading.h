@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QLocale>
+#include <QString>
 
 #include <optional>
 #include <variant>
@@ -38,14 +39,17 @@ struct TypedInput
 std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk,
                                             const QLocale &locale = QLocale());
 
-// Whether `locale` writes its digits as the ASCII ones.
-bool hasAsciiDigits(const QLocale &locale);
+// The same from the UTF-8 bytes of the fields, where a line of input holds
+// them, read as their typedText is. Digits and numerals, what nearly every
+// field of a batch holds, are read from the bytes; only another text is
+// decoded first.
+std::variant<TypedInput, Refusal> ReadInput(QByteArrayView txtSdr, QByteArrayView txtPsk, const QLocale &locale);
 
-// The two fields as UTF-8 bytes, where both hold what nearly every field of a
-// batch holds: one to nine ASCII digits other than zero, in a locale whose
-// digits are the ASCII ones (`asciiDigits`), or a Hebrew-letter numeral.
-// Read as ReadInput reads their texts; for anything else nothing, and the
-// texts go to ReadInput.
-std::optional<TypedInput> readPlainInput(QByteArrayView unit, QByteArrayView verse, bool asciiDigits);
+// A field of a batch line or an argument as the text a user types into the
+// window: its bytes read as UTF-8, each byte that belongs to no whole
+// sequence (one cut short at the end too) a U+FFFD, which no number, numeral
+// or book name holds, and a byte-order mark a character like any other,
+// wherever it stands.
+QString typedText(QByteArrayView bytes);
 
 } // namespace Kavmelo

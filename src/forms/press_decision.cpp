@@ -10,10 +10,7 @@ namespace Kavmelo {
 PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale)
 {
-    const std::variant<TypedInput, Refusal> read = ReadInput(unitText, verseText, locale);
-    if (const Refusal *refusal = std::get_if<Refusal>(&read))
-        return *refusal;
-    return decideTyped(mode, book, std::get<TypedInput>(read));
+    return decideTyped(mode, book, ReadInput(unitText, verseText, locale));
 }
 
 PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input)

@@ -55,4 +55,12 @@ PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, 
 // The same from the fields as read.
 PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input);
 
+// The same from what ReadInput read, or the refusal it gave.
+inline PressDecision decideTyped(Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read)
+{
+    if (const Refusal *refusal = std::get_if<Refusal>(&read))
+        return *refusal;
+    return decideTyped(mode, book, std::get<TypedInput>(read));
+}
+
 } // namespace Kavmelo

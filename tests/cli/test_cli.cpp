@@ -465,6 +465,10 @@ void CliTest::usageError_data()
         << u"\"קינות\" is seder-book 20 (Lamentations); from chapters give chapter-book 32 (Lamentations)"_s;
     QTest::newRow("chapter-book 0") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"0"_s, u"1"_s, u"1"_s}
                                     << NoPrkBook;
+    QTest::newRow("chapter-book 100") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"100"_s, u"1"_s, u"1"_s}
+                                      << NoPrkBook;
+    QTest::newRow("chapter-book 39 and zeros after")
+        << QStringList{u"convert"_s, u"--to-sedarim"_s, u"39000000000000000000000"_s, u"1"_s, u"1"_s} << NoPrkBook;
     QTest::newRow("book with a sign") << QStringList{u"convert"_s, u"--to-sedarim"_s, u"+1"_s, u"1"_s, u"1"_s}
                                       << NoPrkBook;
     QTest::newRow("direction for sedarim")

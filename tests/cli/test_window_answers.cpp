@@ -60,9 +60,10 @@ QByteArray awkwardLines()
     const QStringList sdrBooks{u"1"_s,     u"8"_s,   u"13"_s,  u"14"_s,   u"15"_s,    u"19"_s, u"20"_s,
                                u"23"_s,    u"24"_s,  u"0"_s,   u"25"_s,   u" 1"_s,    u"01"_s, u"Genesis"_s,
                                u"שמואל"_s, u"רות"_s, u"Gen"_s, u"1Sam"_s, u"תהלים"_s, u""_s};
-    const QStringList prkBooks{u"1"_s,  u"9"_s,     u"26"_s,       u"27"_s,         u"30"_s,   u"31"_s,
-                               u"32"_s, u"37"_s,    u"39"_s,       u"40"_s,         u" 37 "_s, u"Ps"_s,
-                               u"ps"_s, u"שמואל"_s, u"שמואל א'"_s, u"The Twelve"_s, u""_s};
+    const QStringList prkBooks{
+        u"1"_s,    u"9"_s,     u"26"_s,       u"27"_s,         u"30"_s, u"31"_s, u"32"_s,
+        u"37"_s,   u"39"_s,    u"40"_s,       u" 37 "_s,       u"Ps"_s, u"ps"_s, u"0000000000000000000027"_s,
+        u"0100"_s, u"שמואל"_s, u"שמואל א'"_s, u"The Twelve"_s, u""_s};
     const QStringList verses{u"1"_s, u"5"_s, u"0"_s, u""_s, u"ה"_s, u"לג"_s, u"73"_s, u"1.5"_s, u"יה"_s};
     QByteArray lines;
     for (const bool fromSedarim : {true, false}) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_answers.h"
 
-#include "cli/arguments.h"
 #include "forms/book_names.h"
 #include "forms/reference_reading.h"
 #include "forms/verse_form.h"
@@ -57,8 +56,12 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     }();
     if (fields.size() != 4)
         return std::nullopt;
-    const std::optional<Direction> mode = readDirection(fields[0]);
-    if (!mode)
+    std::optional<Direction> mode;
+    if (fields[0] == "to-chapters")
+        mode = Direction::ModeSdrToPrk;
+    else if (fields[0] == "to-sedarim")
+        mode = Direction::ModePrkToSdr;
+    else
         return std::nullopt;
     const FoundBook book = findBook(*mode, strictUtf8(fields[1]));
     if (book.book == 0)

@@ -34,6 +34,7 @@ private slots:
     void inputReading();
     void inputReadingFollowsTheLocale_data();
     void inputReadingFollowsTheLocale();
+    void asciiDigitsAreReadAlikeInEveryLocale();
 };
 
 void ConversionTest::convertsPosition_data()
@@ -269,6 +270,29 @@ void ConversionTest::inputReadingFollowsTheLocale()
     QCOMPARE(input != nullptr, verse != 0);
     if (input)
         QCOMPARE(int(input->verse), verse);
+}
+
+// Fields of ASCII digits are read without the locale; every locale reads
+// them as their value, those that write other digits too.
+void ConversionTest::asciiDigitsAreReadAlikeInEveryLocale()
+{
+    const QStringList digits{u"1"_s,   u"7"_s,     u"17"_s,    u"007"_s,    u"150"_s,
+                             u"176"_s, u"32767"_s, u"32768"_s, u"100000"_s, u"999999999"_s};
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 500);
+    int otherDigits = 0;
+    for (const QLocale &locale : locales) {
+        otherDigits += locale.zeroDigit() != u"0"_s;
+        for (const QString &number : digits) {
+            bool ok = false;
+            const double value = locale.toDouble(number, &ok);
+            if (!ok || value != number.toDouble())
+                QFAIL(qPrintable(
+                    u"%1 reads %2 as %3"_s.arg(locale.name(), number, ok ? QString::number(value) : u"no number"_s)));
+        }
+    }
+    QVERIFY(otherDigits > 0);
 }
 
 QTEST_GUILESS_MAIN(ConversionTest)
