@@ -35,18 +35,39 @@ int closed(StandardOutput &out, int status)
     return Status::StreamFault;
 }
 
-int convertReference(const Invocation &invocation, const Reference &reference)
+void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text)
+{
+    appendPressAnswer(out, decision, form, text);
+}
+
+void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text)
+{
+    appendReferenceAnswer(out, decision, form, text);
+}
+
+bool isRefusal(const PressDecision &decision)
+{
+    return std::holds_alternative<Refusal>(decision);
+}
+
+bool isRefusal(const ReferenceDecision &decision)
+{
+    return isRefusal(decision.first);
+}
+
+// The answer of `convert`: what was decided, or the reason in English why a
+// position cannot be pressed; a refusal of either kind exits as refused.
+template<typename Decision> int answered(const Invocation &invocation, const std::variant<Decision, QString> &decided)
 {
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    const auto decided = decideReference(reference, invocation.numbering);
     bool refused = true;
     if (const QString *why = std::get_if<QString>(&decided)) {
         appendErrorAnswer(out.buffer(), *why, form);
     } else {
-        const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
-        appendReferenceAnswer(out.buffer(), decision, form, invocation.text);
-        refused = std::holds_alternative<Refusal>(decision.first);
+        const Decision &decision = std::get<Decision>(decided);
+        appendAnswer(out.buffer(), decision, form, invocation.text);
+        refused = isRefusal(decision);
     }
     out.endAnswer();
     return closed(out, refused ? Status::Refused : Status::Answered);
@@ -55,21 +76,10 @@ int convertReference(const Invocation &invocation, const Reference &reference)
 int convert(const Invocation &invocation)
 {
     if (invocation.reference)
-        return convertReference(invocation, *invocation.reference);
-    StandardOutput out;
-    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    const auto decided = decideInNumbering(invocation.numbering, invocation.mode, invocation.book,
-                                           ReadInput(invocation.unit, invocation.verse, QLocale()));
-    bool refused = true;
-    if (const QString *refusal = std::get_if<QString>(&decided)) {
-        appendErrorAnswer(out.buffer(), *refusal, form);
-    } else {
-        const PressDecision &decision = std::get<PressDecision>(decided);
-        appendPressAnswer(out.buffer(), decision, form, invocation.text);
-        refused = std::holds_alternative<Refusal>(decision);
-    }
-    out.endAnswer();
-    return closed(out, refused ? Status::Refused : Status::Answered);
+        return answered(invocation, decideReference(*invocation.reference, invocation.numbering));
+    return answered(invocation,
+                    decideInNumbering(invocation.numbering, invocation.mode, invocation.book,
+                                      ReadInput(invocation.unit, invocation.verse, QLocale())));
 }
 
 // Lines are answered as their bytes arrive, each into the block of output
