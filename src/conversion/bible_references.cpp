@@ -108,12 +108,7 @@ BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qin
     const RenumberedRun *run = numbering == Numbering::Tables ? nullptr : runHolding(numbering, book, chapter, verse);
     if (!run)
         return {book, {chapter, verse}, {chapter, verse}};
-    if (run->span == 0)
-        return {book, {run->toChapter, 0}, {run->toChapter, 0}};
-    const ChapterVerse first{run->toChapter, qint16(run->toVerse + (verse - run->first) * run->span)};
-    const ChapterVerse last = run->endsInNextChapter ? ChapterVerse{qint16(run->toChapter + 1), 1}
-                                                     : ChapterVerse{first.chapter, qint16(first.verse + run->span - 1)};
-    return {book, first, last};
+    return {book, run->firstFor(verse), run->lastFor(verse)};
 }
 
 QString osisVerse(qint16 book, ChapterVerse verse)

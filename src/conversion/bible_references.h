@@ -12,20 +12,6 @@
 
 namespace Kavmelo {
 
-// A chapter and verse of one numbering. Verse 0 of a psalm is its title,
-// where English Bibles leave it unnumbered.
-struct ChapterVerse
-{
-    qint16 chapter = 0;
-    qint16 verse = 0;
-
-    friend bool operator==(const ChapterVerse &, const ChapterVerse &) = default;
-    friend bool operator<(const ChapterVerse &a, const ChapterVerse &b)
-    {
-        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
-    }
-};
-
 // A verse of the tables as another numbering writes it: the verses of
 // chapter-book `book` from `first` to `last` that it is, wholly or in part
 // (the same one for most verses; Exodus 20:13 of the tables is 20:13-16 in

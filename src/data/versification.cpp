@@ -255,6 +255,12 @@ constexpr RenumberedRun Runs[] = {
     {English, 39, 14, 1, 14, 14, 2, 1}, // 2 Chronicles 14:1-14 = 14:2-15
 };
 
+// A verse that the numbering divides across a chapter's end is two verses
+// there, the last of one chapter and the first of the next.
+static_assert(std::ranges::all_of(Runs, [](const RenumberedRun &run) {
+    return !run.endsInNextChapter || (run.span == 2 && run.first == run.last);
+}));
+
 constexpr QStringView OsisBooks[PrkBookCount] = {
     u"Gen",  u"Exod", u"Lev",  u"Num",  u"Deut", u"Josh", u"Judg", u"1Sam", u"2Sam",  u"1Kgs",
     u"2Kgs", u"Isa",  u"Jer",  u"Ezek", u"Hos",  u"Joel", u"Amos", u"Obad", u"Jonah", u"Mic",
@@ -275,11 +281,11 @@ struct ChapterLengths
     std::array<qint16, PrkBookCount + 1> chapters{};
     std::array<std::array<qint16, MaxPrkInBook + 1>, PrkBookCount + 1> verses{};
 
-    void reach(qint16 book, qint16 chapter, qint16 verse)
+    void reach(qint16 book, ChapterVerse verse)
     {
-        chapters[std::size_t(book)] = std::max(chapters[std::size_t(book)], chapter);
-        qint16 &length = verses[std::size_t(book)][std::size_t(chapter)];
-        length = std::max(length, verse);
+        chapters[std::size_t(book)] = std::max(chapters[std::size_t(book)], verse.chapter);
+        qint16 &length = verses[std::size_t(book)][std::size_t(verse.chapter)];
+        length = std::max(length, verse.verse);
     }
 };
 
@@ -298,16 +304,16 @@ ChapterLengths lengthsIn(Numbering numbering)
                     ++run;
                 if (run == end || run->numbering != numbering || run->book != book || run->chapter != chapter
                     || run->first > verse) {
-                    lengths.reach(book, chapter, verse);
+                    lengths.reach(book, {chapter, verse});
                     continue;
                 }
-                const auto first = qint16(run->toVerse + (verse - run->first) * run->span);
-                for (qint16 part = 0; part < run->span; ++part) {
-                    if (part == run->span - 1 && run->endsInNextChapter)
-                        lengths.reach(book, qint16(run->toChapter + 1), 1);
-                    else
-                        lengths.reach(book, run->toChapter, qint16(first + part));
-                }
+                // The verse's parts run from its first verse there to its
+                // last, in one chapter or, for a verse that ends in the next,
+                // one in each.
+                if (run->span == 0)
+                    continue;
+                lengths.reach(book, run->firstFor(verse));
+                lengths.reach(book, run->lastFor(verse));
             }
         }
     }

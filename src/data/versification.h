@@ -20,6 +20,20 @@ qint16 chapterCountIn(Numbering numbering, int book);
 // Verses of chapter `chapter` of `book` in `numbering`; 0 outside the book.
 qint16 versesIn(Numbering numbering, int book, int chapter);
 
+// A chapter and verse of one numbering. Verse 0 of a psalm is its title,
+// where English Bibles leave it unnumbered.
+struct ChapterVerse
+{
+    qint16 chapter = 0;
+    qint16 verse = 0;
+
+    friend bool operator==(const ChapterVerse &, const ChapterVerse &) = default;
+    friend bool operator<(const ChapterVerse &a, const ChapterVerse &b)
+    {
+        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+    }
+};
+
 // A run of verses of the tables that another numbering counts otherwise:
 // verses `first` to `last` of chapter `chapter` of chapter-book `book`, each
 // of them `span` verses of `numbering`, the first from `toChapter`:`toVerse`
@@ -43,6 +57,17 @@ struct RenumberedRun
     qint16 toVerse;
     qint16 span;
     bool endsInNextChapter = false;
+
+    // The first and the last verse of `numbering` that verse `verse` of the
+    // run is: the same one for a span of 1, and psalm:0 for a title.
+    ChapterVerse firstFor(qint16 verse) const { return {toChapter, qint16(toVerse + (verse - first) * span)}; }
+    ChapterVerse lastFor(qint16 verse) const
+    {
+        if (endsInNextChapter)
+            return {qint16(toChapter + 1), 1};
+        const ChapterVerse start = firstFor(verse);
+        return span == 0 ? start : ChapterVerse{start.chapter, qint16(start.verse + span - 1)};
+    }
 };
 
 // Every run, ordered by numbering, book, chapter and first verse.
