@@ -19,11 +19,22 @@ namespace {
 
 // A reference's numbers are ASCII digits or Hebrew letters, read alike in
 // every locale.
+std::variant<TypedInput, Refusal> readPosition(const ReferencePosition &position)
+{
+    return ReadInput(position.unit, position.verse, QLocale::c());
+}
+
 std::variant<PressDecision, QString> pressed(const Reference &reference, const ReferencePosition &position,
                                              Numbering numbering)
 {
-    return decideInNumbering(numbering, reference.mode, reference.book,
-                             ReadInput(position.unit, position.verse, QLocale::c()));
+    return decideInNumbering(numbering, reference.mode, reference.book, readPosition(position));
+}
+
+// The chapter and verse of a position already pressed, so read.
+ChapterVerse chapterVerseOf(const ReferencePosition &position)
+{
+    const TypedInput read = std::get<TypedInput>(readPosition(position));
+    return {read.unit, read.verse};
 }
 
 bool before(const Position &a, const Position &b)
@@ -58,12 +69,7 @@ const PressResult *wholeVerse(const Reference &reference, Numbering numbering, s
 {
     if (reference.mode != Direction::ModePrkToSdr)
         return nullptr;
-    const auto first = ReadInput(reference.first.unit, reference.first.verse, QLocale::c());
-    const auto last = ReadInput(reference.last->unit, reference.last->verse, QLocale::c());
-    // Both were pressed, so both read.
-    const TypedInput &from = std::get<TypedInput>(first);
-    const TypedInput &to = std::get<TypedInput>(last);
-    const BibleReference asRead{reference.book, {from.unit, from.verse}, {to.unit, to.verse}};
+    const BibleReference asRead{reference.book, chapterVerseOf(reference.first), chapterVerseOf(*reference.last)};
     for (const PressResult *end : {ends[1], ends[0]}) {
         const Position &verse = end->typed;
         if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
@@ -80,16 +86,15 @@ std::optional<PressResult> nextWrittenSo(const Reference &reference, Numbering n
 {
     if (reference.mode != Direction::ModePrkToSdr || numbering == Numbering::Tables)
         return std::nullopt;
-    const auto typed = ReadInput(reference.first.unit, reference.first.verse, QLocale::c());
-    const TypedInput &read = std::get<TypedInput>(typed);
-    const BibleReference asRead{reference.book, {read.unit, read.verse}, {read.unit, read.verse}};
+    const ChapterVerse typed = chapterVerseOf(reference.first);
+    const BibleReference asRead{reference.book, typed, typed};
     const Position &verse = found.typed;
     if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
         return std::nullopt;
     Position next{verse.book, verse.unit, qint16(verse.verse + 1)};
     if (next.verse > PskInPrk(next.book, next.unit))
         next = {verse.book, qint16(verse.unit + 1), 1};
-    if (next.unit > PrkCount(next.book) || !(referenceIn(numbering, next.book, next.unit, next.verse) == asRead))
+    if (next.unit > PrkCount(next.book) || referenceIn(numbering, next.book, next.unit, next.verse) != asRead)
         return std::nullopt;
     return std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, next.book,
                                              {next.unit, next.verse, found.unitInLetters, found.verseInLetters}));
@@ -145,7 +150,7 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
         return u"the range ends before it begins"_s;
     if (const PressResult *whole = wholeVerse(reference, numbering, {firstResult, &lastResult}))
         return ReferenceDecision{*whole, std::nullopt};
-    if (!(lastResult.typed == firstResult->typed))
+    if (lastResult.typed != firstResult->typed)
         decision.last = lastResult;
     return decision;
 }
@@ -161,7 +166,7 @@ void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, A
     appendPressAnswer(firstAnswer, first, form, text);
     appendPressAnswer(lastAnswer, *decision.last, form, text);
     const QList<qint16> units = unitsTouched(first, *decision.last);
-    const auto appendUnits = [&](char between) {
+    const auto appendUnits = [&](QByteArrayView between) {
         for (qsizetype i = 0; i < units.size(); ++i) {
             if (i > 0)
                 out.append(between);
@@ -175,11 +180,7 @@ void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, A
         out.append(R"(, "last": )");
         out.append(withoutLineEnd(lastAnswer));
         out.append(R"(, "units": [)");
-        for (qsizetype i = 0; i < units.size(); ++i) {
-            if (i > 0)
-                out.append(", ");
-            out.appendNumber(units[i]);
-        }
+        appendUnits(", ");
         out.append("]}\n");
         return;
     case AnswerForm::TableRow:
@@ -188,7 +189,7 @@ void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, A
         out.append('\t');
         out.append(withoutLineEnd(lastAnswer));
         out.append('\t');
-        appendUnits(';');
+        appendUnits(";");
         out.append('\n');
         return;
     case AnswerForm::FieldLines:
@@ -200,7 +201,7 @@ void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, A
             }
         }
         out.append("units\t");
-        appendUnits(';');
+        appendUnits(";");
         out.append('\n');
         return;
     }
