@@ -56,6 +56,19 @@ std::optional<TextForm> readTextForm(const QString &name)
     return std::nullopt;
 }
 
+// What an option that takes a value says when none follows it, after its
+// name; empty for the other options.
+QString valueNeeded(const QString &option)
+{
+    if (option == u"--locale")
+        return u" needs a NAME"_s;
+    if (option == u"--numbering")
+        return u" needs a NAME: tables, wlc or kjv"_s;
+    if (option == u"--from" || option == u"--to")
+        return u" needs a DATE"_s;
+    return {};
+}
+
 // The words given to the parser: the options first, then "--" and every
 // value in its order, so that the parser never reads a value as an option.
 // The form of "--text=FORM" goes to `textForm`, and "--text" to the parser.
@@ -87,15 +100,9 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, 
             textForm.reset();
         }
         options += argument;
-        if (argument == u"--locale" || argument == u"--numbering") {
+        if (const QString needs = valueNeeded(argument); !needs.isEmpty()) {
             if (++i == arguments.size())
-                return UsageError{argument == u"--locale" ? u"--locale needs a NAME"_s
-                                                          : u"--numbering needs a NAME: tables, wlc or kjv"_s};
-            options += arguments[i];
-        }
-        if (argument == u"--from" || argument == u"--to") {
-            if (++i == arguments.size())
-                return UsageError{argument + u" needs a DATE"_s};
+                return UsageError{argument + needs};
             options += arguments[i];
         }
     }
