@@ -4,6 +4,7 @@
 #include "annotations/tanakh_yomi.h"
 #include "cli/numbering_input.h"
 #include "forms/book_names.h"
+#include "forms/quotation.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -357,27 +358,14 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     return readCommand(invocation, positional, given);
 }
 
-// A usage error is one line on standard error, whatever the words it quotes
-// hold: a control character the user typed is written as its escape.
-QString onOneLine(const QString &text)
-{
-    QString line;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-        else
-            line += c;
-    }
-    return line;
-}
-
 } // namespace
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
     auto read = readCommandLine(arguments);
     if (auto *error = std::get_if<UsageError>(&read))
-        error->what = onOneLine(error->what);
+        // One line on standard error, whatever the words it quotes hold.
+        error->what = withVisibleControls(error->what);
     return read;
 }
 

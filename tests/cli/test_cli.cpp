@@ -75,8 +75,9 @@ QByteArray manyLines()
 const QString GeneralNote = u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם "
                             u"הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s;
 const QString Unreadable = u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
-const QString SamuelOpening = u"סדר כה בשמואל פותח\\r\\nחזק ונתחזק\\r\\nבעד עמנו\\r\\nובעד\\r\\n.'ערי א"_s;
-const QString GenesisOpening = u"סדר כד בבראשית פותח\\r\\nויהי\\r\\nכי-זקן יצחק"_s;
+// The openings as the window copies them, in the order they are read.
+const QString SamuelOpening = u"סדר כה בשמואל פותח\\nחזק ונתחזק\\nבעד עמנו\\nובעד\\nערי א'."_s;
+const QString GenesisOpening = u"סדר כד בבראשית פותח\\nויהי\\nכי-זקן יצחק"_s;
 
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
 const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
@@ -322,6 +323,15 @@ void CliTest::batch_data()
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
                                              << u"error\tline 1: expected 4 fields separated by tabs, found 3\n"_s << 1;
     QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString() << 0;
+    // What a line quotes reaches no terminal as a command: a title set, a NUL.
+    QTest::newRow("control characters quoted, plain")
+        << QStringList{} << withNuls("\x1b]0;pwned\x07Gen 1:1\nGen\0 1:1\n\xc2\x9bGen 1:1\n")
+        << u"error\tline 1: no book named '\\u001b]0;pwned\\u0007Gen'\n"
+           u"error\tline 2: no book named 'Gen\\u0000'\nerror\tline 3: no book named '\\u009bGen'\n"_s
+        << 1;
+    QTest::newRow("a quotation cut between characters")
+        << QStringList{u"--json"_s} << (QByteArray(39, 'a') + u"😀😀😀😀😀"_s.toUtf8() + '\n')
+        << lineErrorJson(1, u"no book named '"_s + QString(39, u'a') + u"…'"_s) << 1;
     QTest::newRow("a reference with its verse's text")
         << QStringList{u"--text=consonants"_s} << QByteArray("Exod 20:13\n")
         << u"2\t שמות  \t15\t33\t15\t33\t"_s + GeneralNote
