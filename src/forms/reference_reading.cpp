@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
+#include "forms/format_marks.h"
 #include "forms/quotation.h"
 
 #include <string_view>
@@ -325,7 +326,8 @@ std::variant<Reference, ReferenceError> Reader::read()
 
 std::variant<Reference, ReferenceError> readReference(QStringView text)
 {
-    return Reader(text).read();
+    const QString read = withoutFormatMarksBetweenParts(text);
+    return Reader(read).read();
 }
 
 } // namespace Kavmelo

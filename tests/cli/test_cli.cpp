@@ -520,6 +520,8 @@ void CliTest::usageError_data()
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
     QTest::newRow("a reference not read") << QStringList{u"convert"_s, u"Gnn 27:5"_s} << u"no book named 'Gnn'"_s;
+    QTest::newRow("a direction mark inside a book's name")
+        << QStringList{u"convert"_s, u"בר\u200fאשית כז ה"_s} << u"no book named 'בר\\u200fאשית'"_s;
     QTest::newRow("a chapter without its verse")
         << QStringList{u"convert"_s, u"Gen 27:"_s} << u"no verse after 'Gen 27:'"_s;
     QTest::newRow("a reference against its direction")
