@@ -144,7 +144,7 @@ int books(const Invocation &invocation)
 // does not move on at nightfall.
 int tanakhYomi(const Invocation &invocation)
 {
-    const QDate from = invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const QDate from = invocation.from.value_or(civilToday());
     const QDate to = invocation.to.value_or(from);
     if (from < CycleStart || from > CycleKnownUntil) {
         std::fputs("kavmelo-cli: today is outside the days the schedule knows\n", stderr);

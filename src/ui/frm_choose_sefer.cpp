@@ -151,7 +151,7 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const auto today = todaysSeder(civilToday());
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
         return;

@@ -53,6 +53,7 @@ private slots:
     void edgeDays();
     void hebrewDates_data();
     void hebrewDates();
+    void todayIsTheLocalCivilDate_data();
     void todayIsTheLocalCivilDate();
     void nextReadingDay();
 };
@@ -204,19 +205,45 @@ void TestTanakhYomi::hebrewDates()
     QCOMPARE(hebrewDateText(calendarDay(date.toJulianDay()).hebrew), text);
 }
 
-// Today is the date of the local clock, which moves on at midnight, not at
-// nightfall and not with UTC: 23:59 in Jerusalem is still the civil day's
-// reading, 00:00 the next day's.
+// Today is the date of the local clock as the C library keeps it, which
+// moves on at midnight, not at nightfall and not with UTC: 23:59 in
+// Jerusalem is still the civil day's reading, 00:00 the next day's. Where it
+// knows no zone the clock is UTC's.
+void TestTanakhYomi::todayIsTheLocalCivilDate_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("lateEvening"); // 2026-10-07 20:59 UTC
+    QTest::addColumn<QDate>("midnight"); // 2026-10-07 21:00 UTC
+    const QDate seventh(2026, 10, 7);
+    const QDate eighth(2026, 10, 8);
+    QTest::newRow("Jerusalem") << QByteArray("Asia/Jerusalem") << seventh << eighth;
+    QTest::newRow("a path to a zone") << QByteArray(":/usr/share/zoneinfo/Asia/Jerusalem") << seventh << eighth;
+    QTest::newRow("a misspelt zone") << QByteArray("Asia/Jeruslem") << seventh << seventh;
+    QTest::newRow("no such zone") << QByteArray("Invalid/Zone") << seventh << seventh;
+    QTest::newRow("UTC+14") << QByteArray("Pacific/Kiritimati") << eighth << eighth;
+}
+
 void TestTanakhYomi::todayIsTheLocalCivilDate()
 {
-    const QTimeZone jerusalem("Asia/Jerusalem");
-    QVERIFY(jerusalem.isValid());
-    const QDateTime lateEvening(QDate(2026, 10, 7), QTime(20, 59), QTimeZone::utc());
-    const QDateTime midnight(QDate(2026, 10, 7), QTime(21, 0), QTimeZone::utc());
-    QCOMPARE(civilDate(lateEvening, jerusalem), QDate(2026, 10, 7));
-    QCOMPARE(tanakhYomiDay(civilDate(lateEvening, jerusalem)).reading->part, 1);
-    QCOMPARE(civilDate(midnight, jerusalem), QDate(2026, 10, 8));
-    QCOMPARE(tanakhYomiDay(civilDate(midnight, jerusalem)).reading->part, 2);
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, lateEvening);
+    QFETCH(QDate, midnight);
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    qputenv("TZ", zone);
+    const std::time_t evening = QDateTime(QDate(2026, 10, 7), QTime(20, 59), QTimeZone::utc()).toSecsSinceEpoch();
+    const QDate atEvening = civilDate(evening);
+    const QDate atMidnight = civilDate(evening + 60);
+    if (before)
+        qputenv("TZ", *before);
+    else
+        qunsetenv("TZ");
+    QCOMPARE(atEvening, lateEvening);
+    QCOMPARE(atMidnight, midnight);
+    if (zone == "Asia/Jerusalem") {
+        QCOMPARE(tanakhYomiDay(atEvening).reading->part, 1);
+        QCOMPARE(tanakhYomiDay(atMidnight).reading->part, 2);
+    }
 }
 
 void TestTanakhYomi::nextReadingDay()

@@ -180,19 +180,41 @@ void TanakhYomiCliTest::wholeRange()
     QCOMPARE(result.out.count(u"\"reading\": null"_s), 55584 - 46212);
 }
 
-// Without DATE the day is today on the local clock, whatever UTC's date.
+// Without DATE the day is today on the local clock, whatever UTC's date; a
+// TZ that names no zone, and a system without time zones (a root of its
+// own, without zoneinfo or /etc/localtime), keep UTC's clock as the C
+// library does.
 void TanakhYomiCliTest::todayOnTheLocalClock_data()
 {
     QTest::addColumn<QString>("zone");
-    QTest::newRow("UTC+14") << u"Pacific/Kiritimati"_s;
-    QTest::newRow("UTC-11") << u"Pacific/Pago_Pago"_s;
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("UTC+14") << u"Pacific/Kiritimati"_s << u"Pacific/Kiritimati"_s;
+    QTest::newRow("UTC-11") << u"Pacific/Pago_Pago"_s << u"Pacific/Pago_Pago"_s;
+    QTest::newRow("a path to a zone") << u":/usr/share/zoneinfo/Pacific/Kiritimati"_s << u"Pacific/Kiritimati"_s;
+    QTest::newRow("a misspelt zone") << u"Europe/Jeruslem"_s << u"UTC"_s;
+    QTest::newRow("no such zone") << u"Invalid/Zone"_s << u"UTC"_s;
+    QTest::newRow("no time zones on the system") << QString() << u"UTC"_s;
 }
 
 void TanakhYomiCliTest::todayOnTheLocalClock()
 {
     QFETCH(QString, zone);
-    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone.toLatin1())).date();
-    const Run result = run(tanakhYomi(u"--json"_s), zone);
+    QFETCH(QString, clock);
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(clock.toLatin1())).date();
+    QVERIFY(today.isValid());
+    Run result;
+    if (zone.isEmpty()) {
+        // An empty directory mounted over the zones, and an empty file over
+        // /etc/localtime unless it is a link into them, where this may.
+        result = runShell(u"unshare -m true 2>/dev/null || exit 77; "
+                          u"unshare -m sh -c 'mount -t tmpfs none /usr/share/zoneinfo && "
+                          u"{ test ! -e /etc/localtime || mount --bind /dev/null /etc/localtime; } || exit 77; "
+                          u"exec env -u TZ \"$K\" tanakh-yomi --json'"_s);
+        if (result.exitCode == 77)
+            QSKIP("no mount namespace of its own here");
+    } else {
+        result = run(tanakhYomi(u"--json"_s), zone);
+    }
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(result.out.toUtf8()).object()[u"date"_s].toString(), today.toString(Qt::ISODate));
 }
