@@ -61,6 +61,7 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void calendarFileOfALeapYear();
+    void calendarWithoutReadingDayRefused();
     void foldingKeepsUtf8Whole_data();
     void foldingKeepsUtf8Whole();
 };
@@ -265,6 +266,18 @@ void TanakhYomiCliTest::calendarFileOfALeapYear()
     QVERIFY(parsed.out.contains(u"2026-10-08\tJoshua, seder 4, second half: Joshua 8:1–32\n"_s));
     QVERIFY(parsed.out.contains(u"2026-09-15\tChronicles, seder 11: 1 Chronicles 28:10–2 Chronicles 2:2\n"_s));
     QVERIFY(parsed.out.contains(u"2027-09-22\tChronicles, seder 1, second round: 1 Chronicles 1:1–4:9\n"_s));
+}
+
+// A range without a reading day (a Shabbat, Rosh Hashana) would be a
+// calendar without a component, which RFC 5545 does not allow: it is
+// refused, and nothing is written.
+void TanakhYomiCliTest::calendarWithoutReadingDayRefused()
+{
+    const Run result = run(tanakhYomi(u"--from 2026-09-12 --to 2026-09-13 --ics"_s));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err,
+             u"kavmelo-cli: no reading day from 2026-09-12 to 2026-09-13, and a calendar file needs one\n"_s);
 }
 
 // Hebrew letters are two octets, the en dash three: a fold at 75 octets that
