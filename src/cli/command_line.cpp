@@ -116,11 +116,16 @@ QString typedOption(const QString &name)
     return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
 }
 
-// A name that Qt does not know would silently read numbers in the C locale.
+// The C library's names of its C locale, C.UTF-8 the one UTF-8 locale of a
+// minimal system, are Qt's C locale. Every other name is read from Qt's own
+// locale data, whether the C library has the locale generated or not; a name
+// that Qt does not know would silently read numbers in the C locale.
 std::optional<QLocale> readLocale(const QString &name)
 {
+    if (name == u"C" || name == u"POSIX" || name == u"C.UTF-8" || name == u"C.utf8")
+        return QLocale::c();
     const QLocale locale(name);
-    if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
+    if (locale.language() == QLocale::C)
         return std::nullopt;
     return locale;
 }

@@ -349,6 +349,13 @@ void CliTest::batch_data()
     QTest::newRow("numbers in the C locale") << QStringList{} << numbers << beyondGenesis + genesis1 << 0;
     QTest::newRow("numbers in a locale given")
         << QStringList{u"--locale"_s, u"de_DE"_s} << numbers << genesis1 + beyondGenesis << 0;
+    // The C library's names of the C locale, and a locale read from Qt's
+    // data whether the system has it or not.
+    for (const QString &c : {u"C"_s, u"POSIX"_s, u"C.UTF-8"_s, u"C.utf8"_s})
+        QTest::addRow("numbers in the locale %s", qPrintable(c))
+            << QStringList{u"--locale="_s + c} << numbers << beyondGenesis + genesis1 << 0;
+    QTest::newRow("numbers in a locale with its charset")
+        << QStringList{u"--locale=de_DE.UTF-8"_s} << numbers << genesis1 + beyondGenesis << 0;
 }
 
 void CliTest::batch()
