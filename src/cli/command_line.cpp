@@ -34,6 +34,11 @@ struct Options
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, json, lineBuffered, toChapters, toSedarim, locale, numbering, from, to, ics, text};
+    }
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -94,15 +99,13 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, 
             options += u"--text"_s;
             continue;
         }
-        if (argument == u"--text") {
-            if (i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
-                return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
-            // The last --text given says the form.
-            textForm.reset();
-        }
+        if (argument == u"--text" && i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
+            return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
         options += argument;
         if (const QString needs = valueNeeded(argument); !needs.isEmpty()) {
-            if (++i == arguments.size())
+            // Another option in its place is no value of it: "--from --to
+            // 2027-01-01" gives --from no date.
+            if (++i == arguments.size() || looksLikeOption(arguments[i]))
                 return UsageError{argument + needs};
             options += arguments[i];
         }
@@ -240,6 +243,22 @@ QString parserError(const QCommandLineParser &parser)
     return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
 }
 
+// An option given twice, named as first typed: the one it would keep is no
+// surer than the one it would drop.
+std::optional<UsageError> repeatedOption(const QCommandLineParser &parser, const Options &o)
+{
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption &option : o.all()) {
+        const QStringList names = option.names();
+        const auto first =
+            std::find_if(given.begin(), given.end(), [&](const QString &n) { return names.contains(n); });
+        if (first != given.end()
+            && std::count_if(first, given.end(), [&](const QString &n) { return names.contains(n); }) > 1)
+            return UsageError{u"%1 is given twice: give it once"_s.arg(typedOption(*first))};
+    }
+    return std::nullopt;
+}
+
 // The options' values as given, before they are read.
 struct GivenOptions
 {
@@ -340,8 +359,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
         return *error;
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
-                       o.from, o.to, o.ics, o.text});
+    parser.addOptions(o.all());
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -351,6 +369,8 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
         invocation.command = Command::Version;
         return invocation;
     }
+    if (const std::optional<UsageError> repeated = repeatedOption(parser, o))
+        return *repeated;
     invocation.json = parser.isSet(o.json);
     invocation.lineBuffered = parser.isSet(o.lineBuffered);
     invocation.ics = parser.isSet(o.ics);
@@ -374,6 +394,9 @@ std::variant<Invocation, UsageError> parseCommandLine(const QStringList &argumen
     return read;
 }
 
+namespace {
+
+// The synopsis of the commands, at the head of the help.
 QString usageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
@@ -388,6 +411,8 @@ QString usageText()
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
+
+} // namespace
 
 QString helpText()
 {

@@ -197,8 +197,9 @@ int main(int argc, char **argv)
 
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        const QString text = u"kavmelo-cli: "_s + error->what + u"\n"_s + usageText();
-        std::fputs(text.toLocal8Bit().constData(), stderr);
+        const QString text =
+            u"kavmelo-cli: "_s + error->what + u"\nkavmelo-cli --help tells the commands and options.\n"_s;
+        std::fputs(text.toUtf8().constData(), stderr);
         return Status::UsageFault;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);

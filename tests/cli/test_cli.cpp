@@ -243,13 +243,6 @@ void CliTest::convert_data()
             + GeneralNote
             + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
               u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
-    QTest::newRow("the last --text says the form")
-        << QStringList{u"convert"_s,        u"--to-sedarim"_s, u"--text=consonants"_s, u"Lev"_s, u"19"_s, u"1"_s,
-                       u"--text=pointed"_s, u"--text"_s}
-        << 0
-        << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
-            + u"\n"_s;
     QTest::newRow("a reference with the verse's text")
         << QStringList{u"convert"_s, u"Lev 19:1"_s, u"--text"_s} << 0
         << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
@@ -259,6 +252,12 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--text=pointed"_s} << 1
         << u"error\t בספר  בראשית    יש  43  סדרים  \n"_s;
 
+    // Ruth has no sedarim: a unit beyond the scroll's one is refused with
+    // the window's note on the scroll.
+    QTest::newRow("a seder of Ruth") << QStringList{u"convert"_s, u"--to-chapters"_s, u"Ruth"_s, u"2"_s,
+                                                    u"1"_s,       u"--json"_s}
+                                     << 1
+                                     << errorJson(u" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s);
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
         << errorJson(u" בספר  בראשית    יש  43  סדרים  "_s);
@@ -526,6 +525,15 @@ void CliTest::usageError_data()
                                      << u"no text form named : full, pointed or consonants"_s;
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
+    QTest::newRow("an option given twice")
+        << QStringList{u"books"_s, u"--json"_s, u"--json"_s} << u"--json is given twice: give it once"_s;
+    QTest::newRow("--text given twice") << QStringList{u"convert"_s,       u"--to-sedarim"_s, u"--text=consonants"_s,
+                                                       u"Lev"_s,           u"19"_s,           u"1"_s,
+                                                       u"--text=pointed"_s}
+                                        << u"--text is given twice: give it once"_s;
+    QTest::newRow("a direction given twice")
+        << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u"1"_s, u"--to-chapters"_s}
+        << u"--to-chapters is given twice: give it once"_s;
     QTest::newRow("a reference not read") << QStringList{u"convert"_s, u"Gnn 27:5"_s} << u"no book named 'Gnn'"_s;
     QTest::newRow("a direction mark inside a book's name")
         << QStringList{u"convert"_s, u"בר\u200fאשית כז ה"_s} << u"no book named 'בר\\u200fאשית'"_s;
@@ -547,8 +555,8 @@ void CliTest::usageError()
     const Run result = run(arguments);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QString());
-    QVERIFY2(result.err.startsWith(u"kavmelo-cli: "_s + what + u"\nUsage: kavmelo-cli convert "_s),
-             qPrintable(result.err));
+    // One line, whatever it quotes, and where to read on.
+    QCOMPARE(result.err, u"kavmelo-cli: "_s + what + u"\nkavmelo-cli --help tells the commands and options.\n"_s);
 }
 
 void CliTest::help_data()

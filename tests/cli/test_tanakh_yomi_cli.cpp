@@ -139,6 +139,9 @@ void TanakhYomiCliTest::usageError_data()
     QTest::newRow("--to before --from") << u"--from 2027-01-31 --to 2027-01-01"_s
                                         << u"--to 2027-01-01 is before --from 2027-01-31"_s;
     QTest::newRow("--to without its DATE") << u"--from 2027-01-01 --to"_s << u"--to needs a DATE"_s;
+    QTest::newRow("--from without its DATE before --to") << u"--from --to 2027-01-01"_s << u"--from needs a DATE"_s;
+    QTest::newRow("--from given twice") << u"--from 2027-01-01 --to 2027-01-02 --from 2027-01-03"_s
+                                        << u"--from is given twice: give it once"_s;
     QTest::newRow("two forms") << u"2027-01-03 --ics --json"_s << u"--ics and --json are two forms: choose one"_s;
     QTest::newRow("another command's option")
         << u"2027-01-03 --locale he_IL"_s << u"--line-buffered and --locale belong to batch"_s;
