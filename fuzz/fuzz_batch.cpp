@@ -183,6 +183,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         requireReferences(line, reading);
         requireText(line, reading, withVerseText);
+        for (const AnswerForm form : {AnswerForm::TableRow, AnswerForm::Json}) {
+            ByteBuffer out;
+            appendBatchAnswer(out, line, withVerseText, form);
+            requireSafeOutput(out.view(), line.text);
+        }
     };
     const qsizetype parts = (choice & 15) + 1;
     BatchInput batch;

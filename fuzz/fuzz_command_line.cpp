@@ -36,6 +36,8 @@ void requireDay(QDate date)
 {
     const TanakhYomiDay day = tanakhYomiDay(date);
     const QByteArray json = tanakhYomiJsonLine(day);
+    requireSafeOutput(json, {});
+    requireSafeOutput(tanakhYomiRow(day), {});
     requireOneJsonLine(json, "a day is one line of JSON");
     const QJsonObject object = QJsonDocument::fromJson(json).object();
     require(object[u"date"_s].toString() == date.toString(Qt::ISODate), "a day's answer names its date",
@@ -45,6 +47,7 @@ void requireDay(QDate date)
     if (!day.reading)
         return;
     const QByteArray event = icsEvent(day, QDateTime(QDate(2027, 1, 3), QTime(12, 0), Qt::UTC));
+    requireSafeOutput(event, {}, true);
     for (const QByteArray &line : event.split('\n')) {
         require(line.isEmpty() || (line.endsWith('\r') && line.size() <= 76), "a calendar line is folded at 75 octets",
                 QString::fromUtf8(line));
@@ -66,25 +69,30 @@ void requireTanakhYomi(const Invocation &invocation)
     requireDay(to);
 }
 
-void requireConvertedReference(const Invocation &invocation)
+void requireConvertedReference(const Invocation &invocation, QByteArrayView input)
 {
     if (!invocation.reference)
         return;
-    ByteBuffer out;
     const auto decided = decideReference(*invocation.reference, invocation.numbering);
-    if (const QString *why = std::get_if<QString>(&decided))
-        appendErrorAnswer(out, *why, AnswerForm::Json);
-    else
-        appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), AnswerForm::Json);
-    requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
+    for (const AnswerForm form : {AnswerForm::Json, AnswerForm::FieldLines}) {
+        ByteBuffer out;
+        if (const QString *why = std::get_if<QString>(&decided))
+            appendErrorAnswer(out, *why, form);
+        else
+            appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, invocation.text);
+        if (form == AnswerForm::Json)
+            requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
+        requireSafeOutput(out.view(), input);
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QByteArrayView input(data, qsizetype(size));
     QStringList arguments;
-    for (const QByteArrayView word : QByteArrayView(data, qsizetype(size)).toByteArray().split('\0'))
+    for (const QByteArrayView word : input.toByteArray().split('\0'))
         arguments += typedText(word);
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
@@ -92,12 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(std::none_of(error->what.begin(), error->what.end(),
                              [](QChar c) { return c.category() == QChar::Other_Control; }),
                 "a refusal is said in one line", error->what);
+        requireSafeOutput((u"kavmelo-cli: "_s + error->what + u'\n').toUtf8(), input);
         return 0;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);
     if (invocation.command == Command::TanakhYomi)
         requireTanakhYomi(invocation);
     if (invocation.command == Command::Convert)
-        requireConvertedReference(invocation);
+        requireConvertedReference(invocation, input);
     return 0;
 }

@@ -273,7 +273,7 @@ void appendResult(ByteBuffer &out, const PressResult &press, AnswerForm form, st
 void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text)
 {
     if (const Refusal *refusal = std::get_if<Refusal>(&decision))
-        appendErrorAnswer(out, refusalText(*refusal), form);
+        appendErrorAnswer(out, refusalMessage(*refusal), form);
     else
         appendResult(out, std::get<PressResult>(decision), form, text);
 }

@@ -4,6 +4,7 @@
 #include "annotations/tanakh_yomi.h"
 #include "cli/numbering_input.h"
 #include "forms/book_names.h"
+#include "forms/quotation.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -33,6 +34,11 @@ struct Options
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, json, lineBuffered, toChapters, toSedarim, locale, numbering, from, to, ics, text};
+    }
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -93,15 +99,13 @@ std::variant<QStringList, UsageError> parserWords(const QStringList &arguments, 
             options += u"--text"_s;
             continue;
         }
-        if (argument == u"--text") {
-            if (i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
-                return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
-            // The last --text given says the form.
-            textForm.reset();
-        }
+        if (argument == u"--text" && i + 1 < arguments.size() && readTextForm(arguments[i + 1]))
+            return UsageError{u"--text takes its form after \"=\": --text=%1"_s.arg(arguments[i + 1])};
         options += argument;
         if (const QString needs = valueNeeded(argument); !needs.isEmpty()) {
-            if (++i == arguments.size())
+            // Another option in its place is no value of it: "--from --to
+            // 2027-01-01" gives --from no date.
+            if (++i == arguments.size() || looksLikeOption(arguments[i]))
                 return UsageError{argument + needs};
             options += arguments[i];
         }
@@ -115,11 +119,16 @@ QString typedOption(const QString &name)
     return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
 }
 
-// A name that Qt does not know would silently read numbers in the C locale.
+// The C library's names of its C locale, C.UTF-8 the one UTF-8 locale of a
+// minimal system, are Qt's C locale. Every other name is read from Qt's own
+// locale data, whether the C library has the locale generated or not; a name
+// that Qt does not know would silently read numbers in the C locale.
 std::optional<QLocale> readLocale(const QString &name)
 {
+    if (name == u"C" || name == u"POSIX" || name == u"C.UTF-8" || name == u"C.utf8")
+        return QLocale::c();
     const QLocale locale(name);
-    if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
+    if (locale.language() == QLocale::C)
         return std::nullopt;
     return locale;
 }
@@ -234,6 +243,22 @@ QString parserError(const QCommandLineParser &parser)
     return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
 }
 
+// An option given twice, named as first typed: the one it would keep is no
+// surer than the one it would drop.
+std::optional<UsageError> repeatedOption(const QCommandLineParser &parser, const Options &o)
+{
+    const QStringList given = parser.optionNames();
+    for (const QCommandLineOption &option : o.all()) {
+        const QStringList names = option.names();
+        const auto first =
+            std::find_if(given.begin(), given.end(), [&](const QString &n) { return names.contains(n); });
+        if (first != given.end()
+            && std::count_if(first, given.end(), [&](const QString &n) { return names.contains(n); }) > 1)
+            return UsageError{u"%1 is given twice: give it once"_s.arg(typedOption(*first))};
+    }
+    return std::nullopt;
+}
+
 // The options' values as given, before they are read.
 struct GivenOptions
 {
@@ -334,8 +359,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
         return *error;
     const Options o;
     QCommandLineParser parser;
-    parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
-                       o.from, o.to, o.ics, o.text});
+    parser.addOptions(o.all());
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -345,6 +369,8 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
         invocation.command = Command::Version;
         return invocation;
     }
+    if (const std::optional<UsageError> repeated = repeatedOption(parser, o))
+        return *repeated;
     invocation.json = parser.isSet(o.json);
     invocation.lineBuffered = parser.isSet(o.lineBuffered);
     invocation.ics = parser.isSet(o.ics);
@@ -357,30 +383,20 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     return readCommand(invocation, positional, given);
 }
 
-// A usage error is one line on standard error, whatever the words it quotes
-// hold: a control character the user typed is written as its escape.
-QString onOneLine(const QString &text)
-{
-    QString line;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-        else
-            line += c;
-    }
-    return line;
-}
-
 } // namespace
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
     auto read = readCommandLine(arguments);
     if (auto *error = std::get_if<UsageError>(&read))
-        error->what = onOneLine(error->what);
+        // One line on standard error, whatever the words it quotes hold.
+        error->what = withVisibleControls(error->what);
     return read;
 }
 
+namespace {
+
+// The synopsis of the commands, at the head of the help.
 QString usageText()
 {
     return u"Usage: kavmelo-cli convert --to-chapters BOOK UNIT VERSE [--json]\n"
@@ -395,6 +411,8 @@ QString usageText()
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
+
+} // namespace
 
 QString helpText()
 {
@@ -424,7 +442,8 @@ QString helpText()
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
-          u"                     (vowels only) or consonants\n"
+          u"                     (vowels only) or consonants; for a range, the texts of\n"
+          u"                     its first and last verse (kavmelo-cli read gives all)\n"
           u"  -h, --help         this text\n"
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"

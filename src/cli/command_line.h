@@ -46,8 +46,6 @@ struct UsageError
 // Reads the arguments that follow the program's name.
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments);
 
-// The synopsis of the commands, shown with a usage error.
-QString usageText();
 // The commands and options in short, for --help; the manual page has the
 // rest.
 QString helpText();

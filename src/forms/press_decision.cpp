@@ -7,6 +7,17 @@
 
 namespace Kavmelo {
 
+QString refusalMessage(const Refusal &refusal)
+{
+    if (refusal.reason == Refusal::Reason::UnitBeyondBook && refusal.mode == Direction::ModeSdrToPrk) {
+        if (refusal.book == SdrRuth)
+            return MsgNotes(MsgNote::Ruth);
+        if (refusal.book == SdrSongOfSongs)
+            return MsgNotes(MsgNote::SongOfSongs);
+    }
+    return refusalText(refusal);
+}
+
 PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
                           const QLocale &locale)
 {

@@ -63,4 +63,10 @@ inline PressDecision decideTyped(Direction mode, qint16 book, const std::variant
     return decideTyped(mode, book, std::get<TypedInput>(read));
 }
 
+// The text of a refusal, as its message box shows it. A unit beyond the one
+// of Ruth or Song of Songs from sedarim, which only the command line can
+// give (the window's unit field is hidden there), is answered with the
+// scroll's note that it has no sedarim, not with a count of "1 sedarim".
+QString refusalMessage(const Refusal &refusal);
+
 } // namespace Kavmelo

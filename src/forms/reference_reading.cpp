@@ -3,6 +3,8 @@
 
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
+#include "forms/format_marks.h"
+#include "forms/quotation.h"
 
 #include <string_view>
 
@@ -37,14 +39,6 @@ bool isNumeralMark(QChar c)
 bool isDash(QChar c)
 {
     return c == u'-' || c == u'\u2013';
-}
-
-// A quotation of the input in a message, no longer than a reference.
-QString quoted(QStringView text)
-{
-    constexpr qsizetype longest = 40;
-    const QString shown = text.size() > longest ? text.first(longest).toString() + u'\u2026' : text.toString();
-    return u'\'' + shown + u'\'';
 }
 
 // The word the units of a book are counted in, in messages.
@@ -332,7 +326,8 @@ std::variant<Reference, ReferenceError> Reader::read()
 
 std::variant<Reference, ReferenceError> readReference(QStringView text)
 {
-    return Reader(text).read();
+    const QString read = withoutFormatMarksBetweenParts(text);
+    return Reader(read).read();
 }
 
 } // namespace Kavmelo

@@ -63,7 +63,9 @@ struct ReferenceError
 // Numbers are ASCII digits or Hebrew letters, with or without the geresh and
 // gershayim of a written reference (U+05F3, U+05F4, ' and "); the letters
 // go on to the press without them. A chapter without a verse is no
-// reference, nor is a book given by its number.
+// reference, nor is a book given by its number. Invisible format characters
+// at the reference's edges and between its parts are ignored
+// (withoutFormatMarksBetweenParts).
 std::variant<Reference, ReferenceError> readReference(QStringView text);
 
 } // namespace Kavmelo

@@ -30,9 +30,9 @@ bool isScrollWithoutSedarim(const ProgramState &state)
 void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, MessageBoxes &messages)
 {
     if (refusal.icon() == Refusal::Icon::Error)
-        messages.showError(refusalText(refusal));
+        messages.showError(refusalMessage(refusal));
     else
-        messages.showPlain(refusalText(refusal));
+        messages.showPlain(refusalMessage(refusal));
     reDo(form, state);
 }
 

@@ -47,7 +47,7 @@ Landing landing(const QString &text, Numbering numbering)
         return {std::nullopt, std::nullopt, *why};
     const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
     if (const Refusal *refusal = std::get_if<Refusal>(&decision.first))
-        return {std::nullopt, std::nullopt, refusalText(*refusal)};
+        return {std::nullopt, std::nullopt, refusalMessage(*refusal)};
     return {std::get<PressResult>(decision.first), decision.last, {}};
 }
 

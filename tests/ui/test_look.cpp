@@ -10,6 +10,7 @@
 #include "text_fit.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/kept_choices.h"
 #include "ui/qt_message_boxes.h"
 #include "ui/system_colours.h"
 #include "window_driver.h"
@@ -119,6 +120,7 @@ void visitScenes(const Look &look)
         {MessageKind::Error, u"יש להזין מספר או אותיות"_s},
         {MessageKind::Question, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s},
         {MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3)))},
+        {MessageKind::Plain, UnkeptChoiceNotice},
     };
     for (const auto &[kind, text] : boxes) {
         const auto box = makeMessageBox(kind, text, u" Kavmelo"_s);

@@ -5,13 +5,17 @@
 #include "data/verse_text.h"
 #include "ui/application.h"
 #include "ui/frm_about.h"
+#include "ui/kept_choices.h"
 #include "window_driver.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -21,6 +25,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
@@ -62,6 +68,7 @@ private slots:
     void editedFieldMarksTheResultsAsPrevious();
     void verseWindowTabOrder();
     void verseTextBoxShowsTheVerseFound();
+    void unkeptTextFormSaidOnce();
     void closingAboutBoxAsksNothing_data();
     void closingAboutBoxAsksNothing();
     void tabReachesBothBookLists_data();
@@ -653,6 +660,27 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
     press(verses, u"cmdBack"_s);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), QString());
     QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
+}
+
+// A settings file that is a FIFO holds up neither the verse window nor a
+// choice: the form chosen holds for the run, and one plain message box says
+// that it is not kept, at the first choice only.
+void WindowsTest::unkeptTextFormSaidOnce()
+{
+    const QString file = KeptChoices::programFile();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile::remove(file);
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
+    press(verses, u"optConsonantsText"_s);
+    press(verses, u"optPointedText"_s);
+    convert(verses, u"1"_s, u"1"_s);
+    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), verseText(0, TextForm::Pointed));
+    QFile::remove(file);
+    QCOMPARE(program.messages.shown.size(), 1);
+    QCOMPARE(program.messages.shown[0].kind, MessageRecorder::Kind::Plain);
+    QCOMPARE(program.messages.shown[0].text, UnkeptChoiceNotice);
 }
 
 // The program's own event loop runs: the about box closed any way leaves
