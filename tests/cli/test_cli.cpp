@@ -1166,13 +1166,17 @@ void CliTest::referenceLines_data()
         << 1;
     QTest::newRow("the English numbering")
         << QStringList{u"--numbering=kjv"_s}
-        << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"_s
+        << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"
+           u"1Sam.20.42\n1Kgs.22.43\n1Chr.12.4\n"_s
         << QStringList{u"Ps.51.3"_s,
                        u"Ps.3.1"_s,
                        u"Exod.20.13-Exod.20.16"_s,
                        u"error line 4: Joel has 3 chapters in the kjv numbering"_s,
                        u"Gen.27.5"_s,
-                       u"1Kgs.18.34"_s}
+                       u"1Kgs.18.34"_s,
+                       u"range 1Sam.20.42 1Sam.21.1"_s,
+                       u"range 1Kgs.22.43 1Kgs.22.44"_s,
+                       u"range 1Chr.12.4 1Chr.12.5"_s}
         << 0;
     QTest::newRow("the Leningrad numbering")
         << QStringList{u"--numbering=wlc"_s} << u"Exod.20.13-Exod.20.16\nNum.25.19-Num.26.1\nJoel.4.1\n"_s
