@@ -50,6 +50,8 @@ void ShowResult(VerseForm &form, const PressResult &press)
     const Position &chapters = press.chapters();
     form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
+    form.otherNumberings = otherNumberings(Numbering::Tables, chapters.book, chapters.unit, chapters.verse);
+    form.lblNumbering.text = QString::fromStdU16String(numberingNote(form.otherNumberings));
     form.previousResult = false;
 }
 
@@ -63,6 +65,8 @@ void ClearInputForm(VerseForm &form)
     form.references.reset();
     form.verseFound.reset();
     form.verseTextBox.text.clear();
+    form.otherNumberings.clear();
+    form.lblNumbering.text.clear();
     form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
@@ -271,6 +275,8 @@ QString spokenResult(const VerseForm &form)
             position << name;
     }
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
+    if (!form.otherNumberings.empty())
+        sentences << QString::fromStdU16String(spokenNumberingNote(form.otherNumberings));
     if (!form.lblOpeningPskInSeder.text.isEmpty())
         sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
     sentences << spokenVerseText(form);
