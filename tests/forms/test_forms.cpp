@@ -407,6 +407,12 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
             + MsgNotes(MsgNote::SongOfSongs).simplified() + u". אני חבצלת השרון שושנת העמקים׃"_s;
+    // The other numberings after the message line, before the verse.
+    QTest::newRow("Exodus 20:14, numbered otherwise")
+        << Direction::ModePrkToSdr << 2 << u"20"_s << u"14"_s
+        << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 15"_s, u"בפסוק 34"_s}
+        << u"הפסוק המבוקש נמצא בספר שמות, בסדר 15, בפסוק 34. "_s + general
+            + u". בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17. לא תחמד בית רעך לא־תחמד אשת רעך ועבדו ואמתו ושורו וחמרו וכל אשר לרעך׃"_s;
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
