@@ -35,14 +35,16 @@ int closed(StandardOutput &out, int status)
     return Status::StreamFault;
 }
 
-void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text)
+void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text,
+                  const QString &hint)
 {
-    appendPressAnswer(out, decision, form, text);
+    appendHintedPressAnswer(out, decision, form, text, hint);
 }
 
-void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text)
+void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text,
+                  const QString &hint)
 {
-    appendReferenceAnswer(out, decision, form, text);
+    appendReferenceAnswer(out, decision, form, text, hint);
 }
 
 bool isRefusal(const PressDecision &decision)
@@ -56,17 +58,19 @@ bool isRefusal(const ReferenceDecision &decision)
 }
 
 // The answer of `convert`: what was decided, or the reason in English why a
-// position cannot be pressed; a refusal of either kind exits as refused.
-template<typename Decision> int answered(const Invocation &invocation, const std::variant<Decision, QString> &decided)
+// position cannot be pressed, either with the hint where another numbering
+// has the position; a refusal of either kind exits as refused.
+template<typename Decision>
+int answered(const Invocation &invocation, const std::variant<Decision, QString> &decided, const QString &hint)
 {
     StandardOutput out;
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
     bool refused = true;
     if (const QString *why = std::get_if<QString>(&decided)) {
-        appendErrorAnswer(out.buffer(), *why, form);
+        appendErrorAnswer(out.buffer(), *why, form, 0, hint);
     } else {
         const Decision &decision = std::get<Decision>(decided);
-        appendAnswer(out.buffer(), decision, form, invocation.text);
+        appendAnswer(out.buffer(), decision, form, invocation.text, hint);
         refused = isRefusal(decision);
     }
     out.endAnswer();
@@ -76,10 +80,11 @@ template<typename Decision> int answered(const Invocation &invocation, const std
 int convert(const Invocation &invocation)
 {
     if (invocation.reference)
-        return answered(invocation, decideReference(*invocation.reference, invocation.numbering));
-    return answered(invocation,
-                    decideInNumbering(invocation.numbering, invocation.mode, invocation.book,
-                                      ReadInput(invocation.unit, invocation.verse, QLocale())));
+        return answered(invocation, decideReference(*invocation.reference, invocation.numbering),
+                        referenceHint(*invocation.reference, invocation.numbering));
+    const auto read = ReadInput(invocation.unit, invocation.verse, QLocale());
+    return answered(invocation, decideInNumbering(invocation.numbering, invocation.mode, invocation.book, read),
+                    elsewhereHint(invocation.numbering, invocation.mode, invocation.book, read));
 }
 
 // Lines are answered as their bytes arrive, each into the block of output

@@ -44,7 +44,42 @@ QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, q
         name);
 }
 
+// The numbering as a hint names it: "the tables'", "the Leningrad".
+QString numberingInWords(Numbering numbering)
+{
+    switch (numbering) {
+    case Numbering::Tables:
+        break;
+    case Numbering::Leningrad:
+        return u"the Leningrad"_s;
+    case Numbering::English:
+        return u"the English"_s;
+    }
+    return u"the tables'"_s;
+}
+
 } // namespace
+
+QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read)
+{
+    const TypedInput *typed = std::get_if<TypedInput>(&read);
+    if (mode != Direction::ModePrkToSdr || !typed)
+        return {};
+    const std::vector<VerseElsewhere> found = verseElsewhere(numbering, book, typed->unit, typed->verse);
+    if (found.empty())
+        return {};
+    QString hint = u"%1 %2:%3 is not in %4 numbering"_s.arg(osisBook(book))
+                       .arg(typed->unit)
+                       .arg(typed->verse)
+                       .arg(numberingInWords(numbering));
+    for (const VerseElsewhere &there : found) {
+        hint += u"; in %1 numbering (--numbering %2) it is the tables' %3:%4"_s
+                    .arg(numberingInWords(there.numbering), numberingName(there.numbering))
+                    .arg(there.tables.unit)
+                    .arg(there.tables.verse);
+    }
+    return hint;
+}
 
 std::optional<Numbering> numberingNamed(const QString &name)
 {

@@ -26,4 +26,11 @@ QString numberingName(Numbering numbering);
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
                                                        const std::variant<TypedInput, Refusal> &read);
 
+// For a chapter position typed in `numbering` that it refuses as past its
+// chapters or verses but that another numbering has, where that is and how
+// to ask for it: "Num 25:19 is not in the tables' numbering; in the
+// Leningrad numbering (--numbering wlc) it is the tables' 26:1". Empty for
+// any other input.
+QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read);
+
 } // namespace Kavmelo

@@ -136,11 +136,21 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
     return decision;
 }
 
+QString referenceHint(const Reference &reference, Numbering numbering)
+{
+    if (reference.psalmTitle)
+        return {};
+    QString hint = elsewhereHint(numbering, reference.mode, reference.book, readPosition(reference.first));
+    if (hint.isEmpty() && reference.last)
+        hint = elsewhereHint(numbering, reference.mode, reference.book, readPosition(*reference.last));
+    return hint;
+}
+
 void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
-                           std::optional<TextForm> text)
+                           std::optional<TextForm> text, const QString &hint)
 {
     if (!decision.last)
-        return appendPressAnswer(out, decision.first, form, text);
+        return appendHintedPressAnswer(out, decision.first, form, text, hint);
     const PressResult &first = std::get<PressResult>(decision.first);
     ByteBuffer firstAnswer;
     ByteBuffer lastAnswer;

@@ -38,6 +38,11 @@ struct ReferenceDecision
 // begins, in English instead.
 std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering);
 
+// Where a chapter position of `reference` that `numbering` refuses is in
+// another numbering (elsewhereHint), the first position's before the last's;
+// empty where there is none.
+QString referenceHint(const Reference &reference, Numbering numbering);
+
 // Appends the answer to a reference: a verse is answered as the press of
 // the same position; a range as its first and last verse and the units of
 // the other division that it touches, from the first verse's to the last
@@ -49,6 +54,6 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
 // "first_", the last's after "last_" and the line "units". With `text`, each
 // of the two answers ends with the text of its verse, as appendPressAnswer's.
 void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
-                           std::optional<TextForm> text = std::nullopt);
+                           std::optional<TextForm> text = std::nullopt, const QString &hint = {});
 
 } // namespace Kavmelo

@@ -208,4 +208,22 @@ std::optional<std::pair<Position, Position>> versesWrittenAs(Numbering numbering
     return written;
 }
 
+std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, qint16 book, qint16 chapter, qint16 verse)
+{
+    std::vector<VerseElsewhere> found;
+    // A verse within the numbering's counts is there, or is one that the
+    // tables do not count (Joshua 21:36 of the Leningrad numbering).
+    if (chapter < 1 || verse < 1 || book < 1 || book > PrkBookCount
+        || (chapter <= chapterCountIn(refusedIn, book) && verse <= versesIn(refusedIn, book, chapter)))
+        return found;
+    for (const Numbering numbering : {Numbering::Tables, Numbering::Leningrad, Numbering::English}) {
+        if (numbering == refusedIn)
+            continue;
+        if (const auto there = tablesVerse(numbering, book, chapter, verse);
+            const Position *tables = std::get_if<Position>(&there))
+            found.push_back({numbering, *tables});
+    }
+    return found;
+}
+
 } // namespace Kavmelo

@@ -177,6 +177,8 @@ private slots:
     void namesOfBibleSoftware();
     void numbering_data();
     void numbering();
+    void refusalHints_data();
+    void refusalHints();
     void referenceLines_data();
     void referenceLines();
     void numberingRefusal_data();
@@ -1207,6 +1209,44 @@ void CliTest::referenceLines()
     }
     QCOMPARE(found, answers);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+void CliTest::refusalHints_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("hint"); // the JSON answer's "hint", none for a refusal without one
+
+    QTest::newRow("Numbers 25:19, in the Leningrad numbering")
+        << QStringList{u"convert"_s, u"במד׳ כה יט"_s}
+        << u"Num 25:19 is not in the tables' numbering; in the Leningrad numbering (--numbering wlc) it is the tables' 26:1"_s;
+    QTest::newRow("Malachi 4:5, in English Bibles")
+        << QStringList{u"convert"_s, u"Mal 4:5"_s}
+        << u"Mal 4:5 is not in the tables' numbering; in the English numbering (--numbering kjv) it is the tables' 3:23"_s;
+    QTest::newRow("refused in wlc, in English Bibles")
+        << QStringList{u"convert"_s, u"--numbering"_s, u"wlc"_s, u"--to-sedarim"_s, u"Mal"_s, u"4"_s, u"5"_s}
+        << u"Mal 4:5 is not in the Leningrad numbering; in the English numbering (--numbering kjv) it is the tables' 3:23"_s;
+    QTest::newRow("the last verse of a range")
+        << QStringList{u"convert"_s, u"Joel 2:20-28"_s}
+        << u"Joel 2:28 is not in the tables' numbering; in the English numbering (--numbering kjv) it is the tables' 3:1"_s;
+    QTest::newRow("in no numbering") << QStringList{u"convert"_s, u"Gen 51:1"_s} << QString();
+    QTest::newRow("a verse the tables do not count")
+        << QStringList{u"convert"_s, u"--numbering"_s, u"wlc"_s, u"Josh 21:36"_s} << QString();
+    QTest::newRow("from sedarim") << QStringList{u"convert"_s, u"בראשית סדר 99 1"_s} << QString();
+}
+
+// A position refused in the numbering read but present in another says in
+// its answer where, and how to ask for it.
+void CliTest::refusalHints()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, hint);
+
+    const Run result = run(arguments + QStringList{u"--json"_s});
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    QVERIFY2(answer.contains(u"error"_s), qPrintable(result.out));
+    QCOMPARE(answer[u"hint"_s].toString(), hint);
+    QCOMPARE(answer.contains(u"hint"_s), !hint.isEmpty());
 }
 
 void CliTest::numbering_data()
