@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/numbering_note.h"
 
+#include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -98,6 +100,24 @@ std::u16string numberingNote(const std::vector<OtherNumbering> &others)
 std::u16string spokenNumberingNote(const std::vector<OtherNumbering> &others)
 {
     return note(others, spoken);
+}
+
+std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const std::vector<VerseElsewhere> &elsewhere)
+{
+    std::u16string text;
+    for (auto there = elsewhere.begin(); there != elsewhere.end(); ++there) {
+        // Each verse of the tables once, in the first numbering that has it.
+        if (std::any_of(elsewhere.begin(), there,
+                        [&](const VerseElsewhere &before) { return before.tables == there->tables; }))
+            continue;
+        if (!text.empty())
+            text += u"\n";
+        text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק "
+            + PrkBookNames(book).trimmed().toStdU16String() + u' ' + letters(chapter) + u", " + letters(verse) + u": "
+            + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא " + letters(there->tables.unit) + u", "
+            + letters(there->tables.verse);
+    }
+    return text;
 }
 
 std::u16string_view numberingInHebrew(Numbering numbering)

@@ -35,6 +35,13 @@ std::u16string numberingNote(const std::vector<OtherNumbering> &others);
 // read as words): "בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17".
 std::u16string spokenNumberingNote(const std::vector<OtherNumbering> &others);
 
+// The message after a refusal of chapter `chapter` and verse `verse` of
+// chapter-book `book`, which the tables do not have, where other numberings
+// have them (`elsewhere`, verseElsewhere): in which, and which verse of the
+// tables to type for it: "בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות
+// התוכנה הוא כו, א". Empty where no other numbering has them.
+std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const std::vector<VerseElsewhere> &elsewhere);
+
 // The numbering as the notes name it, after "ב": "בכתב יד לנינגרד".
 std::u16string_view numberingInHebrew(Numbering numbering);
 

@@ -5,6 +5,8 @@
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
@@ -72,11 +74,15 @@ QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const st
                        .arg(typed->unit)
                        .arg(typed->verse)
                        .arg(numberingInWords(numbering));
-    for (const VerseElsewhere &there : found) {
+    for (auto there = found.begin(); there != found.end(); ++there) {
+        // Each verse of the tables once, in the first numbering that has it.
+        if (std::any_of(found.begin(), there,
+                        [&](const VerseElsewhere &before) { return before.tables == there->tables; }))
+            continue;
         hint += u"; in %1 numbering (--numbering %2) it is the tables' %3:%4"_s
-                    .arg(numberingInWords(there.numbering), numberingName(there.numbering))
-                    .arg(there.tables.unit)
-                    .arg(there.tables.verse);
+                    .arg(numberingInWords(there->numbering), numberingName(there->numbering))
+                    .arg(there->tables.unit)
+                    .arg(there->tables.verse);
     }
     return hint;
 }

@@ -75,6 +75,19 @@ void ClearInputForm(VerseForm &form)
     form.lblMsg.text = MsgNotes(MsgNote::General);
 }
 
+// After a chapter and verse refused as past the tables' counts, where
+// another numbering has them: which, and the verse of the tables to type.
+std::u16string elsewhereAfter(const PressDecision &decision, const VerseForm &form, const QLocale &locale)
+{
+    const Refusal *refusal = std::get_if<Refusal>(&decision);
+    if (!refusal || refusal->mode != Direction::ModePrkToSdr || refusal->icon() != Refusal::Icon::None)
+        return {};
+    const auto read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
+    const TypedInput &typed = std::get<TypedInput>(read);
+    return elsewhereNote(refusal->book, typed.unit, typed.verse,
+                         verseElsewhere(Numbering::Tables, refusal->book, typed.unit, typed.verse));
+}
+
 // A caption or a stored text as it is spoken: without the colons and blanks
 // that place it beside its neighbour on the screen, on one line.
 QString spoken(QString text)
@@ -161,7 +174,10 @@ std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, Mess
 {
     const PressDecision decision =
         decidePress(state.ConvMode, state.book(), form.txtSdr.text, form.txtPsk.text, locale);
+    const std::u16string elsewhere = elsewhereAfter(decision, form, locale);
     showDecision(form, state, decision, messages);
+    if (!elsewhere.empty())
+        messages.showPlain(QString::fromStdU16String(elsewhere));
     if (const PressResult *press = std::get_if<PressResult>(&decision))
         return press->result;
     return std::nullopt;

@@ -1301,21 +1301,24 @@ void CliTest::numberingRefusal_data()
     QTest::addColumn<QString>("numbering");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("hint"); // where another numbering has the verse
 
-    QTest::newRow("past a chapter's verses")
-        << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s} << u"Exodus 20 has 26 verses in the wlc numbering"_s;
+    QTest::newRow("past a chapter's verses") << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s}
+                                             << u"Exodus 20 has 26 verses in the wlc numbering"_s << QString();
     QTest::newRow("a verse that the tables do not count")
         << u"wlc"_s << QStringList{u"Josh"_s, u"21"_s, u"36"_s}
-        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s;
+        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s << QString();
     QTest::newRow("past a book's chapters")
-        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s;
+        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s
+        << u"Joel 4:1 is not in the English numbering; in the tables' numbering (--numbering tables) it is the tables' 4:1"_s;
     QTest::newRow("one chapter") << u"wlc"_s << QStringList{u"Obad"_s, u"2"_s, u"1"_s}
-                                 << u"Obadiah has 1 chapter in the wlc numbering"_s;
-    QTest::newRow("a psalm") << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s}
-                             << u"Psalm 3 has 8 verses in the kjv numbering"_s;
+                                 << u"Obadiah has 1 chapter in the wlc numbering"_s << QString();
+    QTest::newRow("a psalm")
+        << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s} << u"Psalm 3 has 8 verses in the kjv numbering"_s
+        << u"Ps 3:9 is not in the English numbering; in the tables' numbering (--numbering tables) it is the tables' 3:9"_s;
     QTest::newRow("an English verse that the tables do not count")
         << u"kjv"_s << QStringList{u"Neh"_s, u"7"_s, u"68"_s}
-        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s;
+        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s << QString();
 }
 
 // A verse that the numbering does not have is refused in English: exit 1
@@ -1325,13 +1328,17 @@ void CliTest::numberingRefusal()
     QFETCH(QString, numbering);
     QFETCH(QStringList, typed);
     QFETCH(QString, error);
+    QFETCH(QString, hint);
 
     const Run converted = run(QStringList{u"convert"_s, u"--to-sedarim"_s, u"--numbering="_s + numbering} + typed);
-    QCOMPARE(converted.out, u"error\t"_s + error + u"\n"_s);
+    QCOMPARE(converted.out, u"error\t"_s + error + (hint.isEmpty() ? QString() : u"\nhint\t"_s + hint) + u"\n"_s);
     QCOMPARE(converted.exitCode, 1);
     const QByteArray lines = "to-chapters\t14\t1\t5\nto-sedarim\t" + typed.join(u'\t').toUtf8() + '\n';
     const Run batch = run({u"batch"_s, u"--json"_s, u"--numbering"_s, numbering}, lines);
-    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineErrorJson(2, error));
+    QString lineError = lineErrorJson(2, error);
+    if (!hint.isEmpty())
+        lineError.insert(lineError.size() - 2, u", \"hint\": \""_s + hint + u'"');
+    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineError);
     QCOMPARE(batch.exitCode, 0);
 }
 

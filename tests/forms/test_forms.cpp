@@ -61,6 +61,8 @@ class FormsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void refusalHints_data();
+    void refusalHints();
     void activation_data();
     void activation();
     void conversion_data();
@@ -909,6 +911,47 @@ void FormsTest::verseWindowNamesItsBook()
     QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"_s);
     back(w.form);
     QCOMPARE(verseWindowDescription(w.form), QString());
+}
+
+void FormsTest::refusalHints_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("Numbers 25:19, in the Leningrad numbering")
+        << 4 << u"כה"_s << u"יט"_s
+        << QStringList{u" בספר  במדבר   בפרק 25  יש  18  פסוקים  "_s,
+                       u"בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות התוכנה הוא כו, א"_s};
+    QTest::newRow("Malachi 4:5, in English Bibles")
+        << 26 << u"4"_s << u"5"_s
+        << QStringList{u" בספר  מלאכי    יש  3  פרקים  "_s,
+                       u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג"_s};
+    QTest::newRow("in no numbering") << 1 << u"51"_s << u"1"_s << QStringList{u" בספר  בראשית    יש  50  פרקים  "_s};
+    QTest::newRow("unreadable") << 26 << u"4x"_s << u"5"_s
+                                << QStringList{refusalText({Refusal::Reason::Unreadable, Direction::ModePrkToSdr, 26})};
+}
+
+// A chapter and verse that the tables do not have, but another numbering
+// does, is refused with the one message box as ever, and a second one then
+// says where it is and what to type for it.
+void FormsTest::refusalHints()
+{
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QStringList, boxes);
+
+    VerseWindow w = activated(Direction::ModePrkToSdr, book);
+    press(w, unit, verse);
+    QVERIFY(!w.result);
+    QStringList texts;
+    for (const MessageRecorder::Shown &box : w.messages.shown) {
+        QVERIFY(texts.isEmpty() || box.kind == MessageRecorder::Kind::Plain);
+        texts << box.text;
+    }
+    QCOMPARE(texts, boxes);
 }
 
 QTEST_GUILESS_MAIN(FormsTest)
