@@ -112,17 +112,20 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
                                         : QString());
         return true;
     }
-    const auto read = readReference(typedText(line.text));
+    const auto read = readReferences(typedText(line.text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return lineError(out, line, error->what, form);
-    const Reference &reference = std::get<Reference>(read);
-    const auto decided = decideReference(reference, reading.numbering);
-    const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided);
-    const bool refused = !decision || std::holds_alternative<Refusal>(decision->first);
-    const QString hint = refused ? referenceHint(reference, reading.numbering) : QString();
-    if (!decision)
-        return lineRefused(out, line, std::get<QString>(decided), form, hint);
-    appendReferenceAnswer(out, *decision, form, reading.text, hint);
+    // A list is answered part by part, an answer a line.
+    for (const Reference &reference : std::get<std::vector<Reference>>(read)) {
+        const auto decided = decideReference(reference, reading.numbering);
+        const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided);
+        const bool refused = !decision || std::holds_alternative<Refusal>(decision->first);
+        const QString hint = refused ? referenceHint(reference, reading.numbering) : QString();
+        if (decision)
+            appendReferenceAnswer(out, *decision, form, reading.text, hint);
+        else
+            lineRefused(out, line, std::get<QString>(decided), form, hint);
+    }
     return true;
 }
 

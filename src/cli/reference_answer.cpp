@@ -4,6 +4,7 @@
 #include "cli/numbering_input.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
+#include "data/digit_texts.h"
 #include "data/verse_counts.h"
 
 #include <QList>
@@ -105,10 +106,31 @@ QByteArrayView withoutLineEnd(const ByteBuffer &answer)
     return answer.view().chopped(1);
 }
 
+// A whole unit as the range of its verses: from chapters those of the
+// chapter in `numbering`, from sedarim those of the seder. Its first verse
+// alone where the unit has one verse or none, which the press then refuses.
+Reference withLastVerse(Reference reference, Numbering numbering)
+{
+    reference.wholeUnit = false;
+    const auto read = readPosition(reference.first);
+    const TypedInput *unit = std::get_if<TypedInput>(&read);
+    if (!unit)
+        return reference;
+    const qint16 book = reference.book;
+    const qint16 verses = reference.mode == Direction::ModePrkToSdr ? versesIn(numbering, book, unit->unit)
+        : unit->unit >= 1 && unit->unit <= SdrCount(book)           ? PskInSdr(book, unit->unit)
+                                                                    : qint16(0);
+    if (verses > 1)
+        reference.last = ReferencePosition{reference.first.unit, numberAsTyped(verses, unit->verseInLetters)};
+    return reference;
+}
+
 } // namespace
 
 std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering)
 {
+    if (reference.wholeUnit)
+        return decideReference(withLastVerse(reference, numbering), numbering);
     if (reference.psalmTitle)
         return titleDecision(reference);
     auto first = pressed(reference, reference.first, numbering);

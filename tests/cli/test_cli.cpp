@@ -179,6 +179,7 @@ private slots:
     void numbering();
     void refusalHints_data();
     void refusalHints();
+    void referenceListAnsweredPartByPart();
     void referenceLines_data();
     void referenceLines();
     void numberingRefusal_data();
@@ -863,9 +864,9 @@ void CliTest::exitStatus_data()
         << u"\"$K\" convert --to-chapters 'בראשית סדר כד ה'"_s << QByteArray() << 0;
     QTest::newRow("convert a reference refused") << u"\"$K\" convert 'Gen 51:1'"_s << QByteArray() << 1;
     QTest::newRow("convert a range refused at its end") << u"\"$K\" convert 'Gen 50:1-51:1'"_s << QByteArray() << 1;
-    QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27' 2>/dev/null"_s << QByteArray() << 2;
+    QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27:' 2>/dev/null"_s << QByteArray() << 2;
     QTest::newRow("batch with a refused reference") << batch << QByteArray("Gen 51:1\n") << 0;
-    QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27\nGen 27:5\n") << 1;
+    QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27:\nGen 27:5\n") << 1;
 }
 
 void CliTest::exitStatus()
@@ -1156,7 +1157,7 @@ void CliTest::referenceLines_data()
     QTest::newRow("the tables' numbering")
         << QStringList{}
         << u"Gen 27:5\nבראשית סדר כד ה\nGnn 1:1\nGen 27:5-8\nto-sedarim\tGen\t27\t5\nPsalm 51, title\n"
-           u"רות פסוק כג\nGen 51:1\n"_s
+           u"רות פסוק כג\nGen 51:1\nGen 1:1, 3; 2:4\nPs 23\n"_s
         << QStringList{u"Gen.27.5"_s,
                        u"Gen.27.5"_s,
                        u"error line 3: no book named 'Gnn'"_s,
@@ -1164,12 +1165,16 @@ void CliTest::referenceLines_data()
                        u"Gen.27.5"_s,
                        u"range Ps.51.1 Ps.51.2"_s,
                        u"Ruth.2.1"_s,
-                       u"error  בספר  בראשית    יש  50  פרקים  "_s}
+                       u"error  בספר  בראשית    יש  50  פרקים  "_s,
+                       u"Gen.1.1"_s,
+                       u"Gen.1.3"_s,
+                       u"Gen.2.4"_s,
+                       u"range Ps.23.1 Ps.23.6"_s}
         << 1;
     QTest::newRow("the English numbering")
         << QStringList{u"--numbering=kjv"_s}
         << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"
-           u"1Sam.20.42\n1Kgs.22.43\n1Chr.12.4\n"_s
+           u"1Sam.20.42\n1Kgs.22.43\n1Chr.12.4\nPs 3\n"_s
         << QStringList{u"Ps.51.3"_s,
                        u"Ps.3.1"_s,
                        u"Exod.20.13-Exod.20.16"_s,
@@ -1178,7 +1183,8 @@ void CliTest::referenceLines_data()
                        u"1Kgs.18.34"_s,
                        u"range 1Sam.20.42 1Sam.21.1"_s,
                        u"range 1Kgs.22.43 1Kgs.22.44"_s,
-                       u"range 1Chr.12.4 1Chr.12.5"_s}
+                       u"range 1Chr.12.4 1Chr.12.5"_s,
+                       u"range Ps.3.2 Ps.3.9"_s}
         << 0;
     QTest::newRow("the Leningrad numbering")
         << QStringList{u"--numbering=wlc"_s} << u"Exod.20.13-Exod.20.16\nNum.25.19-Num.26.1\nJoel.4.1\n"_s
@@ -1209,6 +1215,24 @@ void CliTest::referenceLines()
     }
     QCOMPARE(found, answers);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+// convert answers a list part by part: in JSON a line each, without it a
+// block each with an empty line between; a part refused refuses the whole.
+void CliTest::referenceListAnsweredPartByPart()
+{
+    const Run json = run({u"convert"_s, u"Gen 1:1, 3; 51:1"_s, u"--json"_s});
+    const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(QJsonDocument::fromJson(lines[1].toUtf8()).object()[u"osis"_s].toString(), u"Gen.1.3"_s);
+    QVERIFY(QJsonDocument::fromJson(lines[2].toUtf8()).object().contains(u"error"_s));
+    QCOMPARE(json.exitCode, 1);
+
+    const Run plain = run({u"convert"_s, u"בראשית כז ה, ו"_s});
+    const QStringList blocks = plain.out.split(u"\n\n"_s);
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY2(blocks[1].contains(u"\nosis\tGen.27.6\n"_s), qPrintable(plain.out));
+    QCOMPARE(plain.exitCode, 0);
 }
 
 void CliTest::refusalHints_data()

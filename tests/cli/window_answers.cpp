@@ -95,7 +95,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     if (isReferenceLine(line)) {
         const auto reference = readReference(strictUtf8(line.text));
         if (const Reference *given = std::get_if<Reference>(&reference); given
-            && (given->last || given->psalmTitle
+            && (given->last || given->psalmTitle || given->wholeUnit
                 || (given->mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables)))
             return {};
     }
