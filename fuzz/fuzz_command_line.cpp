@@ -68,15 +68,17 @@ void requireTanakhYomi(const Invocation &invocation)
 
 void requireConvertedReference(const Invocation &invocation)
 {
-    if (!invocation.reference)
-        return;
-    ByteBuffer out;
-    const auto decided = decideReference(*invocation.reference, invocation.numbering);
-    if (const QString *why = std::get_if<QString>(&decided))
-        appendErrorAnswer(out, *why, AnswerForm::Json);
-    else
-        appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), AnswerForm::Json);
-    requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
+    // Each part of a list is answered in one line of JSON.
+    for (const Reference &reference : invocation.references) {
+        ByteBuffer out;
+        const auto decided = decideReference(reference, invocation.numbering);
+        const QString hint = referenceHint(reference, invocation.numbering);
+        if (const QString *why = std::get_if<QString>(&decided))
+            appendErrorAnswer(out, *why, AnswerForm::Json, 0, hint);
+        else
+            appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), AnswerForm::Json, std::nullopt, hint);
+        requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
+    }
 }
 
 } // namespace
