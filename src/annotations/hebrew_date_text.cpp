@@ -38,7 +38,13 @@ QString gershayimNumeral(int n)
 
 QString hebrewDateText(const HebrewDate &date)
 {
-    return gershayimNumeral(date.day) + u' ' + monthName(date.month) + u' ' + gershayimNumeral(date.year % 1000);
+    // The five thousands of the present millennium go without saying; a
+    // round thousand is its letter alone.
+    const int thousands = date.year / 1000;
+    const QString year = thousands >= 6 || date.year % 1000 == 0
+        ? gershayimNumeral(thousands) + gershayimNumeral(date.year % 1000)
+        : gershayimNumeral(date.year % 1000);
+    return gershayimNumeral(date.day) + u' ' + monthName(date.month) + u' ' + year;
 }
 
 namespace {

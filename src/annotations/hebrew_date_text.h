@@ -9,7 +9,9 @@ namespace Kavmelo {
 
 // The date as Hebrew calendars write it: day, month and year in letters with
 // geresh or gershayim, the year without its thousands: "כ״ג תשרי תשפ״ז",
-// "י״ד אדר ב׳ תשפ״ז".
+// "י״ד אדר ב׳ תשפ״ז"; from 6000 on, as Hebcal writes them, the thousands
+// come first with a geresh of their own: "א׳ תשרי ו׳" (6000), "ו׳א׳" (6001),
+// "ו׳ר׳" (6200).
 QString hebrewDateText(const HebrewDate &date);
 
 // A number from 1 to 999 in letters, with a geresh after one letter and

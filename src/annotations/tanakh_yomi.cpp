@@ -180,9 +180,14 @@ TanakhYomiDay tanakhYomiDay(QDate date)
     return day;
 }
 
-QDate civilDate(const QDateTime &moment, const QTimeZone &zone)
+QDate civilDate(std::time_t moment)
 {
-    return moment.toTimeZone(zone).date();
+    // TZ is read again should it have changed since.
+    ::tzset();
+    std::tm local = {};
+    if (!::localtime_r(&moment, &local))
+        return {};
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::optional<TanakhYomiDay> nextReadingDay(QDate date)

@@ -4,9 +4,8 @@
 #include "data/hebrew_calendar.h"
 
 #include <QDate>
-#include <QDateTime>
-#include <QTimeZone>
 
+#include <ctime>
 #include <optional>
 
 namespace Kavmelo {
@@ -50,9 +49,16 @@ struct TanakhYomiDay
 // not count.
 TanakhYomiDay tanakhYomiDay(QDate date);
 
-// The civil date at `moment` on the clock of `zone`: for today,
-// civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()).
-QDate civilDate(const QDateTime &moment, const QTimeZone &zone);
+// The civil date at `moment` on the local clock as the C library keeps it
+// (the zone of TZ, else of /etc/localtime), and on UTC's where it knows no
+// zone, as with a misspelt TZ or a system without time zones.
+QDate civilDate(std::time_t moment);
+
+// Today on the local clock.
+inline QDate civilToday()
+{
+    return civilDate(std::time(nullptr));
+}
 
 // The first reading day after `date`; nothing past CycleKnownUntil.
 std::optional<TanakhYomiDay> nextReadingDay(QDate date);

@@ -4,6 +4,7 @@
 #include "annotations/tanakh_yomi.h"
 #include "cli/numbering_input.h"
 #include "forms/book_names.h"
+#include "forms/quotation.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -115,11 +116,16 @@ QString typedOption(const QString &name)
     return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
 }
 
-// A name that Qt does not know would silently read numbers in the C locale.
+// The C library's names of its C locale, C.UTF-8 the one UTF-8 locale of a
+// minimal system, are Qt's C locale. Every other name is read from Qt's own
+// locale data, whether the C library has the locale generated or not; a name
+// that Qt does not know would silently read numbers in the C locale.
 std::optional<QLocale> readLocale(const QString &name)
 {
+    if (name == u"C" || name == u"POSIX" || name == u"C.UTF-8" || name == u"C.utf8")
+        return QLocale::c();
     const QLocale locale(name);
-    if (locale.language() == QLocale::C && name != u"C" && name != u"POSIX")
+    if (locale.language() == QLocale::C)
         return std::nullopt;
     return locale;
 }
@@ -357,27 +363,14 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     return readCommand(invocation, positional, given);
 }
 
-// A usage error is one line on standard error, whatever the words it quotes
-// hold: a control character the user typed is written as its escape.
-QString onOneLine(const QString &text)
-{
-    QString line;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            line += u"\\u%1"_s.arg(int(c.unicode()), 4, 16, QChar(u'0'));
-        else
-            line += c;
-    }
-    return line;
-}
-
 } // namespace
 
 std::variant<Invocation, UsageError> parseCommandLine(const QStringList &arguments)
 {
     auto read = readCommandLine(arguments);
     if (auto *error = std::get_if<UsageError>(&read))
-        error->what = onOneLine(error->what);
+        // One line on standard error, whatever the words it quotes hold.
+        error->what = withVisibleControls(error->what);
     return read;
 }
 
@@ -424,7 +417,8 @@ QString helpText()
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
-          u"                     (vowels only) or consonants\n"
+          u"                     (vowels only) or consonants; for a range, the texts of\n"
+          u"                     its first and last verse (kavmelo-cli read gives all)\n"
           u"  -h, --help         this text\n"
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"

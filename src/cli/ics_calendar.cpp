@@ -93,7 +93,6 @@ QByteArray icsBegin()
            "VERSION:2.0\r\n"
            "PRODID:-//Kavmelo//kavmelo-cli tanakh-yomi//EN\r\n"
            "CALSCALE:GREGORIAN\r\n"
-           "METHOD:PUBLISH\r\n"
            "X-WR-CALNAME:Tanakh Yomi\r\n";
 }
 

@@ -160,7 +160,7 @@ int books(const Invocation &invocation)
 // does not move on at nightfall.
 int tanakhYomi(const Invocation &invocation)
 {
-    const QDate from = invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const QDate from = invocation.from.value_or(civilToday());
     const QDate to = invocation.to.value_or(from);
     if (from < CycleStart || from > CycleKnownUntil) {
         std::fputs("kavmelo-cli: today is outside the days the schedule knows\n", stderr);
@@ -168,16 +168,27 @@ int tanakhYomi(const Invocation &invocation)
     }
     StandardOutput out;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (invocation.ics)
-        out.write(icsBegin());
-    else if (!invocation.json)
+    if (!invocation.ics && !invocation.json)
         out.write(tanakhYomiHeading());
+    // A calendar begins with its first event: one without any is no
+    // calendar file, and the range is refused instead.
+    bool begun = false;
     for (QDate date = from; date <= to && !out.error(); date = date.addDays(1)) {
         const TanakhYomiDay day = tanakhYomiDay(date);
+        if (invocation.ics && day.reading && !begun) {
+            out.write(icsBegin());
+            begun = true;
+        }
         out.write(invocation.ics ? icsEvent(day, now) : invocation.json ? tanakhYomiJsonLine(day) : tanakhYomiRow(day));
     }
-    if (invocation.ics)
+    if (invocation.ics && begun)
         out.write(icsEnd());
+    if (invocation.ics && !begun && !out.error()) {
+        const QString none = u"kavmelo-cli: no reading day from %1 to %2, and a calendar file needs one\n"_s.arg(
+            from.toString(Qt::ISODate), to.toString(Qt::ISODate));
+        std::fputs(none.toUtf8().constData(), stderr);
+        return closed(out, Status::Refused);
+    }
     return closed(out, Status::Answered);
 }
 

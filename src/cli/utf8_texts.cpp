@@ -5,6 +5,7 @@
 #include "cli/byte_buffer.h"
 #include "data/book_catalogue.h"
 #include "data/versification.h"
+#include "forms/logical_order.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,10 +15,13 @@ namespace Kavmelo {
 namespace {
 
 // The characters that JSON escapes are ASCII, and no byte of a longer UTF-8
-// sequence is, so the UTF-8 of a text is escaped byte by byte.
-void appendEscape(QByteArray &out, char c)
+// sequence is, so the UTF-8 of a text is escaped byte by byte; the control
+// characters of C1, U+0080 to U+009F, which a terminal may obey as well, are
+// the two bytes C2 80 to C2 9F. A plain row writes every one as "\u" and
+// four digits, as the messages write them.
+void appendEscape(QByteArray &out, char32_t c, bool json)
 {
-    switch (c) {
+    switch (json ? c : 0) {
     case '"':
         out += "\\\"";
         return;
@@ -35,13 +39,38 @@ void appendEscape(QByteArray &out, char c)
         return;
     }
     char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
     out += escaped;
 }
 
-bool needsEscape(char c)
+// The size of the control character at `at`, 0 for any other.
+qsizetype controlAt(QByteArrayView utf8, qsizetype at)
 {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(utf8[i]); };
+    if (byte(at) < 0x20 || byte(at) == 0x7F)
+        return 1;
+    return byte(at) == 0xC2 && at + 1 < utf8.size() && byte(at + 1) >= 0x80 && byte(at + 1) <= 0x9F ? 2 : 0;
+}
+
+// `utf8` with its control characters escaped, and for JSON its quotation
+// marks and backslashes; the few bytes to escape among long Hebrew texts are
+// found between runs copied whole.
+QByteArray escaped(QByteArrayView utf8, bool json)
+{
+    QByteArray out;
+    out.reserve(utf8.size());
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const qsizetype control = controlAt(utf8, i);
+        if (control == 0 && !(json && (utf8[i] == '"' || utf8[i] == '\\')))
+            continue;
+        out += utf8.sliced(plainFrom, i - plainFrom);
+        appendEscape(out, control == 2 ? char32_t(static_cast<unsigned char>(utf8[i + 1])) : char32_t(utf8[i]), json);
+        i += control == 2 ? 1 : 0;
+        plainFrom = i + 1;
+    }
+    out += utf8.sliced(plainFrom);
+    return out;
 }
 
 // The chapters of every chapter-book in order, each with its OSIS beginning.
@@ -82,26 +111,13 @@ template<std::size_t N, typename Text> void fill(std::array<Utf8Text, N> &texts,
 
 QByteArray jsonEscaped(QByteArrayView utf8)
 {
-    // Runs of plain bytes are copied whole: the texts are long Hebrew notes
-    // with few characters to escape.
-    QByteArray out;
-    out.reserve(utf8.size());
-    qsizetype plainFrom = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        if (!needsEscape(utf8[i]))
-            continue;
-        out += utf8.sliced(plainFrom, i - plainFrom);
-        appendEscape(out, utf8[i]);
-        plainFrom = i + 1;
-    }
-    out += utf8.sliced(plainFrom);
-    return out;
+    return escaped(utf8, true);
 }
 
 Utf8Text toUtf8Text(QStringView text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return {utf8, QByteArray(utf8).replace("\r\n", " / "), jsonEscaped(utf8)};
+    return {utf8, escaped(QByteArray(utf8).replace("\r\n", " / ").replace('\n', " / "), false), jsonEscaped(utf8)};
 }
 
 Utf8Texts makeTableTexts()
@@ -111,7 +127,10 @@ Utf8Texts makeTableTexts()
     fill(all.prkBookNames, PrkBookNames);
     for (const MsgNote note : AllMsgNotes)
         all.notes[std::size_t(note)] = toUtf8Text(MsgNotes(note));
-    fill(all.openings, SdrOpenings);
+    // Stored for the window's left-to-right box, an opening is written as the
+    // window copies it: in the order it is read, its lines joined by line feeds.
+    for (int slot = 1; slot <= SdrOpeningSlots; ++slot)
+        all.openings[std::size_t(slot)] = toUtf8Text(logicalOrder(SdrOpenings(slot)));
     for (std::size_t label = 0; label < all.noteLabels.size(); ++label)
         all.noteLabels[label] = toUtf8Text(noteLabelText(NoteLabel(label)));
     for (int n = 1; n <= MaxHebNumeral; ++n)

@@ -14,10 +14,10 @@
 
 namespace Kavmelo {
 
-// A text as an answer writes it: its UTF-8, the same on one line (the CR LF
-// between the lines of a seder opening standing as " / ", so that a value
-// keeps to its line), and the inside of its JSON string, escaped, without
-// the quotes.
+// A text as an answer writes it: its UTF-8, the same on one line (the line
+// ends between the lines of a seder opening standing as " / ", so that a
+// value keeps to its line, and every control character escaped as "\u001b"),
+// and the inside of its JSON string, escaped, without the quotes.
 struct Utf8Text
 {
     QByteArray utf8;

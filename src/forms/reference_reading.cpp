@@ -3,7 +3,9 @@
 
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
+#include "forms/format_marks.h"
 #include "forms/numeral_marks.h"
+#include "forms/quotation.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -32,14 +34,6 @@ bool isLatinLetter(QChar c)
 bool isDash(QChar c)
 {
     return c == u'-' || c == u'\u2013';
-}
-
-// A quotation of the input in a message, no longer than a reference.
-QString quoted(QStringView text)
-{
-    constexpr qsizetype longest = 40;
-    const QString shown = text.size() > longest ? text.first(longest).toString() + u'\u2026' : text.toString();
-    return u'\'' + shown + u'\'';
 }
 
 // The word the units of a book are counted in, in messages.
@@ -442,15 +436,17 @@ std::variant<std::vector<Reference>, ReferenceError> Reader::read()
 
 std::variant<Reference, ReferenceError> readReference(QStringView text)
 {
-    auto read = Reader(text, false).read();
-    if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
+    const QString read = withoutFormatMarksBetweenParts(text);
+    auto parts = Reader(read, false).read();
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&parts))
         return *error;
-    return std::get<std::vector<Reference>>(read).front();
+    return std::get<std::vector<Reference>>(parts).front();
 }
 
 std::variant<std::vector<Reference>, ReferenceError> readReferences(QStringView text)
 {
-    return Reader(text, true).read();
+    const QString read = withoutFormatMarksBetweenParts(text);
+    return Reader(read, true).read();
 }
 
 } // namespace Kavmelo

@@ -73,6 +73,8 @@ struct ReferenceError
 // Numbers are ASCII digits or Hebrew letters, with or without the geresh and
 // gershayim of a written reference (numeral_marks.h); the letters go on to
 // the press without them. A book given by its number is no reference.
+// Invisible format characters at the reference's edges and between its
+// parts are ignored (withoutFormatMarksBetweenParts).
 std::variant<Reference, ReferenceError> readReference(QStringView text);
 
 // Reads a list of references of one book, each as readReference reads it

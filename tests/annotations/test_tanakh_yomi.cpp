@@ -53,6 +53,8 @@ private slots:
     void edgeDays();
     void hebrewDates_data();
     void hebrewDates();
+    void everyHebrewYearReadsBack();
+    void todayIsTheLocalCivilDate_data();
     void todayIsTheLocalCivilDate();
     void nextReadingDay();
 };
@@ -195,6 +197,41 @@ void TestTanakhYomi::hebrewDates_data()
     QTest::newRow("a round year") << QDate(1939, 9, 14) << u"א׳ תשרי ת״ש"_s;
     QTest::newRow("the cycle's first day") << QDate(1948, 10, 26) << u"כ״ג תשרי תש״ט"_s;
     QTest::newRow("Sivan, thirty") << QDate(2025, 6, 26) << u"ל׳ סיוון תשפ״ה"_s;
+    // From 6000 on the thousands stand first, as Hebcal writes them.
+    QTest::newRow("the last day of 5999") << QDate(2239, 9, 29) << u"כ״ט אלול תתקצ״ט"_s;
+    QTest::newRow("the first day of 6000") << QDate(2239, 9, 30) << u"א׳ תשרי ו׳"_s;
+    QTest::newRow("the last day of 6000") << QDate(2240, 9, 16) << u"כ״ט אלול ו׳"_s;
+    QTest::newRow("6001") << QDate(2240, 9, 17) << u"א׳ תשרי ו׳א׳"_s;
+    QTest::newRow("6015") << QDate(2254, 9, 28) << u"ט״ו תשרי ו׳ט״ו"_s;
+    QTest::newRow("6200, the schedule's last day") << QDate(2440, 9, 26) << u"כ״ט אלול ו׳ר׳"_s;
+}
+
+// Every day of the schedule's range has its year written whole: the letters
+// read back to the calendar's year, its thousands past the fifth included.
+void TestTanakhYomi::everyHebrewYearReadsBack()
+{
+    const auto value = [](QStringView numeral) {
+        static const QString letters = u"אבגדהוזחטיכלמנסעפצקרשת"_s;
+        static constexpr int values[] = {1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  20,
+                                         30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400};
+        int sum = 0;
+        for (const QChar c : numeral) {
+            if (const qsizetype at = letters.indexOf(c); at >= 0)
+                sum += values[at];
+        }
+        return sum;
+    };
+    for (QDate date = CycleStart; date <= CycleKnownUntil; date = date.addDays(1)) {
+        const HebrewDate hebrew = calendarDay(date.toJulianDay()).hebrew;
+        const QString text = hebrewDateText(hebrew);
+        const QString year = text.section(u' ', -1);
+        // The thousands are one letter and its geresh, where they are
+        // written: within the range, only the sixth.
+        const bool thousands = year.size() > 1 && year[1] == u'\u05F3' && value(year.first(1)) == 6;
+        const int read = thousands ? 1000 * value(year.first(1)) + value(year.sliced(2))
+                                   : (hebrew.year < 6000 ? 5000 : 0) + value(year);
+        QVERIFY2(read == hebrew.year && !text.endsWith(u' '), qPrintable(date.toString(Qt::ISODate) + u' ' + text));
+    }
 }
 
 void TestTanakhYomi::hebrewDates()
@@ -204,19 +241,45 @@ void TestTanakhYomi::hebrewDates()
     QCOMPARE(hebrewDateText(calendarDay(date.toJulianDay()).hebrew), text);
 }
 
-// Today is the date of the local clock, which moves on at midnight, not at
-// nightfall and not with UTC: 23:59 in Jerusalem is still the civil day's
-// reading, 00:00 the next day's.
+// Today is the date of the local clock as the C library keeps it, which
+// moves on at midnight, not at nightfall and not with UTC: 23:59 in
+// Jerusalem is still the civil day's reading, 00:00 the next day's. Where it
+// knows no zone the clock is UTC's.
+void TestTanakhYomi::todayIsTheLocalCivilDate_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("lateEvening"); // 2026-10-07 20:59 UTC
+    QTest::addColumn<QDate>("midnight"); // 2026-10-07 21:00 UTC
+    const QDate seventh(2026, 10, 7);
+    const QDate eighth(2026, 10, 8);
+    QTest::newRow("Jerusalem") << QByteArray("Asia/Jerusalem") << seventh << eighth;
+    QTest::newRow("a path to a zone") << QByteArray(":/usr/share/zoneinfo/Asia/Jerusalem") << seventh << eighth;
+    QTest::newRow("a misspelt zone") << QByteArray("Asia/Jeruslem") << seventh << seventh;
+    QTest::newRow("no such zone") << QByteArray("Invalid/Zone") << seventh << seventh;
+    QTest::newRow("UTC+14") << QByteArray("Pacific/Kiritimati") << eighth << eighth;
+}
+
 void TestTanakhYomi::todayIsTheLocalCivilDate()
 {
-    const QTimeZone jerusalem("Asia/Jerusalem");
-    QVERIFY(jerusalem.isValid());
-    const QDateTime lateEvening(QDate(2026, 10, 7), QTime(20, 59), QTimeZone::utc());
-    const QDateTime midnight(QDate(2026, 10, 7), QTime(21, 0), QTimeZone::utc());
-    QCOMPARE(civilDate(lateEvening, jerusalem), QDate(2026, 10, 7));
-    QCOMPARE(tanakhYomiDay(civilDate(lateEvening, jerusalem)).reading->part, 1);
-    QCOMPARE(civilDate(midnight, jerusalem), QDate(2026, 10, 8));
-    QCOMPARE(tanakhYomiDay(civilDate(midnight, jerusalem)).reading->part, 2);
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, lateEvening);
+    QFETCH(QDate, midnight);
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    qputenv("TZ", zone);
+    const std::time_t evening = QDateTime(QDate(2026, 10, 7), QTime(20, 59), QTimeZone::utc()).toSecsSinceEpoch();
+    const QDate atEvening = civilDate(evening);
+    const QDate atMidnight = civilDate(evening + 60);
+    if (before)
+        qputenv("TZ", *before);
+    else
+        qunsetenv("TZ");
+    QCOMPARE(atEvening, lateEvening);
+    QCOMPARE(atMidnight, midnight);
+    if (zone == "Asia/Jerusalem") {
+        QCOMPARE(tanakhYomiDay(atEvening).reading->part, 1);
+        QCOMPARE(tanakhYomiDay(atMidnight).reading->part, 2);
+    }
 }
 
 void TestTanakhYomi::nextReadingDay()

@@ -48,6 +48,8 @@ ESCAPED_TEXT = re.compile(r'^(?:[^\\;,]|\\[\\;,nN])*$')
 def check_content(lines):
     if lines[0] != 'BEGIN:VCALENDAR' or lines[-1] != 'END:VCALENDAR':
         fail('not one VCALENDAR')
+    if 'BEGIN:VEVENT' not in lines:
+        fail('a VCALENDAR needs one component at least')
     if 'VERSION:2.0' not in lines or not any(line.startswith('PRODID:') for line in lines):
         fail('VERSION or PRODID is missing')
     uids = set()
@@ -81,7 +83,9 @@ def check_libical(text, count):
     component = ICalGLib.Component.new_from_string(text)
     if component is None:
         fail('libical cannot read the file')
-    if 'X-LIC-ERROR' in component.as_ical_string():
+    # Its check of the properties each component must, may and must not
+    # have, iTIP's among them.
+    if not component.check_restrictions() or 'X-LIC-ERROR' in component.as_ical_string():
         fail('libical reports an error: ' + component.as_ical_string())
     if component.count_components(ICalGLib.ComponentKind.VEVENT_COMPONENT) != count:
         fail('libical reads another number of events')

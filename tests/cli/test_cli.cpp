@@ -75,8 +75,9 @@ QByteArray manyLines()
 const QString GeneralNote = u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם "
                             u"הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s;
 const QString Unreadable = u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
-const QString SamuelOpening = u"סדר כה בשמואל פותח\\r\\nחזק ונתחזק\\r\\nבעד עמנו\\r\\nובעד\\r\\n.'ערי א"_s;
-const QString GenesisOpening = u"סדר כד בבראשית פותח\\r\\nויהי\\r\\nכי-זקן יצחק"_s;
+// The openings as the window copies them, in the order they are read.
+const QString SamuelOpening = u"סדר כה בשמואל פותח\\nחזק ונתחזק\\nבעד עמנו\\nובעד\\nערי א'."_s;
+const QString GenesisOpening = u"סדר כד בבראשית פותח\\nויהי\\nכי-זקן יצחק"_s;
 
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
 const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
@@ -325,6 +326,15 @@ void CliTest::batch_data()
     QTest::newRow("a malformed line, plain") << QStringList{} << QByteArray("to-sedarim\tGen\t27\n")
                                              << u"error\tline 1: expected 4 fields separated by tabs, found 3\n"_s << 1;
     QTest::newRow("nothing to read") << QStringList{} << QByteArray() << QString() << 0;
+    // What a line quotes reaches no terminal as a command: a title set, a NUL.
+    QTest::newRow("control characters quoted, plain")
+        << QStringList{} << withNuls("\x1b]0;pwned\x07Gen 1:1\nGen\0 1:1\n\xc2\x9bGen 1:1\n")
+        << u"error\tline 1: no book named '\\u001b]0;pwned\\u0007Gen'\n"
+           u"error\tline 2: no book named 'Gen\\u0000'\nerror\tline 3: no book named '\\u009bGen'\n"_s
+        << 1;
+    QTest::newRow("a quotation cut between characters")
+        << QStringList{u"--json"_s} << (QByteArray(39, 'a') + u"😀😀😀😀😀"_s.toUtf8() + '\n')
+        << lineErrorJson(1, u"no book named '"_s + QString(39, u'a') + u"…'"_s) << 1;
     QTest::newRow("a reference with its verse's text")
         << QStringList{u"--text=consonants"_s} << QByteArray("Exod 20:13\n")
         << u"2\t שמות  \t15\t33\t15\t33\t"_s + GeneralNote
@@ -342,6 +352,13 @@ void CliTest::batch_data()
     QTest::newRow("numbers in the C locale") << QStringList{} << numbers << beyondGenesis + genesis1 << 0;
     QTest::newRow("numbers in a locale given")
         << QStringList{u"--locale"_s, u"de_DE"_s} << numbers << genesis1 + beyondGenesis << 0;
+    // The C library's names of the C locale, and a locale read from Qt's
+    // data whether the system has it or not.
+    for (const QString &c : {u"C"_s, u"POSIX"_s, u"C.UTF-8"_s, u"C.utf8"_s})
+        QTest::addRow("numbers in the locale %s", qPrintable(c))
+            << QStringList{u"--locale="_s + c} << numbers << beyondGenesis + genesis1 << 0;
+    QTest::newRow("numbers in a locale with its charset")
+        << QStringList{u"--locale=de_DE.UTF-8"_s} << numbers << genesis1 + beyondGenesis << 0;
 }
 
 void CliTest::batch()
@@ -513,6 +530,8 @@ void CliTest::usageError_data()
     QTest::newRow("batch with a file") << QStringList{u"batch"_s, u"list.txt"_s}
                                        << u"batch reads its positions from standard input"_s;
     QTest::newRow("a reference not read") << QStringList{u"convert"_s, u"Gnn 27:5"_s} << u"no book named 'Gnn'"_s;
+    QTest::newRow("a direction mark inside a book's name")
+        << QStringList{u"convert"_s, u"בר\u200fאשית כז ה"_s} << u"no book named 'בר\\u200fאשית'"_s;
     QTest::newRow("a chapter without its verse")
         << QStringList{u"convert"_s, u"Gen 27:"_s} << u"no verse after 'Gen 27:'"_s;
     QTest::newRow("a reference against its direction")

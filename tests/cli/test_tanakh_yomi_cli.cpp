@@ -61,6 +61,7 @@ private slots:
     void failedWrite_data();
     void failedWrite();
     void calendarFileOfALeapYear();
+    void calendarWithoutReadingDayRefused();
     void foldingKeepsUtf8Whole_data();
     void foldingKeepsUtf8Whole();
 };
@@ -180,19 +181,41 @@ void TanakhYomiCliTest::wholeRange()
     QCOMPARE(result.out.count(u"\"reading\": null"_s), 55584 - 46212);
 }
 
-// Without DATE the day is today on the local clock, whatever UTC's date.
+// Without DATE the day is today on the local clock, whatever UTC's date; a
+// TZ that names no zone, and a system without time zones (a root of its
+// own, without zoneinfo or /etc/localtime), keep UTC's clock as the C
+// library does.
 void TanakhYomiCliTest::todayOnTheLocalClock_data()
 {
     QTest::addColumn<QString>("zone");
-    QTest::newRow("UTC+14") << u"Pacific/Kiritimati"_s;
-    QTest::newRow("UTC-11") << u"Pacific/Pago_Pago"_s;
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("UTC+14") << u"Pacific/Kiritimati"_s << u"Pacific/Kiritimati"_s;
+    QTest::newRow("UTC-11") << u"Pacific/Pago_Pago"_s << u"Pacific/Pago_Pago"_s;
+    QTest::newRow("a path to a zone") << u":/usr/share/zoneinfo/Pacific/Kiritimati"_s << u"Pacific/Kiritimati"_s;
+    QTest::newRow("a misspelt zone") << u"Europe/Jeruslem"_s << u"UTC"_s;
+    QTest::newRow("no such zone") << u"Invalid/Zone"_s << u"UTC"_s;
+    QTest::newRow("no time zones on the system") << QString() << u"UTC"_s;
 }
 
 void TanakhYomiCliTest::todayOnTheLocalClock()
 {
     QFETCH(QString, zone);
-    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(zone.toLatin1())).date();
-    const Run result = run(tanakhYomi(u"--json"_s), zone);
+    QFETCH(QString, clock);
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone(clock.toLatin1())).date();
+    QVERIFY(today.isValid());
+    Run result;
+    if (zone.isEmpty()) {
+        // An empty directory mounted over the zones, and an empty file over
+        // /etc/localtime unless it is a link into them, where this may.
+        result = runShell(u"unshare -m true 2>/dev/null || exit 77; "
+                          u"unshare -m sh -c 'mount -t tmpfs none /usr/share/zoneinfo && "
+                          u"{ test ! -e /etc/localtime || mount --bind /dev/null /etc/localtime; } || exit 77; "
+                          u"exec env -u TZ \"$K\" tanakh-yomi --json'"_s);
+        if (result.exitCode == 77)
+            QSKIP("no mount namespace of its own here");
+    } else {
+        result = run(tanakhYomi(u"--json"_s), zone);
+    }
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(QJsonDocument::fromJson(result.out.toUtf8()).object()[u"date"_s].toString(), today.toString(Qt::ISODate));
 }
@@ -243,6 +266,18 @@ void TanakhYomiCliTest::calendarFileOfALeapYear()
     QVERIFY(parsed.out.contains(u"2026-10-08\tJoshua, seder 4, second half: Joshua 8:1–32\n"_s));
     QVERIFY(parsed.out.contains(u"2026-09-15\tChronicles, seder 11: 1 Chronicles 28:10–2 Chronicles 2:2\n"_s));
     QVERIFY(parsed.out.contains(u"2027-09-22\tChronicles, seder 1, second round: 1 Chronicles 1:1–4:9\n"_s));
+}
+
+// A range without a reading day (a Shabbat, Rosh Hashana) would be a
+// calendar without a component, which RFC 5545 does not allow: it is
+// refused, and nothing is written.
+void TanakhYomiCliTest::calendarWithoutReadingDayRefused()
+{
+    const Run result = run(tanakhYomi(u"--from 2026-09-12 --to 2026-09-13 --ics"_s));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err,
+             u"kavmelo-cli: no reading day from 2026-09-12 to 2026-09-13, and a calendar file needs one\n"_s);
 }
 
 // Hebrew letters are two octets, the en dash three: a fold at 75 octets that

@@ -9,6 +9,7 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "forms/logical_order.h"
 #include "forms/press_decision.h"
 
 #include <QJsonDocument>
@@ -53,7 +54,8 @@ QList<Shown> answersShowingEveryText()
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             if (const int slot = sdrOpeningSlot(book, seder))
-                all += {decideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening", SdrOpenings(slot)};
+                all += {decideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening",
+                        logicalOrder(SdrOpenings(slot))};
         }
     }
     // Psalms 119 has a verse for every numeral.
@@ -71,19 +73,30 @@ void Utf8TextsTest::jsonString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("number") << u"176"_s << QByteArray(R"(176)");
-    QTest::newRow("Hebrew") << u"סדר כד"_s << QByteArray("\xD7\xA1\xD7\x93\xD7\xA8 \xD7\x9B\xD7\x93");
-    QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"(a\"b\\c)");
-    QTest::newRow("line ends and tab") << u"a\r\nb\tc"_s << QByteArray(R"(a\r\nb\tc)");
-    QTest::newRow("other control characters") << u"\u0001\u001f\u007f"_s << QByteArray("\\u0001\\u001f\x7f");
-    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::addColumn<QByteArray>("plain");
+    const QByteArray hebrew("\xD7\xA1\xD7\x93\xD7\xA8 \xD7\x9B\xD7\x93");
+    QTest::newRow("number") << u"176"_s << QByteArray(R"(176)") << QByteArray("176");
+    QTest::newRow("Hebrew") << u"סדר כד"_s << hebrew << hebrew;
+    QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"(a\"b\\c)") << QByteArray(R"(a"b\c)");
+    QTest::newRow("line ends and tab") << u"a\r\nb\tc\nd"_s << QByteArray(R"(a\r\nb\tc\nd)")
+                                       << QByteArray(R"(a / b\u0009c / d)");
+    QTest::newRow("other control characters")
+        << u"\u0001\u001b]0;x\u0007\u007f\r"_s << QByteArray(R"(\u0001\u001b]0;x\u0007\u007f\r)")
+        << QByteArray(R"(\u0001\u001b]0;x\u0007\u007f\u000d)");
+    QTest::newRow("C1 control characters")
+        << u"\u0080a\u009b\u00a0"_s << QByteArray("\\u0080a\\u009b\xC2\xA0") << QByteArray("\\u0080a\\u009b\xC2\xA0");
+    QTest::newRow("empty") << QString() << QByteArray() << QByteArray();
 }
 
+// A text written into a JSON string and into a plain row: no control
+// character reaches a terminal as it is.
 void Utf8TextsTest::jsonString()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
+    QFETCH(QByteArray, plain);
     QCOMPARE(toUtf8Text(text).json, expected);
+    QCOMPARE(toUtf8Text(text).oneLine, plain);
 }
 
 // A program that readies the tables, writes, readies them again and writes

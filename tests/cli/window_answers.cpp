@@ -2,6 +2,7 @@
 #include "window_answers.h"
 
 #include "forms/book_names.h"
+#include "forms/logical_order.h"
 #include "forms/reference_reading.h"
 #include "forms/verse_form.h"
 #include "message_recorder.h"
@@ -140,7 +141,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
                             form.lblPrkRes.text,
                             form.lblPskRes.text,
                             form.lblMsg.text,
-                            form.lblOpeningPskInSeder.text};
+                            logicalOrder(form.lblOpeningPskInSeder.text)};
     const QStringList keys{u"book"_s,      u"book_name"_s,  u"unit"_s,    u"verse"_s,
                            u"unit_text"_s, u"verse_text"_s, u"message"_s, u"opening"_s};
     if (!form.lblBookName.text.startsWith(u"  "_s) || !form.lblBookName.text.endsWith(u"  "_s))
@@ -154,7 +155,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
         QString difference = differs(qPrintable(keys[i]), fromJson, shown[i]);
         if (difference.isEmpty())
             difference =
-                differs(qPrintable(u"row "_s + keys[i]), values[i], QString(shown[i]).replace(u"\r\n"_s, u" / "_s));
+                differs(qPrintable(u"row "_s + keys[i]), values[i], QString(shown[i]).replace(u'\n', u" / "_s));
         if (!difference.isEmpty())
             return difference;
     }

@@ -16,9 +16,10 @@ namespace Kavmelo {
 // shows is compared with the text of its control, in JSON and in the plain
 // row: the book, unit and verse of the result, the book's name (lblBookName
 // without its two blanks on each side), lblPrkRes, lblPskRes, lblMsg and
-// lblOpeningPskInSeder; for a refusal the text of the one message box. A line
-// that names no press is answered with an error that names the line.
-// Empty when all agree; otherwise what differs.
+// lblOpeningPskInSeder as the window copies it, in the order it is read; for
+// a refusal the text of the one message box. A line that names no press is
+// answered with an error that names the line. Empty when all agree;
+// otherwise what differs.
 QString differenceFromWindow(const BatchLine &line, const BatchReading &reading);
 
 } // namespace Kavmelo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/versification.h"
+#include "forms/quotation.h"
 #include "forms/reference_reading.h"
 
 #include <QTest>
@@ -37,6 +38,36 @@ QString readAs(const QString &text)
     return written(std::get<Reference>(read));
 }
 
+// The text that a quotation's escapes stand for, its apostrophes and any
+// ellipsis left out; empty where an escape is malformed.
+std::optional<QString> readBack(const QString &quotation)
+{
+    QStringView inside = QStringView(quotation).sliced(1).chopped(1);
+    if (inside.endsWith(u'\u2026'))
+        inside.chop(1);
+    QString text;
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        if (inside[i] != u'\\') {
+            text += inside[i];
+            continue;
+        }
+        if (++i == inside.size())
+            return std::nullopt;
+        if (inside[i] == u'\\') {
+            text += u'\\';
+            continue;
+        }
+        const qsizetype digits = inside[i] == u'u' ? 4 : inside[i] == u'U' ? 8 : 0;
+        bool ok = digits > 0 && i + digits < inside.size();
+        const uint c = ok ? inside.sliced(i + 1, digits).toUInt(&ok, 16) : 0;
+        if (!ok)
+            return std::nullopt;
+        text += c > 0xFFFF ? QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1) : QString(QChar(c));
+        i += digits;
+    }
+    return text;
+}
+
 } // namespace
 
 class ReferenceReadingTest : public QObject
@@ -49,6 +80,8 @@ private slots:
     void list_data();
     void list();
     void abbreviations();
+    void quotationReadsBack_data();
+    void quotationReadsBack();
 };
 
 void ReferenceReadingTest::reference_data()
@@ -173,6 +206,13 @@ void ReferenceReadingTest::reference_data()
         {"a title outside Psalms", u"Gen 3 title", u"error: cannot read 'title' after 'Gen 3'"},
         {"a range from a title", u"Ps 3 title-5", u"error: cannot read 'title-5' after 'Ps 3'"},
         {"nothing", u"  ", u"error: no reference given"},
+        // Copied from a right-to-left page: the marks between the parts are
+        // ignored, one inside a word is shown in the message.
+        {"a right-to-left mark before the book", u"\u200fבראשית כז ה", u"to-sedarim 1 כז:ה"},
+        {"direction marks between the parts", u"\u202bGen\u200e 27:\u200f5\u202c", u"to-sedarim 1 27:5"},
+        {"isolates around a range", u"\u2067Gen 1:1\u2069-\u2066\ufeff2:3\u2069", u"to-sedarim 1 1:1-2:3"},
+        {"a mark inside the book's name", u"בר\u200fאשית כז ה", u"error: no book named 'בר\\u200fאשית'"},
+        {"a mark inside a number", u"Gen 2\u200e7:5", u"error: cannot read '\\u200e7:5' after 'Gen 2'"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << QString::fromUtf16(row.text) << QString::fromUtf16(row.read);
@@ -434,6 +474,42 @@ void ReferenceReadingTest::abbreviations()
         check(QString(marked).replace(u'\u05F3', u'\'').replace(u'\u05F4', u'"'), name.osis);
     }
     QCOMPARE(unread, QStringList());
+}
+
+// A quotation of the input shows every invisible character, is cut between
+// characters, and reads back to what was typed: a backslash typed is told
+// from the start of an escape.
+void ReferenceReadingTest::quotationReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quotation");
+    QTest::newRow("plain") << u"Gnn"_s << u"'Gnn'"_s;
+    QTest::newRow("direction marks and embeddings") << u"\u200e\u200fא\u202a\u202b\u202c\u202d\u202e"_s
+                                                    << u"'\\u200e\\u200fא\\u202a\\u202b\\u202c\\u202d\\u202e'"_s;
+    QTest::newRow("isolates and byte-order mark")
+        << u"\u2066\u2067\u2068\u2069\ufeff"_s << u"'\\u2066\\u2067\\u2068\\u2069\\ufeff'"_s;
+    QTest::newRow("controls and separators")
+        << u"\u001b\u0000\u007f\u009b\u2028\u2029"_s << u"'\\u001b\\u0000\\u007f\\u009b\\u2028\\u2029'"_s;
+    QTest::newRow("a format mark beyond the Basic Plane") << u"a\U000E0001b"_s << u"'a\\U000e0001b'"_s;
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) + u"x"_s << u"'\\ud800x'"_s;
+    QTest::newRow("a backslash that looks like an escape") << u"\\u200f"_s << u"'\\\\u200f'"_s;
+    QTest::newRow("forty units whole") << QString(40, u'a') << u"'"_s + QString(40, u'a') + u"'"_s;
+    QTest::newRow("cut after forty") << QString(41, u'a') << u"'"_s + QString(40, u'a') + u"…'"_s;
+    QTest::newRow("cut before a pair") << QString(39, u'a') + u"😀😀"_s << u"'"_s + QString(39, u'a') + u"…'"_s;
+    QTest::newRow("cut before a letter's points")
+        << QString(39, u'a') + u"בְּרֵאשִׁית"_s << u"'"_s + QString(39, u'a') + u"…'"_s;
+}
+
+void ReferenceReadingTest::quotationReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, quotation);
+    QCOMPARE(quoted(text), quotation);
+    const std::optional<QString> back = readBack(quotation);
+    QVERIFY(back);
+    QVERIFY(text.startsWith(*back));
+    if (!quotation.endsWith(u"…'"_s))
+        QCOMPARE(*back, text);
 }
 
 QTEST_GUILESS_MAIN(ReferenceReadingTest)

@@ -41,7 +41,7 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
 {
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.start));
-    const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const auto today = todaysSeder(civilToday());
     control<QAction>(&program.start, u"mnuTanakhYomi"_s)->trigger();
 
     if (const QString *noReading = std::get_if<QString>(&today)) {
