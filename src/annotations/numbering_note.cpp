@@ -113,9 +113,11 @@ std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const st
         if (!text.empty())
             text += u"\n";
         text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק "
-            + PrkBookNames(book).trimmed().toStdU16String() + u' ' + letters(chapter) + u", " + letters(verse) + u": "
-            + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא " + letters(there->tables.unit) + u", "
-            + letters(there->tables.verse);
+            + PrkBookNames(book).trimmed().toStdU16String() + u' ' + letters(chapter) + u", " + letters(verse);
+        // The tables' own verse needs no other name.
+        if (there->numbering != Numbering::Tables)
+            text += u": " + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא "
+                + letters(there->tables.unit) + u", " + letters(there->tables.verse);
     }
     return text;
 }

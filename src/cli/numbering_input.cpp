@@ -13,17 +13,8 @@ namespace Kavmelo {
 
 namespace {
 
-struct NamedNumbering
-{
-    Numbering numbering;
-    QStringView name;
-};
-
-constexpr NamedNumbering NumberingNames[] = {
-    {Numbering::Tables, u"tables"}, {Numbering::Leningrad, u"wlc"}, {Numbering::English, u"kjv"}};
-
-QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
-                             const NumberingRefusal &refusal)
+QString englishRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
+                           const NumberingRefusal &refusal)
 {
     const QString english = namesOf(Direction::ModePrkToSdr, book).english;
     // One psalm of the book of Psalms.
@@ -87,38 +78,15 @@ QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const st
     return hint;
 }
 
-std::optional<Numbering> numberingNamed(const QString &name)
-{
-    for (const NamedNumbering &named : NumberingNames) {
-        if (named.name == name)
-            return named.numbering;
-    }
-    return std::nullopt;
-}
-
-QString numberingName(Numbering numbering)
-{
-    for (const NamedNumbering &named : NumberingNames) {
-        if (named.numbering == numbering)
-            return named.name.toString();
-    }
-    return {};
-}
-
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
                                                        const std::variant<TypedInput, Refusal> &read)
 {
-    if (mode == Direction::ModeSdrToPrk || numbering == Numbering::Tables)
-        return decideTyped(mode, book, read);
-    if (const Refusal *refusal = std::get_if<Refusal>(&read))
-        return PressDecision(*refusal);
-    const TypedInput &typed = std::get<TypedInput>(read);
-    const auto found = tablesVerse(numbering, book, typed.unit, typed.verse);
-    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
-        return numberingRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
-    const Position &tables = std::get<Position>(found);
-    return decideTyped(Direction::ModePrkToSdr, book,
-                       {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
+    auto decided = decideNumbered(numbering, mode, book, read);
+    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&decided)) {
+        const TypedInput &typed = std::get<TypedInput>(read);
+        return englishRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
+    }
+    return std::get<PressDecision>(std::move(decided));
 }
 
 } // namespace Kavmelo

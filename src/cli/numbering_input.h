@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/versification.h"
+#include "forms/numbering_choice.h"
 #include "forms/press_decision.h"
 
 #include <QLocale>
@@ -11,11 +12,6 @@
 #include <variant>
 
 namespace Kavmelo {
-
-// A numbering by its name on the command line, "tables", "wlc" or "kjv", and
-// the name of a numbering.
-std::optional<Numbering> numberingNamed(const QString &name);
-QString numberingName(Numbering numbering);
 
 // A press of the fields as ReadInput read them, or its refusal, whose
 // chapter and verse, from chapters, are typed in `numbering`: the verse of

@@ -199,8 +199,9 @@ bool Reader::separator(bool comma)
 
 bool Reader::titleWord()
 {
-    constexpr QStringView title = u"title";
-    if (rest().compare(title, Qt::CaseInsensitive) != 0)
+    // In English, and as the window writes a psalm's title in English
+    // Bibles' numbering.
+    if (rest().compare(u"title", Qt::CaseInsensitive) != 0 && rest() != u"כותרת")
         return false;
     m_at = m_text.size();
     return true;

@@ -923,11 +923,13 @@ void FormsTest::refusalHints_data()
     QTest::newRow("Numbers 25:19, in the Leningrad numbering")
         << 4 << u"כה"_s << u"יט"_s
         << QStringList{u" בספר  במדבר   בפרק 25  יש  18  פסוקים  "_s,
-                       u"בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות התוכנה הוא כו, א"_s};
+                       u"בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות התוכנה הוא כו, א\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
     QTest::newRow("Malachi 4:5, in English Bibles")
         << 26 << u"4"_s << u"5"_s
         << QStringList{u" בספר  מלאכי    יש  3  פרקים  "_s,
-                       u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג"_s};
+                       u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
     QTest::newRow("in no numbering") << 1 << u"51"_s << u"1"_s << QStringList{u" בספר  בראשית    יש  50  פרקים  "_s};
     QTest::newRow("unreadable") << 26 << u"4x"_s << u"5"_s
                                 << QStringList{refusalText({Refusal::Reason::Unreadable, Direction::ModePrkToSdr, 26})};

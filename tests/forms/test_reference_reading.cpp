@@ -127,6 +127,7 @@ void ReferenceReadingTest::reference_data()
         {"Obadiah with its chapter", u"Obadiah 1:5", u"to-sedarim 18 1:5"},
         {"a psalm's title", u"Psalm 3, title", u"to-sedarim 27 3 title"},
         {"a psalm's title without comma", u"Ps 3 title", u"to-sedarim 27 3 title"},
+        {"a psalm's title in Hebrew", u"תהלים ג כותרת", u"to-sedarim 27 ג title"},
         // Seder positions.
         {"seder", u"בראשית סדר כד ה", u"to-chapters 1 כד:ה"},
         {"seder in English", u"Genesis seder 24 5", u"to-chapters 1 24:5"},
