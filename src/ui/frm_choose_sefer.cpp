@@ -153,7 +153,7 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const auto today = todaysSeder(civilToday());
+    const auto today = todaysSeder(civilToday(), m_state.numbering);
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
         return;
