@@ -178,7 +178,7 @@ void ReferenceReadingTest::reference_data()
         {"no book after a numeral", u"1 Smm 3:4", u"error: no book named '1 Smm'"},
         {"a book's number", u"8 3:4", u"error: no book named '8'"},
         {"a chapter without its verse is the whole chapter", u"Gen 27", u"to-sedarim 1 27 whole"},
-        {"a chapter-book position without its verse", u"Gen 27-28", u"error: cannot read '-28' after 'Gen 27'"},
+        {"a range of whole chapters", u"Gen 27-28", u"error: cannot read '-28' after 'Gen 27'"},
         {"a list is not one reference", u"Gen 1:1, 3", u"error: cannot read ', 3' after 'Gen 1:1'"},
         {"a colon without its verse", u"Gen 27:", u"error: no verse after 'Gen 27:'"},
         {"a book alone", u"Gen", u"error: no chapter after 'Gen'"},
