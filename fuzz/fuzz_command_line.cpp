@@ -71,18 +71,21 @@ void requireTanakhYomi(const Invocation &invocation)
 
 void requireConvertedReference(const Invocation &invocation, QByteArrayView input)
 {
-    if (!invocation.reference)
-        return;
-    const auto decided = decideReference(*invocation.reference, invocation.numbering);
-    for (const AnswerForm form : {AnswerForm::Json, AnswerForm::FieldLines}) {
-        ByteBuffer out;
-        if (const QString *why = std::get_if<QString>(&decided))
-            appendErrorAnswer(out, *why, form);
-        else
-            appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, invocation.text);
-        if (form == AnswerForm::Json)
-            requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
-        requireSafeOutput(out.view(), input);
+    // Each part of a list is answered in one line of JSON, and in either form
+    // holds nothing unsafe to view.
+    for (const Reference &reference : invocation.references) {
+        const auto decided = decideReference(reference, invocation.numbering);
+        const QString hint = referenceHint(reference, invocation.numbering);
+        for (const AnswerForm form : {AnswerForm::Json, AnswerForm::FieldLines}) {
+            ByteBuffer out;
+            if (const QString *why = std::get_if<QString>(&decided))
+                appendErrorAnswer(out, *why, form, 0, hint);
+            else
+                appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, invocation.text, hint);
+            if (form == AnswerForm::Json)
+                requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
+            requireSafeOutput(out.view(), input);
+        }
     }
 }
 

@@ -278,7 +278,16 @@ void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerFor
         appendResult(out, std::get<PressResult>(decision), form, text);
 }
 
-void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line)
+void appendHintedPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form,
+                             std::optional<TextForm> text, const QString &hint)
+{
+    if (const Refusal *refusal = std::get_if<Refusal>(&decision); refusal && !hint.isEmpty())
+        appendErrorAnswer(out, refusalText(*refusal), form, 0, hint);
+    else
+        appendPressAnswer(out, decision, form, text);
+}
+
+void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line, const QString &hint)
 {
     const Utf8Text text = toUtf8Text(error);
     if (form != AnswerForm::Json) {
@@ -287,6 +296,10 @@ void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, q
         // error's own text.
         out.append("error\t");
         out.append(text.oneLine);
+        if (!hint.isEmpty()) {
+            out.append(form == AnswerForm::FieldLines ? "\nhint\t" : "\thint\t");
+            out.append(toUtf8Text(hint).oneLine);
+        }
         out.append('\n');
         return;
     }
@@ -296,6 +309,11 @@ void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, q
     if (line > 0) {
         out.append(", \"line\": ");
         out.appendNumber(line);
+    }
+    if (!hint.isEmpty()) {
+        out.append(R"(, "hint": ")");
+        out.append(toUtf8Text(hint).json);
+        out.append('"');
     }
     out.append("}\n");
 }

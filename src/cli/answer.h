@@ -28,7 +28,13 @@ void appendPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerFor
 
 // Appends an answer that is only an error: a refusal's text, or why batch
 // line `line` could not be read. A batch line's number is a field of its own
-// after the error in JSON; its text names it too.
-void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line = 0);
+// after the error in JSON; its text names it too. A `hint` (elsewhereHint)
+// follows as the field "hint": in JSON after the error and the line, on a
+// line of its own, or in a row after the error's two fields.
+void appendErrorAnswer(ByteBuffer &out, const QString &error, AnswerForm form, qint64 line = 0,
+                       const QString &hint = {});
+// The same for a press: its answer, or its refusal with `hint`.
+void appendHintedPressAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form,
+                             std::optional<TextForm> text, const QString &hint);
 
 } // namespace Kavmelo

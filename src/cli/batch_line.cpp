@@ -86,16 +86,16 @@ std::optional<LeadingDirection> directionAtStart(QByteArrayView text)
 }
 
 // An error that names the line, for a line that cannot be read.
-bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form)
+bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form, const QString &hint = {})
 {
-    appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number);
+    appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number, hint);
     return false;
 }
 
 // The same for a line read whose position is refused: its answer.
-bool lineRefused(ByteBuffer &out, const BatchLine &line, const QString &why, AnswerForm form)
+bool lineRefused(ByteBuffer &out, const BatchLine &line, const QString &why, AnswerForm form, const QString &hint)
 {
-    lineError(out, line, why, form);
+    lineError(out, line, why, form, hint);
     return true;
 }
 
@@ -105,16 +105,27 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
 {
     if (const std::optional<PlainReference> plain = readPlainReference(line.text);
         plain && (plain->mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables)) {
-        appendPressAnswer(out, decideTyped(plain->mode, plain->book, plain->typed), form, reading.text);
+        const PressDecision decision = decideTyped(plain->mode, plain->book, plain->typed);
+        const bool refused = std::holds_alternative<Refusal>(decision);
+        appendHintedPressAnswer(out, decision, form, reading.text,
+                                refused ? elsewhereHint(reading.numbering, plain->mode, plain->book, plain->typed)
+                                        : QString());
         return true;
     }
-    const auto read = readReference(typedText(line.text));
+    const auto read = readReferences(typedText(line.text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return lineError(out, line, error->what, form);
-    const auto decided = decideReference(std::get<Reference>(read), reading.numbering);
-    if (const QString *why = std::get_if<QString>(&decided))
-        return lineRefused(out, line, *why, form);
-    appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, reading.text);
+    // A list is answered part by part, an answer a line.
+    for (const Reference &reference : std::get<std::vector<Reference>>(read)) {
+        const auto decided = decideReference(reference, reading.numbering);
+        const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided);
+        const bool refused = !decision || std::holds_alternative<Refusal>(decision->first);
+        const QString hint = refused ? referenceHint(reference, reading.numbering) : QString();
+        if (decision)
+            appendReferenceAnswer(out, *decision, form, reading.text, hint);
+        else
+            lineRefused(out, line, std::get<QString>(decided), form, hint);
+    }
     return true;
 }
 
@@ -155,13 +166,17 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
     // Nearly every line is pressed as it stands, without a numbering's
     // verse to find first.
     if (mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables) {
-        appendPressAnswer(out, decideTyped(mode, book, read), form, reading.text);
+        const PressDecision decision = decideTyped(mode, book, read);
+        const bool refused = std::holds_alternative<Refusal>(decision);
+        appendHintedPressAnswer(out, decision, form, reading.text,
+                                refused ? elsewhereHint(reading.numbering, mode, book, read) : QString());
         return true;
     }
     const auto decided = decideInNumbering(reading.numbering, mode, book, read);
+    const QString hint = elsewhereHint(reading.numbering, mode, book, read);
     if (const QString *why = std::get_if<QString>(&decided))
-        return lineRefused(out, line, *why, form);
-    appendPressAnswer(out, std::get<PressDecision>(decided), form, reading.text);
+        return lineRefused(out, line, *why, form, hint);
+    appendHintedPressAnswer(out, std::get<PressDecision>(decided), form, reading.text, hint);
     return true;
 }
 

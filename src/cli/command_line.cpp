@@ -137,10 +137,10 @@ std::optional<QLocale> readLocale(const QString &name)
 std::variant<Invocation, UsageError> readConvertReference(Invocation invocation, const QString &text,
                                                           const QStringList &directions)
 {
-    const auto read = readReference(text);
+    const auto read = readReferences(text);
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return UsageError{error->what};
-    const Reference &reference = std::get<Reference>(read);
+    const Reference &reference = std::get<std::vector<Reference>>(read).front();
     const bool fromSedarim = reference.mode == Direction::ModeSdrToPrk;
     if (directions.size() > 1)
         return UsageError{u"convert takes one of --to-chapters and --to-sedarim"_s};
@@ -151,7 +151,7 @@ std::variant<Invocation, UsageError> readConvertReference(Invocation invocation,
         return UsageError{u"--numbering belongs to chapter positions: the seder side has one numbering"_s};
     invocation.mode = reference.mode;
     invocation.book = reference.book;
-    invocation.reference = reference;
+    invocation.references = std::get<std::vector<Reference>>(read);
     return invocation;
 }
 

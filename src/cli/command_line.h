@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -27,7 +28,9 @@ struct Invocation
     qint16 book = 0; // convert; sedarim: 0 for every seder-book
     QString unit; // convert, as typed
     QString verse; // convert, as typed
-    std::optional<Reference> reference; // convert REFERENCE, in place of BOOK, UNIT and VERSE
+    // convert REFERENCE, in place of BOOK, UNIT and VERSE: a reference or a
+    // list of them, of one book.
+    std::vector<Reference> references;
     bool lineBuffered = false; // batch
     QLocale locale = QLocale::c(); // batch: how UNIT and VERSE are read
     Numbering numbering = Numbering::Tables; // convert --to-sedarim, batch: of the chapter and verse typed

@@ -3,6 +3,7 @@
 
 #include "annotations/hebrew_date_text.h"
 #include "cli/sedarim_table.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/english_names.h"
 
@@ -15,15 +16,20 @@ namespace {
 constexpr qsizetype MaxLineOctets = 75;
 
 // "Joshua 8:1–32", "Joshua 6:27–7:26", "1 Samuel 30:25–2 Samuel 2:6", in the
-// tables' numbering.
+// English numbering, as an English Bible beside the calendar numbers them
+// and as the description's English reference is: the first verse there of
+// the seder's first verse and the last of its last (no seder opens or ends
+// with a psalm's title, which English Bibles leave unnumbered).
 QString chaptersText(const SederRow &row)
 {
-    QString text = u"%1 %2:%3–"_s.arg(englishPrkBookName(row.firstBook)).arg(row.firstChapter).arg(row.firstVerse);
+    const ChapterVerse first = referenceIn(Numbering::English, row.firstBook, row.firstChapter, row.firstVerse).first;
+    const ChapterVerse last = referenceIn(Numbering::English, row.lastBook, row.lastChapter, row.lastVerse).last;
+    QString text = u"%1 %2:%3–"_s.arg(englishPrkBookName(row.firstBook)).arg(first.chapter).arg(first.verse);
     if (row.lastBook != row.firstBook)
         text += englishPrkBookName(row.lastBook).toString() + u' ';
-    if (row.lastBook != row.firstBook || row.lastChapter != row.firstChapter)
-        text += QString::number(row.lastChapter) + u':';
-    return text + QString::number(row.lastVerse);
+    if (row.lastBook != row.firstBook || last.chapter != first.chapter)
+        text += QString::number(last.chapter) + u':';
+    return text + QString::number(last.verse);
 }
 
 SederRow rowOf(const TanakhYomiReading &reading)

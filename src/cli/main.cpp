@@ -35,14 +35,16 @@ int closed(StandardOutput &out, int status)
     return Status::StreamFault;
 }
 
-void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text)
+void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text,
+                  const QString &hint)
 {
-    appendPressAnswer(out, decision, form, text);
+    appendHintedPressAnswer(out, decision, form, text, hint);
 }
 
-void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text)
+void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text,
+                  const QString &hint)
 {
-    appendReferenceAnswer(out, decision, form, text);
+    appendReferenceAnswer(out, decision, form, text, hint);
 }
 
 bool isRefusal(const PressDecision &decision)
@@ -55,31 +57,45 @@ bool isRefusal(const ReferenceDecision &decision)
     return isRefusal(decision.first);
 }
 
-// The answer of `convert`: what was decided, or the reason in English why a
-// position cannot be pressed; a refusal of either kind exits as refused.
-template<typename Decision> int answered(const Invocation &invocation, const std::variant<Decision, QString> &decided)
+// One answer of `convert`: what was decided, or the reason in English why a
+// position cannot be pressed, either with the hint where another numbering
+// has the position. Whether it is a refusal of either kind.
+template<typename Decision>
+bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::variant<Decision, QString> &decided,
+                   const QString &hint)
+{
+    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
+    if (const QString *why = std::get_if<QString>(&decided)) {
+        appendErrorAnswer(out, *why, form, 0, hint);
+        return true;
+    }
+    const Decision &decision = std::get<Decision>(decided);
+    appendAnswer(out, decision, form, invocation.text, hint);
+    return isRefusal(decision);
+}
+
+// A list of references is answered part by part, in JSON a line each,
+// without --json in blocks with an empty line between them; a refusal of
+// any part exits as refused.
+int convert(const Invocation &invocation)
 {
     StandardOutput out;
-    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    bool refused = true;
-    if (const QString *why = std::get_if<QString>(&decided)) {
-        appendErrorAnswer(out.buffer(), *why, form);
+    bool refused = false;
+    if (!invocation.references.empty()) {
+        for (const Reference &reference : invocation.references) {
+            if (&reference != &invocation.references.front() && !invocation.json)
+                out.buffer().append('\n');
+            refused |= appendDecided(out.buffer(), invocation, decideReference(reference, invocation.numbering),
+                                     referenceHint(reference, invocation.numbering));
+        }
     } else {
-        const Decision &decision = std::get<Decision>(decided);
-        appendAnswer(out.buffer(), decision, form, invocation.text);
-        refused = isRefusal(decision);
+        const auto read = ReadInput(invocation.unit, invocation.verse, QLocale());
+        refused = appendDecided(out.buffer(), invocation,
+                                decideInNumbering(invocation.numbering, invocation.mode, invocation.book, read),
+                                elsewhereHint(invocation.numbering, invocation.mode, invocation.book, read));
     }
     out.endAnswer();
     return closed(out, refused ? Status::Refused : Status::Answered);
-}
-
-int convert(const Invocation &invocation)
-{
-    if (invocation.reference)
-        return answered(invocation, decideReference(*invocation.reference, invocation.numbering));
-    return answered(invocation,
-                    decideInNumbering(invocation.numbering, invocation.mode, invocation.book,
-                                      ReadInput(invocation.unit, invocation.verse, QLocale())));
 }
 
 // Lines are answered as their bytes arrive, each into the block of output

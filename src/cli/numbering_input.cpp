@@ -5,23 +5,16 @@
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
 
 namespace {
 
-struct NamedNumbering
-{
-    Numbering numbering;
-    QStringView name;
-};
-
-constexpr NamedNumbering NumberingNames[] = {
-    {Numbering::Tables, u"tables"}, {Numbering::Leningrad, u"wlc"}, {Numbering::English, u"kjv"}};
-
-QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
-                             const NumberingRefusal &refusal)
+QString englishRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
+                           const NumberingRefusal &refusal)
 {
     const QString english = namesOf(Direction::ModePrkToSdr, book).english;
     // One psalm of the book of Psalms.
@@ -44,40 +37,56 @@ QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, q
         name);
 }
 
-} // namespace
-
-std::optional<Numbering> numberingNamed(const QString &name)
+// The numbering as a hint names it: "the tables'", "the Leningrad".
+QString numberingInWords(Numbering numbering)
 {
-    for (const NamedNumbering &named : NumberingNames) {
-        if (named.name == name)
-            return named.numbering;
+    switch (numbering) {
+    case Numbering::Tables:
+        break;
+    case Numbering::Leningrad:
+        return u"the Leningrad"_s;
+    case Numbering::English:
+        return u"the English"_s;
     }
-    return std::nullopt;
+    return u"the tables'"_s;
 }
 
-QString numberingName(Numbering numbering)
+} // namespace
+
+QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read)
 {
-    for (const NamedNumbering &named : NumberingNames) {
-        if (named.numbering == numbering)
-            return named.name.toString();
+    const TypedInput *typed = std::get_if<TypedInput>(&read);
+    if (mode != Direction::ModePrkToSdr || !typed)
+        return {};
+    const std::vector<VerseElsewhere> found = verseElsewhere(numbering, book, typed->unit, typed->verse);
+    if (found.empty())
+        return {};
+    QString hint = u"%1 %2:%3 is not in %4 numbering"_s.arg(osisBook(book))
+                       .arg(typed->unit)
+                       .arg(typed->verse)
+                       .arg(numberingInWords(numbering));
+    for (auto there = found.begin(); there != found.end(); ++there) {
+        // Each verse of the tables once, in the first numbering that has it.
+        if (std::any_of(found.begin(), there,
+                        [&](const VerseElsewhere &before) { return before.tables == there->tables; }))
+            continue;
+        hint += u"; in %1 numbering (--numbering %2) it is the tables' %3:%4"_s
+                    .arg(numberingInWords(there->numbering), numberingName(there->numbering))
+                    .arg(there->tables.unit)
+                    .arg(there->tables.verse);
     }
-    return {};
+    return hint;
 }
 
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
                                                        const std::variant<TypedInput, Refusal> &read)
 {
-    if (mode == Direction::ModeSdrToPrk || numbering == Numbering::Tables)
-        return decideTyped(mode, book, read);
-    if (const Refusal *refusal = std::get_if<Refusal>(&read))
-        return PressDecision(*refusal);
-    const TypedInput &typed = std::get<TypedInput>(read);
-    const auto found = tablesVerse(numbering, book, typed.unit, typed.verse);
-    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&found))
-        return numberingRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
-    const Position &tables = std::get<Position>(found);
-    return decideTyped(Direction::ModePrkToSdr, book,
-                       {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
+    auto decided = decideNumbered(numbering, mode, book, read);
+    if (const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&decided)) {
+        const TypedInput &typed = std::get<TypedInput>(read);
+        return englishRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
+    }
+    return std::get<PressDecision>(std::move(decided));
 }
 
 } // namespace Kavmelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/versification.h"
+#include "forms/numbering_choice.h"
 #include "forms/press_decision.h"
 
 #include <QLocale>
@@ -12,11 +13,6 @@
 
 namespace Kavmelo {
 
-// A numbering by its name on the command line, "tables", "wlc" or "kjv", and
-// the name of a numbering.
-std::optional<Numbering> numberingNamed(const QString &name);
-QString numberingName(Numbering numbering);
-
 // A press of the fields as ReadInput read them, or its refusal, whose
 // chapter and verse, from chapters, are typed in `numbering`: the verse of
 // the tables that holds the one typed is pressed, its unit and verse in
@@ -25,5 +21,12 @@ QString numberingName(Numbering numbering);
 // count) gives the reason in English instead. From sedarim, the press.
 std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Direction mode, qint16 book,
                                                        const std::variant<TypedInput, Refusal> &read);
+
+// For a chapter position typed in `numbering` that it refuses as past its
+// chapters or verses but that another numbering has, where that is and how
+// to ask for it: "Num 25:19 is not in the tables' numbering; in the
+// Leningrad numbering (--numbering wlc) it is the tables' 26:1". Empty for
+// any other input.
+QString elsewhereHint(Numbering numbering, Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read);
 
 } // namespace Kavmelo

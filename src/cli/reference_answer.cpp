@@ -4,6 +4,7 @@
 #include "cli/numbering_input.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
+#include "data/digit_texts.h"
 #include "data/verse_counts.h"
 
 #include <QList>
@@ -61,43 +62,27 @@ std::variant<ReferenceDecision, QString> titleDecision(const Reference &referenc
     return decision;
 }
 
-// The verse of the tables, of the two that a range of chapter positions
-// leads to, that the numbering writes as exactly that range: 1 Kings 18:34,
-// "1 Kings 18:33–34" in English Bibles, whose 18:33 is also part of 18:33
-// of the tables.
-const PressResult *wholeVerse(const Reference &reference, Numbering numbering, std::array<const PressResult *, 2> ends)
-{
-    if (reference.mode != Direction::ModePrkToSdr)
-        return nullptr;
-    const BibleReference asRead{reference.book, chapterVerseOf(reference.first), chapterVerseOf(*reference.last)};
-    for (const PressResult *end : {ends[1], ends[0]}) {
-        const Position &verse = end->typed;
-        if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
-            return end;
-    }
-    return nullptr;
-}
-
-// The verse of the tables after `found`, where `found` is the first of two
-// that hold one chapter position of the numbering and only the second is
-// written as exactly that verse: English 1 Kings 22:22 is part of 22:21 of
-// the tables, and all of 22:22.
-std::optional<PressResult> nextWrittenSo(const Reference &reference, Numbering numbering, const PressResult &found)
+// The verses of the tables that the numbering writes as exactly the
+// reference read, where it is a chapter position of another numbering: the
+// one verse of a range that the numbering divides, or both verses that it
+// counts as one (English 1 Samuel 20:42, the tables' 20:42 and 21:1).
+std::optional<ReferenceDecision> writtenSo(const Reference &reference, Numbering numbering, const PressResult &found)
 {
     if (reference.mode != Direction::ModePrkToSdr || numbering == Numbering::Tables)
         return std::nullopt;
-    const ChapterVerse typed = chapterVerseOf(reference.first);
-    const BibleReference asRead{reference.book, typed, typed};
-    const Position &verse = found.typed;
-    if (referenceIn(numbering, verse.book, verse.unit, verse.verse) == asRead)
+    const ChapterVerse first = chapterVerseOf(reference.first);
+    const BibleReference asRead{reference.book, first, reference.last ? chapterVerseOf(*reference.last) : first};
+    const auto verses = versesWrittenAs(numbering, asRead);
+    if (!verses)
         return std::nullopt;
-    Position next{verse.book, verse.unit, qint16(verse.verse + 1)};
-    if (next.verse > PskInPrk(next.book, next.unit))
-        next = {verse.book, qint16(verse.unit + 1), 1};
-    if (next.unit > PrkCount(next.book) || referenceIn(numbering, next.book, next.unit, next.verse) != asRead)
-        return std::nullopt;
-    return std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, next.book,
-                                             {next.unit, next.verse, found.unitInLetters, found.verseInLetters}));
+    const auto press = [&](const Position &verse) {
+        return std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, verse.book,
+                                                 {verse.unit, verse.verse, found.unitInLetters, found.verseInLetters}));
+    };
+    ReferenceDecision decision{press(verses->first), std::nullopt};
+    if (verses->second != verses->first)
+        decision.last = press(verses->second);
+    return decision;
 }
 
 // The units of the result division from the first verse's to the last's.
@@ -121,10 +106,31 @@ QByteArrayView withoutLineEnd(const ByteBuffer &answer)
     return answer.view().chopped(1);
 }
 
+// A whole unit as the range of its verses: from chapters those of the
+// chapter in `numbering`, from sedarim those of the seder. Its first verse
+// alone where the unit has one verse or none, which the press then refuses.
+Reference withLastVerse(Reference reference, Numbering numbering)
+{
+    reference.wholeUnit = false;
+    const auto read = readPosition(reference.first);
+    const TypedInput *unit = std::get_if<TypedInput>(&read);
+    if (!unit)
+        return reference;
+    const qint16 book = reference.book;
+    const qint16 verses = reference.mode == Direction::ModePrkToSdr ? versesIn(numbering, book, unit->unit)
+        : unit->unit >= 1 && unit->unit <= SdrCount(book)           ? PskInSdr(book, unit->unit)
+                                                                    : qint16(0);
+    if (verses > 1)
+        reference.last = ReferencePosition{reference.first.unit, numberAsTyped(verses, unit->verseInLetters)};
+    return reference;
+}
+
 } // namespace
 
 std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering)
 {
+    if (reference.wholeUnit)
+        return decideReference(withLastVerse(reference, numbering), numbering);
     if (reference.psalmTitle)
         return titleDecision(reference);
     auto first = pressed(reference, reference.first, numbering);
@@ -134,11 +140,8 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
     const PressResult *firstResult = std::get_if<PressResult>(&decision.first);
     if (!firstResult)
         return decision;
-    if (!reference.last) {
-        if (const std::optional<PressResult> exact = nextWrittenSo(reference, numbering, *firstResult))
-            decision.first = *exact;
-        return decision;
-    }
+    if (!reference.last)
+        return writtenSo(reference, numbering, *firstResult).value_or(decision);
     auto last = pressed(reference, *reference.last, numbering);
     if (const QString *why = std::get_if<QString>(&last))
         return *why;
@@ -148,18 +151,28 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
     const PressResult &lastResult = std::get<PressResult>(lastDecision);
     if (before(lastResult.typed, firstResult->typed))
         return u"the range ends before it begins"_s;
-    if (const PressResult *whole = wholeVerse(reference, numbering, {firstResult, &lastResult}))
-        return ReferenceDecision{*whole, std::nullopt};
+    if (std::optional<ReferenceDecision> exact = writtenSo(reference, numbering, *firstResult))
+        return *exact;
     if (lastResult.typed != firstResult->typed)
         decision.last = lastResult;
     return decision;
 }
 
+QString referenceHint(const Reference &reference, Numbering numbering)
+{
+    if (reference.psalmTitle)
+        return {};
+    QString hint = elsewhereHint(numbering, reference.mode, reference.book, readPosition(reference.first));
+    if (hint.isEmpty() && reference.last)
+        hint = elsewhereHint(numbering, reference.mode, reference.book, readPosition(*reference.last));
+    return hint;
+}
+
 void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
-                           std::optional<TextForm> text)
+                           std::optional<TextForm> text, const QString &hint)
 {
     if (!decision.last)
-        return appendPressAnswer(out, decision.first, form, text);
+        return appendHintedPressAnswer(out, decision.first, form, text, hint);
     const PressResult &first = std::get<PressResult>(decision.first);
     ByteBuffer firstAnswer;
     ByteBuffer lastAnswer;

@@ -26,15 +26,22 @@ struct ReferenceDecision
 // verse window for its book, so that a position that the window refuses is
 // refused with the window's message. A chapter position is read in
 // `numbering`; a psalm's title, the same verses in every numbering, and a
-// seder position have one. A range whose first and last position are one
-// verse of the tables (a verse that the numbering divides, as OSIS writes
-// Exodus 20:13 "Exod.20.13-Exod.20.16") is that verse. Where two verses of
-// the tables hold a position of the numbering, the one that the numbering
-// writes as exactly the reference read is pressed, else the first, so that
-// every reference that Kavmelo writes reads back to its verse. Why the numbering
+// seder position have one. A reference that the numbering writes for
+// verses of the tables is those verses: a range of one verse of the tables
+// (a verse that the numbering divides, as OSIS writes Exodus 20:13
+// "Exod.20.13-Exod.20.16") is that verse, and a verse of two verses of the
+// tables (English 1 Samuel 20:42, the tables' 20:42 and 21:1) the range of
+// both, so that every reference that Kavmelo writes reads back to the verses
+// it holds, its own among them. Elsewhere, where two verses of the tables
+// hold a position of the numbering, the first. Why the numbering
 // has no such verse, the psalm no title, or the range ends before it
 // begins, in English instead.
 std::variant<ReferenceDecision, QString> decideReference(const Reference &reference, Numbering numbering);
+
+// Where a chapter position of `reference` that `numbering` refuses is in
+// another numbering (elsewhereHint), the first position's before the last's;
+// empty where there is none.
+QString referenceHint(const Reference &reference, Numbering numbering);
 
 // Appends the answer to a reference: a verse is answered as the press of
 // the same position; a range as its first and last verse and the units of
@@ -47,6 +54,6 @@ std::variant<ReferenceDecision, QString> decideReference(const Reference &refere
 // "first_", the last's after "last_" and the line "units". With `text`, each
 // of the two answers ends with the text of its verse, as appendPressAnswer's.
 void appendReferenceAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form,
-                           std::optional<TextForm> text = std::nullopt);
+                           std::optional<TextForm> text = std::nullopt, const QString &hint = {});
 
 } // namespace Kavmelo

@@ -183,4 +183,47 @@ std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16
     return Position{book, found->chapter, found->verse};
 }
 
+std::optional<std::pair<Position, Position>> versesWrittenAs(Numbering numbering, const BibleReference &reference)
+{
+    const auto found = tablesVerse(numbering, reference.book, reference.first.chapter, reference.first.verse);
+    const Position *from = std::get_if<Position>(&found);
+    if (!from || reference.first.verse == 0)
+        return std::nullopt;
+    // The verses that are written from the reference's first verse on follow
+    // the first verse of the tables that holds it; those written so whole
+    // lie together among them.
+    std::optional<std::pair<Position, Position>> written;
+    for (Position verse = *from; verse.unit <= PrkCount(verse.book);) {
+        const BibleReference there = referenceIn(numbering, verse.book, verse.unit, verse.verse);
+        if (reference.first < there.first)
+            break;
+        if (there == reference) {
+            if (!written)
+                written = std::pair(verse, verse);
+            written->second = verse;
+        }
+        if (++verse.verse > PskInPrk(verse.book, verse.unit))
+            verse = {verse.book, qint16(verse.unit + 1), 1};
+    }
+    return written;
+}
+
+std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, qint16 book, qint16 chapter, qint16 verse)
+{
+    std::vector<VerseElsewhere> found;
+    // A verse within the numbering's counts is there, or is one that the
+    // tables do not count (Joshua 21:36 of the Leningrad numbering).
+    if (chapter < 1 || verse < 1 || book < 1 || book > PrkBookCount
+        || (chapter <= chapterCountIn(refusedIn, book) && verse <= versesIn(refusedIn, book, chapter)))
+        return found;
+    for (const Numbering numbering : {Numbering::Tables, Numbering::Leningrad, Numbering::English}) {
+        if (numbering == refusedIn)
+            continue;
+        if (const auto there = tablesVerse(numbering, book, chapter, verse);
+            const Position *tables = std::get_if<Position>(&there))
+            found.push_back({numbering, *tables});
+    }
+    return found;
+}
+
 } // namespace Kavmelo

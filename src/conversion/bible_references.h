@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -66,5 +67,29 @@ struct NumberingRefusal
 // `numbering`, as a position of the chapter division; where two verses of
 // the tables share it, the first of them. Chapter and verse are at least 1.
 std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+
+// A chapter and verse that one numbering does not have, in another that
+// has it: the verse of the tables that holds it there (Numbers 25:19, past
+// the tables' 18 verses of chapter 25, is the tables' 26:1 in the Leningrad
+// numbering).
+struct VerseElsewhere
+{
+    Numbering numbering;
+    Position tables;
+
+    friend bool operator==(const VerseElsewhere &, const VerseElsewhere &) = default;
+};
+
+// The numberings other than `refusedIn` that have `chapter`:`verse` of
+// `book`, where `refusedIn` has no such chapter or verse; none where it has.
+std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, qint16 book, qint16 chapter, qint16 verse);
+
+// The verses of the tables, first and last, that `numbering` writes as
+// exactly `reference`: most references are one verse's, Exodus 20:13-16 of
+// the Leningrad numbering is the tables' 20:13, and English 1 Samuel 20:42
+// is both 20:42 and 21:1 of the tables, which it holds whole. None where no
+// verse of the tables is written so (a range of several verses, Numbers
+// 25:19 of the Leningrad numbering, which is part of the tables' 26:1).
+std::optional<std::pair<Position, Position>> versesWrittenAs(Numbering numbering, const BibleReference &reference);
 
 } // namespace Kavmelo

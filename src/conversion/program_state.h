@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/versification.h"
+
 #include <QtGlobal>
 
 namespace Kavmelo {
@@ -12,13 +14,16 @@ enum class Direction : quint8 {
 };
 
 // What the two main windows share for the life of the program: the direction
-// and the book chosen in the one for the other. What a press decides is its
-// own value and stays out of it. Nothing of it is saved between runs.
+// and the book chosen in the one for the other, and the numbering of the
+// chapters and verses that the user types and reads, chosen in the book
+// choice window and kept for the next run. What a press decides is its own
+// value and stays out of it.
 struct ProgramState
 {
     Direction ConvMode = Direction::ModePrkToSdr;
     qint16 SelSdrBook = 0; // chosen seder-book, 1 to 24
     qint16 SelPrkBook = 0; // chosen chapter-book, 1 to 39
+    Numbering numbering = Numbering::Tables;
 
     // The book chosen for the current direction.
     qint16 book() const { return ConvMode == Direction::ModeSdrToPrk ? SelSdrBook : SelPrkBook; }

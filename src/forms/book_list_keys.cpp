@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
+#include "forms/numeral_marks.h"
 
 #include <QStringBuilder>
 
@@ -31,7 +32,7 @@ QString asTyped(const QString &text)
     static const QString plain = u"כמנפצ"_s;
     QString folded;
     for (const QChar c : text) {
-        if (c == u'\'' || c == u'"' || c == QChar(0x05F3) || c == QChar(0x05F4))
+        if (isNumeralMark(c.unicode()))
             continue;
         const qsizetype final = finals.indexOf(c);
         folded += final >= 0 ? plain[final] : c;

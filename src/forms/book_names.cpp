@@ -7,6 +7,7 @@
 #include "data/verse_counts.h"
 #include "data/versification.h"
 #include "forms/books_tsv.h"
+#include "forms/numeral_marks.h"
 
 #include <algorithm>
 #include <array>
@@ -67,21 +68,9 @@ char16_t lowered(char16_t c)
     return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-// The geresh and gershayim as Hebrew marks, ASCII or typographic marks.
-char16_t plainMark(char16_t c)
+bool endsName(QChar c)
 {
-    switch (c) {
-    case u'\u05F3':
-    case u'\u2018':
-    case u'\u2019':
-        return u'\'';
-    case u'\u05F4':
-    case u'\u201C':
-    case u'\u201D':
-        return u'"';
-    default:
-        return c;
-    }
+    return c.isSpace() || c == u'.' || c == u',' || c == u':';
 }
 
 // Whether `text` starts with `word`, Latin letters in either case, followed
@@ -95,7 +84,7 @@ bool startsWithWord(QStringView text, std::u16string_view word)
             return false;
     }
     const QChar after = text[qsizetype(word.size())];
-    return after == u' ' || after == u'.';
+    return after.isSpace() || after == u'.';
 }
 
 // The numeral of a book in two written as a word before its name, "I",
@@ -150,13 +139,13 @@ FoldedName folded(QStringView text)
         // "1 Sam", "1. Sam" and "1Sam" are one name.
         if (i < text.size() && text[i] == u'.' && out.size > 0)
             ++i;
-        while (i < text.size() && text[i] == u' ')
+        while (i < text.size() && text[i].isSpace())
             ++i;
     }
     bool blank = false;
     for (; i < text.size() && out.fits; ++i) {
         const char16_t c = text[i].unicode();
-        if (c == u' ') {
+        if (text[i].isSpace()) {
             blank = true;
             continue;
         }
@@ -380,7 +369,9 @@ SpelledBook spellingAtStart(QStringView text)
     // From the shortest beginning to the longest, while a longer spelling may
     // still go on from it.
     for (qsizetype end = 1; end <= text.size(); ++end) {
-        if (end < text.size() && text[end] != u' ' && text[end] != u'.')
+        // A name ends before a blank of any kind, a full stop, or the comma
+        // or colon that a reference may put after it ("בראשית, כז, ה").
+        if (end < text.size() && !endsName(text[end]))
             continue;
         const NameEntry *entry = entryOf(text.first(end));
         if (!entry)
@@ -392,7 +383,7 @@ SpelledBook spellingAtStart(QStringView text)
         if (!entry->goesOn)
             break;
         // A run of blanks is one blank of the name.
-        while (end + 1 < text.size() && text[end + 1] == u' ')
+        while (end + 1 < text.size() && text[end + 1].isSpace())
             ++end;
     }
     return found;

@@ -4,8 +4,10 @@
 #include "data/book_catalogue.h"
 #include "forms/book_names.h"
 #include "forms/format_marks.h"
+#include "forms/numeral_marks.h"
 #include "forms/quotation.h"
 
+#include <initializer_list>
 #include <string_view>
 
 using namespace Qt::StringLiterals;
@@ -27,13 +29,6 @@ bool isHebrewLetter(QChar c)
 bool isLatinLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// The geresh and the gershayim, as Hebrew marks, in ASCII or as typographic
-// quotation marks.
-bool isNumeralMark(QChar c)
-{
-    return c == u'\u05F3' || c == u'\u05F4' || c == u'\'' || c == u'"' || c == u'\u2019' || c == u'\u201D';
 }
 
 bool isDash(QChar c)
@@ -74,9 +69,10 @@ constexpr Marker Markers[] = {
 class Reader
 {
 public:
-    explicit Reader(QStringView text) : m_text(text.trimmed()) { }
+    // With `list`, the references of a list, each answered apart.
+    Reader(QStringView text, bool list) : m_text(text.trimmed()), m_list(list) { }
 
-    std::variant<Reference, ReferenceError> read();
+    std::variant<std::vector<Reference>, ReferenceError> read();
 
 private:
     ReferenceError noBook() const;
@@ -84,9 +80,14 @@ private:
     std::optional<ReferenceError> resolveBook(const SpelledBook &spelled, std::optional<Unit> marker);
     std::optional<Unit> marker();
     std::optional<QString> number();
-    bool separator();
+    bool separator(bool comma = true);
     bool titleWord();
     std::optional<ReferenceError> readLast();
+    std::optional<ReferenceError> readFirstPosition();
+    std::optional<ReferenceError> readListPart(bool afterSemicolon);
+    std::optional<ReferenceError> readRange();
+    bool word(std::initializer_list<std::u16string_view> words);
+    bool afterBookMark();
     void skipBlanks();
     bool atEnd() const { return m_at == m_text.size(); }
     QStringView soFar() const { return m_text.first(m_at).trimmed(); }
@@ -96,6 +97,8 @@ private:
     static QString onlyUnit(const QString &verse) { return isDigit(verse[0]) ? u"1"_s : u"א"_s; }
 
     QStringView m_text;
+    bool m_list = false;
+    std::vector<Reference> m_parts;
     qsizetype m_at = 0;
     Reference m_reference;
     Unit m_unit = Unit::Chapter;
@@ -172,20 +175,22 @@ std::optional<QString> Reader::number()
     if (!isHebrewLetter(m_text[m_at]))
         return std::nullopt;
     QString letters;
-    for (; m_at < m_text.size() && (isHebrewLetter(m_text[m_at]) || isNumeralMark(m_text[m_at])); ++m_at) {
+    for (; m_at < m_text.size() && (isHebrewLetter(m_text[m_at]) || isNumeralMark(m_text[m_at].unicode())); ++m_at) {
         if (isHebrewLetter(m_text[m_at]))
             letters += m_text[m_at];
     }
     return letters;
 }
 
-// What stands between a unit and its verse: a colon, a full stop or a comma,
-// blanks around it allowed, or blanks alone. Whether there was any.
-bool Reader::separator()
+// What stands between a unit and its verse: a colon, a full stop or, with
+// `comma`, a comma, blanks around it allowed, or blanks alone. Whether there
+// was any. After a range's dash and in a list's later parts a comma begins
+// the next part.
+bool Reader::separator(bool comma)
 {
     const qsizetype start = m_at;
     skipBlanks();
-    if (!atEnd() && (m_text[m_at] == u':' || m_text[m_at] == u'.' || m_text[m_at] == u',')) {
+    if (!atEnd() && (m_text[m_at] == u':' || m_text[m_at] == u'.' || (comma && m_text[m_at] == u','))) {
         ++m_at;
         skipBlanks();
     }
@@ -194,10 +199,44 @@ bool Reader::separator()
 
 bool Reader::titleWord()
 {
-    constexpr QStringView title = u"title";
-    if (rest().compare(title, Qt::CaseInsensitive) != 0)
+    // In English, and as the window writes a psalm's title in English
+    // Bibles' numbering.
+    if (rest().compare(u"title", Qt::CaseInsensitive) != 0 && rest() != u"כותרת")
         return false;
     m_at = m_text.size();
+    return true;
+}
+
+// One of `words` at the reading place, followed by a blank, which is read
+// with it: the words that Hebrew books write before a chapter and a verse.
+// Their abbreviations' geresh may be any of the marks.
+bool Reader::word(std::initializer_list<std::u16string_view> words)
+{
+    for (const std::u16string_view wanted : words) {
+        const auto size = qsizetype(wanted.size());
+        if (m_text.size() - m_at <= size || !m_text[m_at + size].isSpace())
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i < size && same; ++i)
+            same = plainMark(m_text[m_at + i].unicode()) == plainMark(wanted[std::size_t(i)]);
+        if (!same)
+            continue;
+        m_at += size;
+        skipBlanks();
+        return true;
+    }
+    return false;
+}
+
+// What may stand between a book and its position besides blanks: a comma
+// or a colon ("בראשית, כז, ה", "Gen, 27:5").
+bool Reader::afterBookMark()
+{
+    skipBlanks();
+    if (atEnd() || (m_text[m_at] != u',' && m_text[m_at] != u':'))
+        return false;
+    ++m_at;
+    skipBlanks();
     return true;
 }
 
@@ -255,7 +294,7 @@ std::optional<ReferenceError> Reader::readLast()
         return missingOrUnread(bookAgain ? unitWord(m_unit) : u"verse"_s);
     const qsizetype afterFirst = m_at;
     std::optional<QString> second;
-    if (separator())
+    if (separator(false))
         second = number();
     if (!second) {
         m_at = afterFirst;
@@ -272,7 +311,93 @@ std::optional<ReferenceError> Reader::readLast()
     return std::nullopt;
 }
 
-std::variant<Reference, ReferenceError> Reader::read()
+// The words before a chapter and before a verse, in full and abbreviated.
+constexpr std::initializer_list<std::u16string_view> ChapterWords = {u"פרק", u"פ'"};
+constexpr std::initializer_list<std::u16string_view> VerseWords = {u"פסוק", u"פס'"};
+
+std::optional<ReferenceError> Reader::readFirstPosition()
+{
+    if (m_unit == Unit::Chapter)
+        word(ChapterWords);
+    const std::optional<QString> unit = number();
+    if (!unit)
+        return missingOrUnread(m_oneUnit ? u"verse"_s : unitWord(m_unit));
+    const qsizetype afterUnit = m_at;
+    const bool separated = separator();
+    if (m_reference.mode == Direction::ModePrkToSdr && m_reference.book == PrkPsalms && titleWord()) {
+        m_reference.first = {*unit, {}};
+        m_reference.psalmTitle = true;
+        return std::nullopt;
+    }
+    if (separated && m_unit == Unit::Chapter)
+        word(VerseWords);
+    const std::optional<QString> verse = separated && m_unit != Unit::ScrollVerse ? number() : std::nullopt;
+    if (verse) {
+        m_reference.first = {*unit, *verse};
+    } else if (m_oneUnit) {
+        m_at = afterUnit;
+        m_reference.first = {onlyUnit(*unit), *unit};
+    } else {
+        // A unit alone is the whole unit.
+        const QStringView after = m_text.sliced(afterUnit).trimmed();
+        if (!after.isEmpty() && !(m_list && after.startsWith(u';')))
+            return missingOrUnread(u"verse"_s);
+        m_at = afterUnit;
+        m_reference.first = {*unit, onlyUnit(*unit)};
+        m_reference.wholeUnit = true;
+        return std::nullopt;
+    }
+    return readRange();
+}
+
+std::optional<ReferenceError> Reader::readRange()
+{
+    skipBlanks();
+    if (atEnd() || !isDash(m_text[m_at]))
+        return std::nullopt;
+    ++m_at;
+    skipBlanks();
+    return readLast();
+}
+
+// A reference of the list after the first: after a semicolon a unit and
+// verse or a whole unit, after a comma a verse of the unit before or
+// another unit and verse.
+std::optional<ReferenceError> Reader::readListPart(bool afterSemicolon)
+{
+    const Reference before = m_reference;
+    m_reference = Reference{before.mode, before.book, {}, std::nullopt, false, false};
+    if (afterSemicolon && m_unit == Unit::Chapter)
+        word(ChapterWords);
+    const std::optional<QString> first = number();
+    if (!first)
+        return missingOrUnread(afterSemicolon && !m_oneUnit ? unitWord(m_unit) : u"verse"_s);
+    const qsizetype afterFirst = m_at;
+    std::optional<QString> second;
+    if (separator(false) && m_unit != Unit::ScrollVerse) {
+        if (m_unit == Unit::Chapter)
+            word(VerseWords);
+        second = number();
+    }
+    if (second) {
+        m_reference.first = {*first, *second};
+        return readRange();
+    }
+    m_at = afterFirst;
+    if (m_oneUnit) {
+        m_reference.first = {onlyUnit(*first), *first};
+    } else if (afterSemicolon) {
+        m_reference.first = {*first, onlyUnit(*first)};
+        m_reference.wholeUnit = true;
+        return std::nullopt;
+    } else {
+        const ReferencePosition &at = before.last ? *before.last : before.first;
+        m_reference.first = {at.unit, *first};
+    }
+    return readRange();
+}
+
+std::variant<std::vector<Reference>, ReferenceError> Reader::read()
 {
     if (m_text.isEmpty())
         return ReferenceError{u"no reference given"_s};
@@ -284,42 +409,28 @@ std::variant<Reference, ReferenceError> Reader::read()
     m_at = spelled.length;
     if (!atEnd() && m_text[m_at] == u'.')
         ++m_at;
-    skipBlanks();
+    afterBookMark();
     const std::optional<Unit> unitMarker = marker();
     if (const std::optional<ReferenceError> error = resolveBook(spelled, unitMarker))
         return *error;
-
-    const std::optional<QString> unit = number();
-    if (!unit)
-        return missingOrUnread(m_oneUnit ? u"verse"_s : unitWord(m_unit));
-    const qsizetype afterUnit = m_at;
-    const bool separated = separator();
-    if (m_reference.mode == Direction::ModePrkToSdr && m_reference.book == PrkPsalms && titleWord()) {
-        m_reference.first = {*unit, {}};
-        m_reference.psalmTitle = true;
-        return m_reference;
-    }
-    const std::optional<QString> verse = separated && m_unit != Unit::ScrollVerse ? number() : std::nullopt;
-    if (verse) {
-        m_reference.first = {*unit, *verse};
-    } else if (m_oneUnit) {
-        m_at = afterUnit;
-        m_reference.first = {onlyUnit(*unit), *unit};
-    } else {
-        return missingOrUnread(u"verse"_s);
-    }
-
-    skipBlanks();
-    if (!atEnd() && isDash(m_text[m_at])) {
+    if (const std::optional<ReferenceError> error = readFirstPosition())
+        return *error;
+    m_parts.push_back(m_reference);
+    for (;;) {
+        skipBlanks();
+        if (!m_list || atEnd() || (m_text[m_at] != u',' && m_text[m_at] != u';'))
+            break;
+        const bool semicolon = m_text[m_at] == u';';
         ++m_at;
         skipBlanks();
-        if (const std::optional<ReferenceError> error = readLast())
+        if (const std::optional<ReferenceError> error = readListPart(semicolon))
             return *error;
+        m_parts.push_back(m_reference);
     }
     skipBlanks();
     if (!atEnd())
         return ReferenceError{u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
-    return m_reference;
+    return m_parts;
 }
 
 } // namespace
@@ -327,7 +438,16 @@ std::variant<Reference, ReferenceError> Reader::read()
 std::variant<Reference, ReferenceError> readReference(QStringView text)
 {
     const QString read = withoutFormatMarksBetweenParts(text);
-    return Reader(read).read();
+    auto parts = Reader(read, false).read();
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&parts))
+        return *error;
+    return std::get<std::vector<Reference>>(parts).front();
+}
+
+std::variant<std::vector<Reference>, ReferenceError> readReferences(QStringView text)
+{
+    const QString read = withoutFormatMarksBetweenParts(text);
+    return Reader(read, true).read();
 }
 
 } // namespace Kavmelo

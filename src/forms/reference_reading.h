@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -35,6 +36,10 @@ struct Reference
     // A psalm's title, which English Bibles leave unnumbered: `first.unit`
     // is the psalm, `first.verse` empty.
     bool psalmTitle = false;
+    // A whole chapter, seder or lament ("Ps 23", "תהלים פרק כג"): `first`
+    // is its first verse, written as its unit is, and `last` empty; the
+    // last verse is the unit's last in the numbering it is read in.
+    bool wholeUnit = false;
 
     friend bool operator==(const Reference &, const Reference &) = default;
 };
@@ -49,9 +54,14 @@ struct ReferenceError
 };
 
 // Reads a reference: a book by any spelling that findBook takes (the
-// longest that the text begins with), then
+// longest that the text begins with), a comma or a colon after it allowed,
+// then
 // - a chapter and verse: "27:5", "27.5", "27 5", "כז ה", "כ״ז, ה׳", as OSIS
-//   writes it "Gen.27.5"; for Obadiah, of one chapter, the verse alone;
+//   writes it "Gen.27.5", and with the words of Hebrew books before them,
+//   "פרק כז פסוק ה", "פ׳ כז פס׳ ה"; for Obadiah, of one chapter, the verse
+//   alone;
+// - a whole chapter, the chapter alone ("Ps 23", "תהלים פרק כג"), and a
+//   whole seder or lament alike;
 // - a seder and verse after the word "סדר" or "seder" (for Lamentations the
 //   lament after "קינה" or "lament"), and for Ruth and Song of Songs, which
 //   have no sedarim, the verse of the scroll after "פסוק" or "verse"; a
@@ -61,11 +71,18 @@ struct ReferenceError
 //   verse of its unit, another unit and verse, or for OSIS the same book
 //   once more ("Exod.20.13-Exod.20.16").
 // Numbers are ASCII digits or Hebrew letters, with or without the geresh and
-// gershayim of a written reference (U+05F3, U+05F4, ' and "); the letters
-// go on to the press without them. A chapter without a verse is no
-// reference, nor is a book given by its number. Invisible format characters
-// at the reference's edges and between its parts are ignored
-// (withoutFormatMarksBetweenParts).
+// gershayim of a written reference (numeral_marks.h); the letters go on to
+// the press without them. A book given by its number is no reference.
+// Invisible format characters at the reference's edges and between its
+// parts are ignored (withoutFormatMarksBetweenParts).
 std::variant<Reference, ReferenceError> readReference(QStringView text);
+
+// Reads a list of references of one book, each as readReference reads it
+// after the first without the book again: after a semicolon a unit and
+// verse or a whole unit ("Gen 1:1; 2:4", "Gen 1:1; 3"), after a comma a
+// verse of the same unit ("Gen 1:1, 3") or another unit and verse. A comma
+// after a unit with no verse yet stands between the unit and its verse
+// ("Gen 27, 5" is 27:5). Each part may be a range.
+std::variant<std::vector<Reference>, ReferenceError> readReferences(QStringView text);
 
 } // namespace Kavmelo

@@ -26,11 +26,20 @@ QString sederPosition(const Position &result, const QString &unit, const QString
 
 } // namespace
 
-ResultReferences referencesOf(const PressResult &press)
+ResultPosition shownPosition(const PressResult &press, Numbering numbering)
 {
     const Position &result = press.result;
-    const QString unit = numberAsTyped(result.unit, press.unitInLetters);
-    const QString verse = numberAsTyped(result.verse, press.verseInLetters);
+    if (press.mode == Direction::ModePrkToSdr || numbering == Numbering::Tables)
+        return {numberAsTyped(result.unit, press.unitInLetters), numberAsTyped(result.verse, press.verseInLetters)};
+    const BibleReference there = referenceIn(numbering, result.book, result.unit, result.verse);
+    return {numberAsTyped(there.first.chapter, press.unitInLetters),
+            there.isTitle() ? u"כותרת"_s : numberAsTyped(there.first.verse, press.verseInLetters)};
+}
+
+ResultReferences referencesOf(const PressResult &press, Numbering numbering)
+{
+    const Position &result = press.result;
+    const auto [unit, verse] = shownPosition(press, numbering);
     // From chapters, the verse as converted rather than as typed: Genesis
     // 32:33 and Nehemiah 7:73 of other editions are verses that the tables
     // number otherwise.

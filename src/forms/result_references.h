@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/versification.h"
 #include "forms/press_decision.h"
 
 #include <QString>
@@ -29,8 +30,20 @@ struct ResultReferences
     friend bool operator==(const ResultReferences &, const ResultReferences &) = default;
 };
 
-// The references of the position that `press` found.
-ResultReferences referencesOf(const PressResult &press);
+// The references of the position that `press` found; from sedarim the Hebrew
+// one in `numbering`, as the window shows it.
+ResultReferences referencesOf(const PressResult &press, Numbering numbering = Numbering::Tables);
+
+// The unit and verse of the result as the window shows them, in letters
+// where their field was typed in letters: from sedarim the chapter and verse
+// in `numbering` (its first, where the verse of the tables is several there;
+// "כותרת" for a psalm's title in English Bibles).
+struct ResultPosition
+{
+    QString unit;
+    QString verse;
+};
+ResultPosition shownPosition(const PressResult &press, Numbering numbering);
 
 // A menu entry of the result labels: its caption, which is also its
 // accessible name, and the text it copies.

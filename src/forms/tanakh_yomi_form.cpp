@@ -2,6 +2,7 @@
 #include "forms/tanakh_yomi_form.h"
 
 #include "annotations/hebrew_date_text.h"
+#include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
@@ -18,12 +19,14 @@ QString trimmedSdrBookName(qint16 book)
     return SdrBookNames(book).trimmed();
 }
 
-// "יהושע ח, לב": the verse at which the reading ends.
-QString endText(const TanakhYomiReading &reading)
+// "יהושע ח, לב": the verse at which the reading ends, in `numbering` (no
+// seder ends with a psalm's title).
+QString endText(const TanakhYomiReading &reading, Numbering numbering)
 {
     const Position last = convert(Direction::ModeSdrToPrk, {reading.sdrBook, reading.lastSeder, reading.lastVerse});
-    return PrkBookNames(last.book).trimmed() % u' ' % HebNumerals(last.unit).Text % u", "_s
-        % HebNumerals(last.verse).Text;
+    const ChapterVerse there = referenceIn(numbering, last.book, last.unit, last.verse).last;
+    return PrkBookNames(last.book).trimmed() % u' ' % HebNumerals(there.chapter).Text % u", "_s
+        % HebNumerals(there.verse).Text;
 }
 
 // Shabbat first, then the festival.
@@ -58,7 +61,7 @@ QString readingName(const TanakhYomiReading &reading)
     return name;
 }
 
-std::variant<TodaysSeder, QString> todaysSeder(QDate date)
+std::variant<TodaysSeder, QString> todaysSeder(QDate date, Numbering numbering)
 {
     if (date < CycleStart || date > CycleKnownUntil)
         return u"לתאריך של היום אין סדר בלוח של תנ״ך יומי."_s;
@@ -73,7 +76,8 @@ std::variant<TodaysSeder, QString> todaysSeder(QDate date)
     }
     const TanakhYomiReading &reading = *day.reading;
     return TodaysSeder{reading.sdrBook, HebNumerals(reading.seder).Text, HebNumerals(reading.firstVerse).Text,
-                       u"תנ״ך יומי, "_s % hebrewDate % u": "_s % readingName(reading) % u", עד "_s % endText(reading)};
+                       u"תנ״ך יומי, "_s % hebrewDate % u": "_s % readingName(reading) % u", עד "_s
+                           % endText(reading, numbering)};
 }
 
 std::optional<Position> showTodaysSeder(VerseForm &form, const ProgramState &state, const TodaysSeder &seder,

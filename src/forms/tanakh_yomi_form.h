@@ -27,9 +27,9 @@ struct TodaysSeder
     QString message; // for the message line: that this is the day's seder, and where it ends
 };
 
-// The day's seder; on a day without a reading the text of the message box,
-// which names why and the next reading day's seder.
-std::variant<TodaysSeder, QString> todaysSeder(QDate date);
+// The day's seder, its end in `numbering`; on a day without a reading the
+// text of the message box, which names why and the next reading day's seder.
+std::variant<TodaysSeder, QString> todaysSeder(QDate date, Numbering numbering = Numbering::Tables);
 
 // "סדר ד ביהושע, חציו השני": the reading named as the message line names it.
 QString readingName(const TanakhYomiReading &reading);

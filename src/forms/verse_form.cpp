@@ -8,6 +8,7 @@
 #include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
 #include "forms/logical_order.h"
+#include "forms/numbering_choice.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -39,17 +40,20 @@ void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, 
 // Shows the converted position: a chapter-book position from sedarim, a
 // seder-book position from chapters, its unit and verse each in letters where
 // its field was typed in letters.
-void ShowResult(VerseForm &form, const PressResult &press)
+void ShowResult(VerseForm &form, const PressResult &press, Numbering numbering)
 {
     const Position &result = press.result;
     const QString &name = press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
     form.lblBookName.text = u"  "_s % name % u"  "_s;
-    form.lblPrkRes.text = numberAsTyped(result.unit, press.unitInLetters);
-    form.lblPskRes.text = numberAsTyped(result.verse, press.verseInLetters);
-    form.references = referencesOf(press);
+    const ResultPosition shown = shownPosition(press, numbering);
+    form.lblPrkRes.text = shown.unit;
+    form.lblPskRes.text = shown.verse;
+    form.references = referencesOf(press, numbering);
     const Position &chapters = press.chapters();
     form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
+    form.otherNumberings = otherNumberings(numbering, chapters.book, chapters.unit, chapters.verse);
+    form.lblNumbering.text = QString::fromStdU16String(numberingNote(form.otherNumberings));
     form.previousResult = false;
 }
 
@@ -63,12 +67,30 @@ void ClearInputForm(VerseForm &form)
     form.references.reset();
     form.verseFound.reset();
     form.verseTextBox.text.clear();
+    form.otherNumberings.clear();
+    form.lblNumbering.text.clear();
     form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
     form.focus = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
     form.lblOpeningPskInSeder.text.clear();
     form.lblMsg.text = MsgNotes(MsgNote::General);
+}
+
+// After a chapter and verse refused as past the counts of the numbering
+// chosen, where another numbering has them: which, the verse of the tables
+// that it is, and where the numbering is chosen.
+QString elsewhereAfter(const ProgramState &state, const std::variant<TypedInput, Refusal> &read)
+{
+    const TypedInput *typed = std::get_if<TypedInput>(&read);
+    if (!typed || state.ConvMode != Direction::ModePrkToSdr)
+        return {};
+    const std::u16string note = elsewhereNote(state.book(), typed->unit, typed->verse,
+                                              verseElsewhere(state.numbering, state.book(), typed->unit, typed->verse));
+    if (note.empty())
+        return {};
+    return QString::fromStdU16String(note) % u"\nאת המספור בוחרים בתפריט \""_s % NumberingMenuCaption
+        % u"\" של חלון בחירת הספר."_s;
 }
 
 // A caption or a stored text as it is spoken: without the colons and blanks
@@ -145,7 +167,7 @@ void showDecision(VerseForm &form, const ProgramState &state, const PressDecisio
         return;
     }
     const PressResult &press = std::get<PressResult>(decision);
-    ShowResult(form, press);
+    ShowResult(form, press, state.numbering);
     form.lblMsg.text = press.psalmPlace ? psalmPlaceText(*press.psalmPlace) : noteText(press.note);
     form.lblOpeningPskInSeder.text = SdrOpenings(press.opening);
 }
@@ -155,10 +177,25 @@ void showDecision(VerseForm &form, const ProgramState &state, const PressDecisio
 std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
                                 const QLocale &locale)
 {
-    const PressDecision decision =
-        decidePress(state.ConvMode, state.book(), form.txtSdr.text, form.txtPsk.text, locale);
-    showDecision(form, state, decision, messages);
-    if (const PressResult *press = std::get_if<PressResult>(&decision))
+    const auto read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
+    const auto decided = decideNumbered(state.numbering, state.ConvMode, state.book(), read);
+    const PressDecision *decision = std::get_if<PressDecision>(&decided);
+    const PressResult *press = decision ? std::get_if<PressResult>(decision) : nullptr;
+    // A refusal of the range, in the tables' numbering or in the one chosen,
+    // may be followed by the numbering that has the verse.
+    const QString elsewhere = press ? QString() : elsewhereAfter(state, read);
+    if (decision) {
+        showDecision(form, state, *decision, messages);
+    } else {
+        const TypedInput &typed = std::get<TypedInput>(read);
+        form.focus.reset();
+        messages.showPlain(numberingRefusalText(state.numbering, state.book(), typed.unit, typed.verse,
+                                                std::get<NumberingRefusal>(decided)));
+        reDo(form, state);
+    }
+    if (!elsewhere.isEmpty())
+        messages.showPlain(elsewhere);
+    if (press)
         return press->result;
     return std::nullopt;
 }
@@ -271,6 +308,8 @@ QString spokenResult(const VerseForm &form)
             position << name;
     }
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
+    if (!form.otherNumberings.empty())
+        sentences << QString::fromStdU16String(spokenNumberingNote(form.otherNumberings));
     if (!form.lblOpeningPskInSeder.text.isEmpty())
         sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
     sentences << spokenVerseText(form);

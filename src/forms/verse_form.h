@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "annotations/numbering_note.h"
 #include "conversion/conversion_core.h"
 #include "conversion/program_state.h"
 #include "conversion/reference_text.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 
 #include <optional>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -36,6 +38,10 @@ struct VerseForm
     FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
     FormControl lblPskRes;
     FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
+    // Beside the message line: where the other numberings give the verse
+    // found another chapter or verse (numberingNote), empty elsewhere.
+    FormControl lblNumbering;
+    std::vector<OtherNumbering> otherNumberings;
     // The position found, for the menu and the tooltip of the result labels;
     // empty while they show no result.
     std::optional<ResultReferences> references;
@@ -131,8 +137,9 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 
 // What a screen reader says once after a Do that found a position, as the
 // window reads: the book, the unit and the verse with their captions, the
-// message line, the opening of the seder where it has one, and the verse
-// found (spokenVerseText). Empty while no result is shown.
+// message line, the other numberings of the verse where they differ, the
+// opening of the seder where it has one, and the verse found
+// (spokenVerseText). Empty while no result is shown.
 QString spokenResult(const VerseForm &form);
 
 } // namespace Kavmelo

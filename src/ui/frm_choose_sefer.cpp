@@ -4,6 +4,7 @@
 #include "forms/tanakh_yomi_form.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
+#include "ui/numbering_menu.h"
 #include "ui/program_end.h"
 #include "ui/version_info.h"
 #include "ui/window_placement.h"
@@ -27,6 +28,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     m_widgets = buildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
     connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
+    addNumberingMenu(*this, m_state, m_choices);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -151,7 +153,7 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const auto today = todaysSeder(civilToday());
+    const auto today = todaysSeder(civilToday(), m_state.numbering);
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
         return;

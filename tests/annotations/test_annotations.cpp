@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/notes.h"
+#include "annotations/numbering_note.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
+#include "data/verse_counts.h"
 
 #include <QTest>
 
@@ -23,6 +25,9 @@ private slots:
     void openings_data();
     void openings();
     void openingTextsAsStored();
+    void numberingNoteTexts_data();
+    void numberingNoteTexts();
+    void numberingNoteWhereNumberingsDiffer();
 };
 
 void AnnotationsTest::noteTexts()
@@ -213,6 +218,80 @@ void AnnotationsTest::openingTextsAsStored()
         QVERIFY(!lines.last().isEmpty());
     }
     QVERIFY(SdrOpenings(25).isEmpty());
+}
+
+void AnnotationsTest::numberingNoteTexts_data()
+{
+    QTest::addColumn<Numbering>("shown");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("spoken");
+
+    const Numbering tables = Numbering::Tables;
+    QTest::newRow("Genesis 1:1, alike everywhere") << tables << 1 << 1 << 1 << QString() << QString();
+    QTest::newRow("Exodus 20:14, both alike")
+        << tables << 2 << 20 << 14 << u"בכתב יד לנינגרד ובתרגומים האנגליים: כ, יז"_s
+        << u"בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17"_s;
+    QTest::newRow("Exodus 20:13, four verses there")
+        << tables << 2 << 20 << 13 << u"בכתב יד לנינגרד ובתרגומים האנגליים: כ, יג–טז"_s
+        << u"בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוקים 13 עד 16"_s;
+    QTest::newRow("Genesis 32:1, the Leningrad numbering alone")
+        << tables << 1 << 32 << 1 << u"בכתב יד לנינגרד: לב, ב"_s << u"בכתב יד לנינגרד: פרק 32 פסוק 2"_s;
+    QTest::newRow("Numbers 26:1, across a chapter's end")
+        << tables << 4 << 26 << 1 << u"בכתב יד לנינגרד: כה, יט–כו, א"_s
+        << u"בכתב יד לנינגרד: פרק 25 פסוק 19 עד פרק 26 פסוק 1"_s;
+    QTest::newRow("Psalm 3:1, a title in English Bibles")
+        << tables << 27 << 3 << 1 << u"בתרגומים האנגליים: כותרת המזמור"_s << u"בתרגומים האנגליים: כותרת המזמור"_s;
+    QTest::newRow("Jeremiah 31:1, each otherwise")
+        << tables << 13 << 31 << 1 << u"בכתב יד לנינגרד ובתרגומים האנגליים: לא, ב"_s
+        << u"בכתב יד לנינגרד ובתרגומים האנגליים: פרק 31 פסוק 2"_s;
+    QTest::newRow("Exodus 21:37 shown in English, the tables and Leningrad alike")
+        << Numbering::English << 2 << 21 << 37 << u"בלוחות התוכנה ובכתב יד לנינגרד: כא, לז"_s
+        << u"בלוחות התוכנה ובכתב יד לנינגרד: פרק 21 פסוק 37"_s;
+    QTest::newRow("Genesis 31:55 shown in Leningrad's numbering")
+        << Numbering::Leningrad << 1 << 31 << 55 << u"בלוחות התוכנה ובתרגומים האנגליים: לא, נה"_s
+        << u"בלוחות התוכנה ובתרגומים האנגליים: פרק 31 פסוק 55"_s;
+}
+
+// The note names every other numbering that gives the verse another chapter
+// or verse, those that agree together, the numbers in letters to be read and
+// in digits to be spoken.
+void AnnotationsTest::numberingNoteTexts()
+{
+    QFETCH(Numbering, shown);
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(QString, note);
+    QFETCH(QString, spoken);
+
+    const auto others = otherNumberings(shown, qint16(book), qint16(chapter), qint16(verse));
+    QCOMPARE(QString::fromStdU16String(numberingNote(others)), note);
+    QCOMPARE(QString::fromStdU16String(spokenNumberingNote(others)), spoken);
+}
+
+// Over every verse of the tables: the note names the Leningrad numbering at
+// the 130 verses that it numbers otherwise, the English at 2,056, as counted
+// from their own texts, and is empty everywhere else.
+void AnnotationsTest::numberingNoteWhereNumberingsDiffer()
+{
+    int leningrad = 0;
+    int english = 0;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                const auto others = otherNumberings(Numbering::Tables, book, chapter, verse);
+                const QString note = QString::fromStdU16String(numberingNote(others));
+                leningrad += note.contains(u"לנינגרד"_s);
+                english += note.contains(u"האנגליים"_s);
+                QCOMPARE(note.isEmpty(), others.empty());
+            }
+        }
+    }
+    QCOMPARE(leningrad, 130);
+    QCOMPARE(english, 2056);
 }
 
 QTEST_GUILESS_MAIN(AnnotationsTest)

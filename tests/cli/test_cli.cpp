@@ -178,6 +178,9 @@ private slots:
     void namesOfBibleSoftware();
     void numbering_data();
     void numbering();
+    void refusalHints_data();
+    void refusalHints();
+    void referenceListAnsweredPartByPart();
     void referenceLines_data();
     void referenceLines();
     void numberingRefusal_data();
@@ -888,9 +891,9 @@ void CliTest::exitStatus_data()
         << u"\"$K\" convert --to-chapters 'בראשית סדר כד ה'"_s << QByteArray() << 0;
     QTest::newRow("convert a reference refused") << u"\"$K\" convert 'Gen 51:1'"_s << QByteArray() << 1;
     QTest::newRow("convert a range refused at its end") << u"\"$K\" convert 'Gen 50:1-51:1'"_s << QByteArray() << 1;
-    QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27' 2>/dev/null"_s << QByteArray() << 2;
+    QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27:' 2>/dev/null"_s << QByteArray() << 2;
     QTest::newRow("batch with a refused reference") << batch << QByteArray("Gen 51:1\n") << 0;
-    QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27\nGen 27:5\n") << 1;
+    QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27:\nGen 27:5\n") << 1;
 }
 
 void CliTest::exitStatus()
@@ -1181,7 +1184,7 @@ void CliTest::referenceLines_data()
     QTest::newRow("the tables' numbering")
         << QStringList{}
         << u"Gen 27:5\nבראשית סדר כד ה\nGnn 1:1\nGen 27:5-8\nto-sedarim\tGen\t27\t5\nPsalm 51, title\n"
-           u"רות פסוק כג\nGen 51:1\n"_s
+           u"רות פסוק כג\nGen 51:1\nGen 1:1, 3; 2:4\nPs 23\n"_s
         << QStringList{u"Gen.27.5"_s,
                        u"Gen.27.5"_s,
                        u"error line 3: no book named 'Gnn'"_s,
@@ -1189,17 +1192,26 @@ void CliTest::referenceLines_data()
                        u"Gen.27.5"_s,
                        u"range Ps.51.1 Ps.51.2"_s,
                        u"Ruth.2.1"_s,
-                       u"error  בספר  בראשית    יש  50  פרקים  "_s}
+                       u"error  בספר  בראשית    יש  50  פרקים  "_s,
+                       u"Gen.1.1"_s,
+                       u"Gen.1.3"_s,
+                       u"Gen.2.4"_s,
+                       u"range Ps.23.1 Ps.23.6"_s}
         << 1;
     QTest::newRow("the English numbering")
         << QStringList{u"--numbering=kjv"_s}
-        << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"_s
+        << u"Psalms 51:1\nPsalm 3, title\nExodus 20:13–16\nJoel 4:1\nבראשית סדר כד ה\n1 Kings 18:33–34\n"
+           u"1Sam.20.42\n1Kgs.22.43\n1Chr.12.4\nPs 3\n"_s
         << QStringList{u"Ps.51.3"_s,
                        u"Ps.3.1"_s,
                        u"Exod.20.13-Exod.20.16"_s,
                        u"error line 4: Joel has 3 chapters in the kjv numbering"_s,
                        u"Gen.27.5"_s,
-                       u"1Kgs.18.34"_s}
+                       u"1Kgs.18.34"_s,
+                       u"range 1Sam.20.42 1Sam.21.1"_s,
+                       u"range 1Kgs.22.43 1Kgs.22.44"_s,
+                       u"range 1Chr.12.4 1Chr.12.5"_s,
+                       u"range Ps.3.2 Ps.3.9"_s}
         << 0;
     QTest::newRow("the Leningrad numbering")
         << QStringList{u"--numbering=wlc"_s} << u"Exod.20.13-Exod.20.16\nNum.25.19-Num.26.1\nJoel.4.1\n"_s
@@ -1230,6 +1242,62 @@ void CliTest::referenceLines()
     }
     QCOMPARE(found, answers);
     QCOMPARE(result.exitCode, exitCode);
+}
+
+// convert answers a list part by part: in JSON a line each, without it a
+// block each with an empty line between; a part refused refuses the whole.
+void CliTest::referenceListAnsweredPartByPart()
+{
+    const Run json = run({u"convert"_s, u"Gen 1:1, 3; 51:1"_s, u"--json"_s});
+    const QStringList lines = json.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(QJsonDocument::fromJson(lines[1].toUtf8()).object()[u"osis"_s].toString(), u"Gen.1.3"_s);
+    QVERIFY(QJsonDocument::fromJson(lines[2].toUtf8()).object().contains(u"error"_s));
+    QCOMPARE(json.exitCode, 1);
+
+    const Run plain = run({u"convert"_s, u"בראשית כז ה, ו"_s});
+    const QStringList blocks = plain.out.split(u"\n\n"_s);
+    QCOMPARE(blocks.size(), 2);
+    QVERIFY2(blocks[1].contains(u"\nosis\tGen.27.6\n"_s), qPrintable(plain.out));
+    QCOMPARE(plain.exitCode, 0);
+}
+
+void CliTest::refusalHints_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("hint"); // the JSON answer's "hint", none for a refusal without one
+
+    QTest::newRow("Numbers 25:19, in the Leningrad numbering")
+        << QStringList{u"convert"_s, u"במד׳ כה יט"_s}
+        << u"Num 25:19 is not in the tables' numbering; in the Leningrad numbering (--numbering wlc) it is the tables' 26:1"_s;
+    QTest::newRow("Malachi 4:5, in English Bibles")
+        << QStringList{u"convert"_s, u"Mal 4:5"_s}
+        << u"Mal 4:5 is not in the tables' numbering; in the English numbering (--numbering kjv) it is the tables' 3:23"_s;
+    QTest::newRow("refused in wlc, in English Bibles")
+        << QStringList{u"convert"_s, u"--numbering"_s, u"wlc"_s, u"--to-sedarim"_s, u"Mal"_s, u"4"_s, u"5"_s}
+        << u"Mal 4:5 is not in the Leningrad numbering; in the English numbering (--numbering kjv) it is the tables' 3:23"_s;
+    QTest::newRow("the last verse of a range")
+        << QStringList{u"convert"_s, u"Joel 2:20-28"_s}
+        << u"Joel 2:28 is not in the tables' numbering; in the English numbering (--numbering kjv) it is the tables' 3:1"_s;
+    QTest::newRow("in no numbering") << QStringList{u"convert"_s, u"Gen 51:1"_s} << QString();
+    QTest::newRow("a verse the tables do not count")
+        << QStringList{u"convert"_s, u"--numbering"_s, u"wlc"_s, u"Josh 21:36"_s} << QString();
+    QTest::newRow("from sedarim") << QStringList{u"convert"_s, u"בראשית סדר 99 1"_s} << QString();
+}
+
+// A position refused in the numbering read but present in another says in
+// its answer where, and how to ask for it.
+void CliTest::refusalHints()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, hint);
+
+    const Run result = run(arguments + QStringList{u"--json"_s});
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    QVERIFY2(answer.contains(u"error"_s), qPrintable(result.out));
+    QCOMPARE(answer[u"hint"_s].toString(), hint);
+    QCOMPARE(answer.contains(u"hint"_s), !hint.isEmpty());
 }
 
 void CliTest::numbering_data()
@@ -1284,21 +1352,24 @@ void CliTest::numberingRefusal_data()
     QTest::addColumn<QString>("numbering");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("hint"); // where another numbering has the verse
 
-    QTest::newRow("past a chapter's verses")
-        << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s} << u"Exodus 20 has 26 verses in the wlc numbering"_s;
+    QTest::newRow("past a chapter's verses") << u"wlc"_s << QStringList{u"Exod"_s, u"20"_s, u"27"_s}
+                                             << u"Exodus 20 has 26 verses in the wlc numbering"_s << QString();
     QTest::newRow("a verse that the tables do not count")
         << u"wlc"_s << QStringList{u"Josh"_s, u"21"_s, u"36"_s}
-        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s;
+        << u"Joshua 21:36 in the wlc numbering is not counted in the tables"_s << QString();
     QTest::newRow("past a book's chapters")
-        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s;
+        << u"kjv"_s << QStringList{u"Joel"_s, u"4"_s, u"1"_s} << u"Joel has 3 chapters in the kjv numbering"_s
+        << u"Joel 4:1 is not in the English numbering; in the tables' numbering (--numbering tables) it is the tables' 4:1"_s;
     QTest::newRow("one chapter") << u"wlc"_s << QStringList{u"Obad"_s, u"2"_s, u"1"_s}
-                                 << u"Obadiah has 1 chapter in the wlc numbering"_s;
-    QTest::newRow("a psalm") << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s}
-                             << u"Psalm 3 has 8 verses in the kjv numbering"_s;
+                                 << u"Obadiah has 1 chapter in the wlc numbering"_s << QString();
+    QTest::newRow("a psalm")
+        << u"kjv"_s << QStringList{u"Ps"_s, u"ג"_s, u"ט"_s} << u"Psalm 3 has 8 verses in the kjv numbering"_s
+        << u"Ps 3:9 is not in the English numbering; in the tables' numbering (--numbering tables) it is the tables' 3:9"_s;
     QTest::newRow("an English verse that the tables do not count")
         << u"kjv"_s << QStringList{u"Neh"_s, u"7"_s, u"68"_s}
-        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s;
+        << u"Nehemiah 7:68 in the kjv numbering is not counted in the tables"_s << QString();
 }
 
 // A verse that the numbering does not have is refused in English: exit 1
@@ -1308,13 +1379,17 @@ void CliTest::numberingRefusal()
     QFETCH(QString, numbering);
     QFETCH(QStringList, typed);
     QFETCH(QString, error);
+    QFETCH(QString, hint);
 
     const Run converted = run(QStringList{u"convert"_s, u"--to-sedarim"_s, u"--numbering="_s + numbering} + typed);
-    QCOMPARE(converted.out, u"error\t"_s + error + u"\n"_s);
+    QCOMPARE(converted.out, u"error\t"_s + error + (hint.isEmpty() ? QString() : u"\nhint\t"_s + hint) + u"\n"_s);
     QCOMPARE(converted.exitCode, 1);
     const QByteArray lines = "to-chapters\t14\t1\t5\nto-sedarim\t" + typed.join(u'\t').toUtf8() + '\n';
     const Run batch = run({u"batch"_s, u"--json"_s, u"--numbering"_s, numbering}, lines);
-    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineErrorJson(2, error));
+    QString lineError = lineErrorJson(2, error);
+    if (!hint.isEmpty())
+        lineError.insert(lineError.size() - 2, u", \"hint\": \""_s + hint + u'"');
+    QCOMPARE(batch.out, ruthVerse5(u"1"_s) + lineError);
     QCOMPARE(batch.exitCode, 0);
 }
 

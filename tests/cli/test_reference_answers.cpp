@@ -10,7 +10,6 @@
 #include "data/versification.h"
 #include "forms/result_references.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,6 +50,11 @@ Landing landing(const QString &text, Numbering numbering)
     return {std::get<PressResult>(decision.first), decision.last, {}};
 }
 
+bool before(const Position &a, const Position &b)
+{
+    return a.unit < b.unit || (a.unit == b.unit && a.verse < b.verse);
+}
+
 QString shown(const Position &position)
 {
     return u"%1 %2:%3"_s.arg(position.book).arg(position.unit).arg(position.verse);
@@ -72,14 +76,12 @@ private slots:
 // letters, and every reference that the window copies read back: the OSIS
 // reference in the Leningrad numbering, the English one in the English
 // numbering (a psalm's title through "Psalm N, title"), the Hebrew one as it
-// stands; and the kjv field of the answers, OSIS in the English numbering. Each leads to the verse it was written for,
-// in its numbers' form; where two verses of the tables share one reference of a numbering (1 Samuel 20:42 of English
-// Bibles), to the first of them, and a psalm's title of two verses to the range of both.
+// stands; and the kjv field of the answers, OSIS in the English numbering. Each leads to the verses of the tables that
+// it holds, the verse it was written for among them: where two verses of the tables are one verse of a numbering
+// (1 Samuel 20:42 of English Bibles is the tables' 20:42 and 21:1), to both, as to both verses of a psalm's title of
+// two.
 void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
 {
-    QHash<QString, Position> firstWithOsis;
-    QHash<QString, Position> firstWithEnglish;
-    QHash<QString, Position> firstWithKjv;
     int read = 0;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
@@ -102,22 +104,28 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
                     if (letters)
                         continue;
 
-                    for (const auto &[text, numbering, firstWith] :
-                         {std::tuple(written.osis, Numbering::Leningrad, &firstWithOsis),
-                          std::tuple(kjv, Numbering::English, &firstWithKjv),
-                          std::tuple(written.english, Numbering::English, &firstWithEnglish)}) {
+                    const BibleReference inLeningrad =
+                        referenceIn(Numbering::Leningrad, here.book, here.unit, here.verse);
+                    const BibleReference inEnglish = referenceIn(Numbering::English, here.book, here.unit, here.verse);
+                    for (const auto &[text, numbering, meant] :
+                         {std::tuple(written.osis, Numbering::Leningrad, inLeningrad),
+                          std::tuple(kjv, Numbering::English, inEnglish),
+                          std::tuple(written.english, Numbering::English, inEnglish)}) {
                         if (text.isEmpty())
                             continue;
-                        const Position expected = firstWith->value(text, here);
-                        firstWith->insert(text, expected);
                         const Landing back = landing(text, numbering);
                         QVERIFY2(back.first, qPrintable(text + u' ' + back.error));
-                        QVERIFY2(back.first->typed == expected,
-                                 qPrintable(text + u": "_s + shown(back.first->typed) + u" for "_s + shown(expected)));
-                        // A psalm's title of two verses answers as both.
-                        if (back.last)
-                            QVERIFY2(back.last->typed.unit == here.unit && back.last->typed.verse >= here.verse,
-                                     qPrintable(text + u" does not hold "_s + shown(here)));
+                        const Position from = back.first->typed;
+                        const Position to = back.last ? back.last->typed : from;
+                        QVERIFY2(
+                            !before(here, from) && !before(to, here),
+                            qPrintable(text + u": "_s + shown(from) + u"-"_s + shown(to) + u" for "_s + shown(here)));
+                        // Both ends are verses of the tables that the reference holds, whole or in part.
+                        for (const Position &end : {from, to}) {
+                            const BibleReference there = referenceIn(numbering, end.book, end.unit, end.verse);
+                            QVERIFY2(!(there.last < meant.first) && !(meant.last < there.first),
+                                     qPrintable(text + u" answers "_s + shown(end)));
+                        }
                         ++read;
                     }
                 }

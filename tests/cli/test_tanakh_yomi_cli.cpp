@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli tanakh-yomi run as a script runs it: the reading of a day or a
 // range of days, plain, as JSON and as an iCalendar file.
+#include "annotations/tanakh_yomi.h"
 #include "cli/ics_calendar.h"
 #include "common/run_program.h"
+#include "data/book_catalogue.h"
+#include "data/english_names.h"
+#include "data/versification.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -62,6 +66,7 @@ private slots:
     void failedWrite();
     void calendarFileOfALeapYear();
     void calendarWithoutReadingDayRefused();
+    void summariesInTheEnglishNumbering();
     void foldingKeepsUtf8Whole_data();
     void foldingKeepsUtf8Whole();
 };
@@ -267,8 +272,42 @@ void TanakhYomiCliTest::calendarFileOfALeapYear()
         eventDays += line.section(u'\t', 0, 0);
     QCOMPARE(eventDays, readingDays);
     QVERIFY(parsed.out.contains(u"2026-10-08\tJoshua, seder 4, second half: Joshua 8:1–32\n"_s));
-    QVERIFY(parsed.out.contains(u"2026-09-15\tChronicles, seder 11: 1 Chronicles 28:10–2 Chronicles 2:2\n"_s));
+    QVERIFY(parsed.out.contains(u"2026-09-15\tChronicles, seder 11: 1 Chronicles 28:10–2 Chronicles 2:3\n"_s));
     QVERIFY(parsed.out.contains(u"2027-09-22\tChronicles, seder 1, second round: 1 Chronicles 1:1–4:9\n"_s));
+}
+
+// On every day that the schedule knows, the event's English summary names
+// the verses that its description's English reference names: both in the
+// English numbering ("1 Chronicles 4:10–6:48" beside 1Chr.4.10-1Chr.6.48).
+void TanakhYomiCliTest::summariesInTheEnglishNumbering()
+{
+    QHash<QString, QString> englishOf; // an OSIS book, its English name
+    for (qint16 book = 1; book <= PrkBookCount; ++book)
+        englishOf.insert(osisBook(book).toString(), englishPrkBookName(book).toString());
+    // "1Chr.6.48" as the summary writes it, after the book and chapter
+    // before it: "1 Chronicles 6:48", "6:48", "48".
+    const auto written = [&](const QString &osis, const QStringList &before) {
+        const QStringList parts = osis.split(u'.');
+        if (!before.isEmpty() && before[0] == parts[0])
+            return before[1] == parts[1] ? parts[2] : parts[1] + u':' + parts[2];
+        return englishOf.value(parts[0]) + u' ' + parts[1] + u':' + parts[2];
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int events = 0;
+    for (QDate date = CycleStart; date <= CycleKnownUntil; date = date.addDays(1)) {
+        const TanakhYomiDay day = tanakhYomiDay(date);
+        if (!day.reading)
+            continue;
+        const QString event = QString::fromUtf8(icsEvent(day, now)).replace(u"\r\n "_s, QString());
+        const qsizetype at = event.indexOf(u"English numbering: "_s);
+        const QStringList english = event.sliced(at + 19).section(u'\r', 0, 0).split(u'-');
+        const QString summary = event.section(u"SUMMARY:"_s, 1).section(u'\r', 0, 0).section(u": "_s, -1);
+        const QString expected = written(english[0], {}) + u'–' + written(english[1], english[0].split(u'.'));
+        if (summary != expected)
+            QFAIL(qPrintable(date.toString(Qt::ISODate) + u": "_s + summary + u" for "_s + expected));
+        ++events;
+    }
+    QVERIFY(events > 100000);
 }
 
 // A range without a reading day (a Shabbat, Rosh Hashana) would be a

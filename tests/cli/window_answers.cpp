@@ -96,7 +96,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     if (isReferenceLine(line)) {
         const auto reference = readReference(strictUtf8(line.text));
         if (const Reference *given = std::get_if<Reference>(&reference); given
-            && (given->last || given->psalmTitle
+            && (given->last || given->psalmTitle || given->wholeUnit
                 || (given->mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables)))
             return {};
     }
@@ -119,14 +119,18 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     const std::optional<Position> result =
         pressDo(form, state, messages, press->reference ? QLocale::c() : reading.locale);
     if (!result) {
-        if (messages.shown.size() != 1)
-            return u"a refusal shows one message box"_s;
+        // Where another numbering has the verse, the window says so in a
+        // second box, the command line in the field "hint".
+        const QString hint = answer[u"hint"_s].toString();
+        if (messages.shown.size() != (hint.isEmpty() ? 1 : 2))
+            return u"a refusal shows one message box, and one more with a hint"_s;
         const QString &box = messages.shown.first().text;
         QString difference = differs("error", answer[u"error"_s].toString(), box);
         if (difference.isEmpty())
-            difference = differs("error row", row, u"error\t"_s + box + u'\n');
-        if (difference.isEmpty() && answer.size() != 1)
-            difference = u"a refusal has its one field"_s;
+            difference = differs("error row", row,
+                                 u"error\t"_s + box + (hint.isEmpty() ? QString() : u"\thint\t"_s + hint) + u'\n');
+        if (difference.isEmpty() && answer.size() != (hint.isEmpty() ? 1 : 2))
+            difference = u"a refusal has its one field, and the hint"_s;
         return difference;
     }
 

@@ -147,7 +147,7 @@ class WithOrca(unittest.TestCase):
         # One desktop and one Orca for both walks, each with a program of its
         # own: the accessibility bus is the desktop's, which a process joins
         # once.
-        for walk in (self.walk, self.walk_lists):
+        for walk in (self.walk, self.walk_lists, self.walk_numbering):
             self.p = K.Kavmelo(self.d, EXECUTABLE)
             try:
                 walk(self.p)
@@ -323,6 +323,40 @@ class WithOrca(unittest.TestCase):
         self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
         self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
 
+
+    def walk_numbering(self, p):
+        """The numbering menu, reached by Alt and the arrows: each entry by
+        its caption; the Codex's chosen, Genesis 32:2 of it from chapters
+        is the tables' 32:1, and the note on the other numberings is heard
+        after the message line, its numbers as numbers. Last of the walks:
+        the choice is kept for the next run."""
+        self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME])
+        # The menu bar keeps its item focused beside the open menu: heard
+        # without the one-focus check of a step.
+        def heard(what, key, entry):
+            mark = self.reader.mark()
+            p.press_key(key)
+            try:
+                D.wait_for(lambda: follows(self.reader.spoken(mark), [Containing(entry)]), what, timeout=8)
+            except D.Timeout:
+                self.faults.append(f"{what}: Orca said {self.reader.spoken(mark)}, not {entry!r}")
+            self.reader.quiet()
+
+        p.press_key("alt")
+        p.press_key("Left", "Left")
+        self.reader.quiet()
+        heard("Enter: the numbering menu", "Return", "מספור לוחות התוכנה (ברירת המחדל)")
+        heard("Down to the Codex", "Down", "מספור כתב יד לנינגרד")
+        self.step("Enter: the Codex chosen", lambda: p.press_key("Return"), [" בראשית  "])
+        p.click(D.find_one(p.frame(K.BOOK_CHOICE), "radio button", K.PRK_TO_SDR))
+        self.step("Tab into the chapter-books", lambda: p.tab_to("radio button", "בראשית"),
+                  [" בראשית  ", "1 מתוך 39, תורה."])
+        self.step("Enter on Genesis", lambda: (p.press_key("Return"), p.wait_active(p.verses())), [VERSES_FRAME])
+        p.type_into("txtSdr", "32")
+        p.press_key("Tab")
+        p.type_into("txtPsk", "2")
+        self.step("Enter: Genesis 32:2 of the Codex", lambda: p.press_key("Return"),
+                  [Containing("notification הפסוק המבוקש נמצא בספר", "בלוחות התוכנה ובתרגומים האנגליים: פרק 32 פסוק 1.")])
 
     def walk_list(self, p, names, division, key, books):
         """Presses `key` once for each of `books`, each of which must be

@@ -61,6 +61,10 @@ class FormsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void numberingChosen_data();
+    void numberingChosen();
+    void refusalHints_data();
+    void refusalHints();
     void activation_data();
     void activation();
     void conversion_data();
@@ -407,6 +411,12 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
             + MsgNotes(MsgNote::SongOfSongs).simplified() + u". אני חבצלת השרון שושנת העמקים׃"_s;
+    // The other numberings after the message line, before the verse.
+    QTest::newRow("Exodus 20:14, numbered otherwise")
+        << Direction::ModePrkToSdr << 2 << u"20"_s << u"14"_s
+        << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 15"_s, u"בפסוק 34"_s}
+        << u"הפסוק המבוקש נמצא בספר שמות, בסדר 15, בפסוק 34. "_s + general
+            + u". בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17. לא תחמד בית רעך לא־תחמד אשת רעך ועבדו ואמתו ושורו וחמרו וכל אשר לרעך׃"_s;
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
@@ -903,6 +913,119 @@ void FormsTest::verseWindowNamesItsBook()
     QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"_s);
     back(w.form);
     QCOMPARE(verseWindowDescription(w.form), QString());
+}
+
+void FormsTest::numberingChosen_data()
+{
+    QTest::addColumn<Numbering>("numbering");
+    QTest::addColumn<Direction>("mode");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QStringList>("shown"); // the unit and verse found and the numbering note, or the message boxes
+
+    const Numbering leningrad = Numbering::Leningrad;
+    const Numbering english = Numbering::English;
+    const Direction chapters = Direction::ModePrkToSdr;
+    const Direction sedarim = Direction::ModeSdrToPrk;
+    QTest::newRow("Numbers 25:19 of the Codex, the tables' 26:1")
+        << leningrad << chapters << 4 << u"כה"_s << u"יט"_s
+        << QStringList{u"כב"_s, u"י"_s, u"בלוחות התוכנה ובתרגומים האנגליים: כו, א"_s};
+    QTest::newRow("Malachi 4:5 of English Bibles")
+        << english << chapters << 26 << u"4"_s << u"5"_s
+        << QStringList{u"21"_s, u"55"_s, u"בלוחות התוכנה ובכתב יד לנינגרד: ג, כג"_s};
+    QTest::newRow("a verse numbered alike")
+        << leningrad << chapters << 1 << u"1"_s << u"1"_s << QStringList{u"1"_s, u"1"_s, QString()};
+    QTest::newRow("from sedarim, shown in the Codex's numbering")
+        << leningrad << sedarim << 1 << u"29"_s << u"53"_s
+        << QStringList{u"32"_s, u"1"_s, u"בלוחות התוכנה ובתרגומים האנגליים: לא, נה"_s};
+    QTest::newRow("from sedarim, a psalm's title in English Bibles")
+        << english << sedarim << 15 << u"1"_s << u"19"_s
+        << QStringList{u"3"_s, u"כותרת"_s, u"בלוחות התוכנה ובכתב יד לנינגרד: ג, א"_s};
+    QTest::newRow("past the chapter's verses there")
+        << leningrad << chapters << 4 << u"25"_s << u"20"_s
+        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 4, 25, 19})
+                       + u"במספור כתב יד לנינגרד"_s};
+    QTest::newRow("past the book's chapters there, and in English Bibles")
+        << leningrad << chapters << 26 << u"4"_s << u"5"_s
+        << QStringList{refusalText({Refusal::Reason::UnitBeyondBook, chapters, 26, 0, 3}) + u"במספור כתב יד לנינגרד"_s,
+                       u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
+    QTest::newRow("Joshua 21:36 of the Codex, not counted in the tables")
+        << leningrad << chapters << 6 << u"21"_s << u"36"_s
+        << QStringList{
+               u"יהושע כא, לו במספור כתב יד לנינגרד אינו נמנה בלוחות התוכנה: מקומו בין פסוק כא, לה לפסוק כא, לו שלהם"_s};
+    QTest::newRow("the tables' own Exodus 20:24, past the Codex's 20:26 no more")
+        << Numbering::Tables << chapters << 2 << u"20"_s << u"24"_s
+        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 2, 20, 23}),
+                       u"בכתב יד לנינגרד יש פסוק שמות כ, כד: בלוחות התוכנה הוא כ, כא\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
+}
+
+// The numbering chosen governs the chapter and verse typed and the one
+// shown from sedarim; the note names the others where they differ, and a
+// refusal of the range names the numbering.
+void FormsTest::numberingChosen()
+{
+    QFETCH(Numbering, numbering);
+    QFETCH(Direction, mode);
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QStringList, shown);
+
+    VerseWindow w = activated(mode, book);
+    w.state.numbering = numbering;
+    press(w, unit, verse);
+    QStringList found;
+    if (w.result)
+        found << w.form.lblPrkRes.text << w.form.lblPskRes.text << w.form.lblNumbering.text;
+    for (const MessageRecorder::Shown &box : w.messages.shown)
+        found << box.text;
+    QCOMPARE(found, shown);
+}
+
+void FormsTest::refusalHints_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::newRow("Numbers 25:19, in the Leningrad numbering")
+        << 4 << u"כה"_s << u"יט"_s
+        << QStringList{u" בספר  במדבר   בפרק 25  יש  18  פסוקים  "_s,
+                       u"בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות התוכנה הוא כו, א\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
+    QTest::newRow("Malachi 4:5, in English Bibles")
+        << 26 << u"4"_s << u"5"_s
+        << QStringList{u" בספר  מלאכי    יש  3  פרקים  "_s,
+                       u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג\n"
+                       u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
+    QTest::newRow("in no numbering") << 1 << u"51"_s << u"1"_s << QStringList{u" בספר  בראשית    יש  50  פרקים  "_s};
+    QTest::newRow("unreadable") << 26 << u"4x"_s << u"5"_s
+                                << QStringList{refusalText({Refusal::Reason::Unreadable, Direction::ModePrkToSdr, 26})};
+}
+
+// A chapter and verse that the tables do not have, but another numbering
+// does, is refused with the one message box as ever, and a second one then
+// says where it is and what to type for it.
+void FormsTest::refusalHints()
+{
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(QStringList, boxes);
+
+    VerseWindow w = activated(Direction::ModePrkToSdr, book);
+    press(w, unit, verse);
+    QVERIFY(!w.result);
+    QStringList texts;
+    for (const MessageRecorder::Shown &box : w.messages.shown) {
+        QVERIFY(texts.isEmpty() || box.kind == MessageRecorder::Kind::Plain);
+        texts << box.text;
+    }
+    QCOMPARE(texts, boxes);
 }
 
 QTEST_GUILESS_MAIN(FormsTest)

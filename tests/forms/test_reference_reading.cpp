@@ -14,21 +14,28 @@ namespace {
 // from a seder position, "to-sedarim" from a chapter position), the book's
 // number in its list, the first position's unit and verse as the fields
 // would hold them, the last position after a dash, "title" for a psalm's
-// title; or the error.
+// title, "whole" for a whole unit.
+QString written(const Reference &reference)
+{
+    QString out = reference.mode == Direction::ModeSdrToPrk ? u"to-chapters "_s : u"to-sedarim "_s;
+    out += QString::number(reference.book) + u' ' + reference.first.unit;
+    if (reference.psalmTitle)
+        return out + u" title"_s;
+    if (reference.wholeUnit)
+        return out + u" whole"_s;
+    out += u':' + reference.first.verse;
+    if (reference.last)
+        out += u'-' + reference.last->unit + u':' + reference.last->verse;
+    return out;
+}
+
+// The same for a text, or the error.
 QString readAs(const QString &text)
 {
     const auto read = readReference(text);
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return u"error: "_s + error->what;
-    const Reference &reference = std::get<Reference>(read);
-    QString out = reference.mode == Direction::ModeSdrToPrk ? u"to-chapters "_s : u"to-sedarim "_s;
-    out += QString::number(reference.book) + u' ' + reference.first.unit;
-    if (reference.psalmTitle)
-        return out + u" title"_s;
-    out += u':' + reference.first.verse;
-    if (reference.last)
-        out += u'-' + reference.last->unit + u':' + reference.last->verse;
-    return out;
+    return written(std::get<Reference>(read));
 }
 
 // The text that a quotation's escapes stand for, its apostrophes and any
@@ -70,6 +77,8 @@ class ReferenceReadingTest : public QObject
 private slots:
     void reference_data();
     void reference();
+    void list_data();
+    void list();
     void abbreviations();
     void quotationReadsBack_data();
     void quotationReadsBack();
@@ -118,6 +127,7 @@ void ReferenceReadingTest::reference_data()
         {"Obadiah with its chapter", u"Obadiah 1:5", u"to-sedarim 18 1:5"},
         {"a psalm's title", u"Psalm 3, title", u"to-sedarim 27 3 title"},
         {"a psalm's title without comma", u"Ps 3 title", u"to-sedarim 27 3 title"},
+        {"a psalm's title in Hebrew", u"תהלים ג כותרת", u"to-sedarim 27 ג title"},
         // Seder positions.
         {"seder", u"בראשית סדר כד ה", u"to-chapters 1 כד:ה"},
         {"seder in English", u"Genesis seder 24 5", u"to-chapters 1 24:5"},
@@ -138,11 +148,38 @@ void ReferenceReadingTest::reference_data()
         {"range of sedarim", u"בראשית סדר כד ה - כה ב", u"to-chapters 1 כד:ה-כה:ב"},
         {"range in Obadiah", u"Obad 5-7", u"to-sedarim 18 1:5-1:7"},
         {"range in Ruth's scroll", u"Ruth verse 5-8", u"to-chapters 14 1:5-1:8"},
+        // As Hebrew books write them: the words before the chapter and the
+        // verse, a whole chapter or seder, a mark after the book, and the
+        // typographic marks for the geresh and gershayim.
+        {"the words פרק and פסוק", u"יחזקאל פרק א פסוק א", u"to-sedarim 14 א:א"},
+        {"their abbreviations", u"בראשית פ׳ כז פס׳ ה", u"to-sedarim 1 כז:ה"},
+        {"their abbreviations in ASCII", u"בראשית פ' כז פס' ה", u"to-sedarim 1 כז:ה"},
+        {"the word פרק before a whole chapter", u"תהלים פרק כג", u"to-sedarim 27 כג whole"},
+        {"a whole chapter in letters", u"יחזקאל פרק א", u"to-sedarim 14 א whole"},
+        {"a whole psalm", u"Ps 23", u"to-sedarim 27 23 whole"},
+        {"the numeral פ׳ alone is Psalm 80", u"תהלים פ׳", u"to-sedarim 27 פ whole"},
+        {"a whole seder", u"בראשית סדר כד", u"to-chapters 1 כד whole"},
+        {"a whole lament", u"איכה קינה ג", u"to-chapters 20 ג whole"},
+        {"a comma after the book", u"בראשית, כז, ה", u"to-sedarim 1 כז:ה"},
+        {"a comma after an English book", u"Gen, 27:5", u"to-sedarim 1 27:5"},
+        {"a colon after the book", u"Gen: 27:5", u"to-sedarim 1 27:5"},
+        {"a comma after a name's numeral", u"שמואל א׳, ג ד", u"to-sedarim 8 ג:ד"},
+        {"a comma after a name of three words", u"Song of Songs, 1:1", u"to-sedarim 30 1:1"},
+        {"a tab after the book", u"Gen\t27:5", u"to-sedarim 1 27:5"},
+        {"a no-break space after the book", u"Gen\u00A027:5", u"to-sedarim 1 27:5"},
+        {"a no-break space inside a name", u"Song\u00A0of Songs 1:1", u"to-sedarim 30 1:1"},
+        {"typographic opening gershayim", u"בראשית כ\u201Cז ה", u"to-sedarim 1 כז:ה"},
+        {"typographic closing gershayim and geresh", u"בראשית כ\u201Dז ה\u2019", u"to-sedarim 1 כז:ה"},
+        {"typographic opening geresh", u"בר\u2018 כז ה", u"to-sedarim 1 כז:ה"},
+        {"a seder-book with a chapter alone stays an error", u"שמואל כג",
+         u"error: \"שמואל\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 (Samuel) holds"},
         // What is not read, and the part that could not be.
         {"no book of that name", u"Gnn 27:5", u"error: no book named 'Gnn'"},
         {"no book after a numeral", u"1 Smm 3:4", u"error: no book named '1 Smm'"},
         {"a book's number", u"8 3:4", u"error: no book named '8'"},
-        {"a chapter without its verse", u"Gen 27", u"error: no verse after 'Gen 27'"},
+        {"a chapter without its verse is the whole chapter", u"Gen 27", u"to-sedarim 1 27 whole"},
+        {"a range of whole chapters", u"Gen 27-28", u"error: cannot read '-28' after 'Gen 27'"},
+        {"a list is not one reference", u"Gen 1:1, 3", u"error: cannot read ', 3' after 'Gen 1:1'"},
         {"a colon without its verse", u"Gen 27:", u"error: no verse after 'Gen 27:'"},
         {"a book alone", u"Gen", u"error: no chapter after 'Gen'"},
         {"a seder word alone", u"בראשית סדר", u"error: no seder after 'בראשית סדר'"},
@@ -189,6 +226,57 @@ void ReferenceReadingTest::reference()
     QFETCH(QString, text);
     QFETCH(QString, read);
     QCOMPARE(readAs(text), read);
+}
+
+void ReferenceReadingTest::list_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("read"); // each part as readAs writes it
+
+    QTest::newRow("a verse, a verse of its chapter, a chapter and verse")
+        << u"Gen 1:1, 3; 2:4"_s << QStringList{u"to-sedarim 1 1:1"_s, u"to-sedarim 1 1:3"_s, u"to-sedarim 1 2:4"_s};
+    QTest::newRow("a comma after a chapter alone is before its verse")
+        << u"Gen 27, 5"_s << QStringList{u"to-sedarim 1 27:5"_s};
+    QTest::newRow("in letters") << u"בראשית כז ה, ו"_s << QStringList{u"to-sedarim 1 כז:ה"_s, u"to-sedarim 1 כז:ו"_s};
+    QTest::newRow("ranges, and a whole chapter after a semicolon")
+        << u"Gen 1:1-3, 5-7; 3"_s
+        << QStringList{u"to-sedarim 1 1:1-1:3"_s, u"to-sedarim 1 1:5-1:7"_s, u"to-sedarim 1 3 whole"_s};
+    QTest::newRow("another chapter after a comma")
+        << u"Gen 1:1, 2:4-3:1"_s << QStringList{u"to-sedarim 1 1:1"_s, u"to-sedarim 1 2:4-3:1"_s};
+    QTest::newRow("the verse after a range is of the range's last chapter")
+        << u"Isa 63:19-64:1, 3"_s << QStringList{u"to-sedarim 12 63:19-64:1"_s, u"to-sedarim 12 64:3"_s};
+    QTest::newRow("whole chapters") << u"Ps 23; 24"_s
+                                    << QStringList{u"to-sedarim 27 23 whole"_s, u"to-sedarim 27 24 whole"_s};
+    QTest::newRow("Hebrew words after a semicolon")
+        << u"תהלים פרק כג; פרק כד פסוק ג"_s << QStringList{u"to-sedarim 27 כג whole"_s, u"to-sedarim 27 כד:ג"_s};
+    QTest::newRow("Obadiah's verses") << u"Obad 1:5, 7"_s
+                                      << QStringList{u"to-sedarim 18 1:5"_s, u"to-sedarim 18 1:7"_s};
+    QTest::newRow("verses of a seder") << u"בראשית סדר כד ה, ו"_s
+                                       << QStringList{u"to-chapters 1 כד:ה"_s, u"to-chapters 1 כד:ו"_s};
+    QTest::newRow("nothing after the comma") << u"Gen 1:1,"_s << QStringList{u"error: no verse after 'Gen 1:1,'"_s};
+    QTest::newRow("nothing after the semicolon")
+        << u"Gen 1:1;"_s << QStringList{u"error: no chapter after 'Gen 1:1;'"_s};
+    QTest::newRow("no number after the comma")
+        << u"Gen 1:1, x"_s << QStringList{u"error: cannot read 'x' after 'Gen 1:1,'"_s};
+    QTest::newRow("another book") << u"Gen 1:1; Exod 2:3"_s
+                                  << QStringList{u"error: cannot read 'Exod 2:3' after 'Gen 1:1;'"_s};
+}
+
+// A list read part by part, each part in the book of the first; a part that
+// cannot be read refuses the whole list.
+void ReferenceReadingTest::list()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, read);
+    const auto parts = readReferences(text);
+    QStringList found;
+    if (const ReferenceError *error = std::get_if<ReferenceError>(&parts)) {
+        found << u"error: "_s + error->what;
+    } else {
+        for (const Reference &part : std::get<std::vector<Reference>>(parts))
+            found << written(part);
+    }
+    QCOMPARE(found, read);
 }
 
 // The abbreviations of the Old Testament's books that English references

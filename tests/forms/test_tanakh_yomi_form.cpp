@@ -27,20 +27,29 @@ void TestTanakhYomiForm::daysSeder_data()
     QTest::addColumn<int>("sdrBook");
     QTest::addColumn<QString>("result"); // book, chapter, verse as shown
     QTest::addColumn<QString>("message");
+    QTest::addColumn<Numbering>("numbering"); // of the chapter and verse shown and named
 
-    QTest::newRow("second half of a seder") << QDate(2026, 10, 8) << 6 << u"יהושע ח א"_s
-                                            << u"תנ״ך יומי, כ״ז תשרי תשפ״ז: סדר ד ביהושע, חציו השני, עד יהושע ח, לב"_s;
-    QTest::newRow("first half of a seder") << QDate(2026, 10, 7) << 6 << u"יהושע ו כז"_s
-                                           << u"תנ״ך יומי, כ״ו תשרי תשפ״ז: סדר ד ביהושע, חציו הראשון, עד יהושע ז, כו"_s;
+    QTest::newRow("second half of a seder")
+        << QDate(2026, 10, 8) << 6 << u"יהושע ח א"_s
+        << u"תנ״ך יומי, כ״ז תשרי תשפ״ז: סדר ד ביהושע, חציו השני, עד יהושע ח, לב"_s << Numbering::Tables;
+    QTest::newRow("first half of a seder")
+        << QDate(2026, 10, 7) << 6 << u"יהושע ו כז"_s
+        << u"תנ״ך יומי, כ״ו תשרי תשפ״ז: סדר ד ביהושע, חציו הראשון, עד יהושע ז, כו"_s << Numbering::Tables;
     QTest::newRow("second half of Ruth, typed as the verse of the scroll")
-        << QDate(1974, 8, 2) << 14 << u"רות ב יב"_s << u"תנ״ך יומי, י״ד אב תשל״ד: מגילת רות, חציה השני, עד רות ד, כב"_s;
+        << QDate(1974, 8, 2) << 14 << u"רות ב יב"_s << u"תנ״ך יומי, י״ד אב תשל״ד: מגילת רות, חציה השני, עד רות ד, כב"_s
+        << Numbering::Tables;
     QTest::newRow("Song of Songs whole") << QDate(1974, 7, 31) << 19 << u"שיר השירים א א"_s
-                                         << u"תנ״ך יומי, י״ב אב תשל״ד: כל מגילת שיר השירים, עד שיר השירים ח, יד"_s;
+                                         << u"תנ״ך יומי, י״ב אב תשל״ד: כל מגילת שיר השירים, עד שיר השירים ח, יד"_s
+                                         << Numbering::Tables;
     QTest::newRow("Lamentations whole") << QDate(1974, 8, 4) << 20 << u"איכה א א"_s
-                                        << u"תנ״ך יומי, ט״ז אב תשל״ד: חמש הקינות (איכה), עד איכה ה, כב"_s;
+                                        << u"תנ״ך יומי, ט״ז אב תשל״ד: חמש הקינות (איכה), עד איכה ה, כב"_s
+                                        << Numbering::Tables;
     QTest::newRow("the second round of Chronicles")
         << QDate(2027, 10, 4) << 24 << u"דברי הימים א' כו ה"_s
-        << u"תנ״ך יומי, ג׳ תשרי תשפ״ח: סדר י בדברי הימים, בפעם השנייה, עד דברי הימים א' כח, ט"_s;
+        << u"תנ״ך יומי, ג׳ תשרי תשפ״ח: סדר י בדברי הימים, בפעם השנייה, עד דברי הימים א' כח, ט"_s << Numbering::Tables;
+    QTest::newRow("Joshua's seder of the cities of refuge, ending in English Bibles' numbering")
+        << QDate(1948, 11, 8) << 6 << u"יהושע יט נא"_s << u"תנ״ך יומי, ו׳ חשוון תש״ט: סדר יב ביהושע, עד יהושע כא, מב"_s
+        << Numbering::English;
 }
 
 void TestTanakhYomiForm::daysSeder()
@@ -49,12 +58,14 @@ void TestTanakhYomiForm::daysSeder()
     QFETCH(int, sdrBook);
     QFETCH(QString, result);
     QFETCH(QString, message);
-    const auto decided = todaysSeder(date);
+    QFETCH(Numbering, numbering);
+    const auto decided = todaysSeder(date, numbering);
     QVERIFY(std::holds_alternative<TodaysSeder>(decided));
     const TodaysSeder &seder = std::get<TodaysSeder>(decided);
     QCOMPARE(seder.sdrBook, sdrBook);
 
     ProgramState state;
+    state.numbering = numbering;
     state.ConvMode = Direction::ModeSdrToPrk;
     state.SelSdrBook = seder.sdrBook;
     VerseForm form;

@@ -9,6 +9,7 @@
 #include "window_driver.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -91,6 +92,10 @@ void RenderWindows::bookChoiceWindow()
     QVERIFY(save(&program.start, u"book-choice-sedarim"_s));
     press(&program.start, u"optPrkToSdr"_s);
     QVERIFY(save(&program.start, u"book-choice-chapters"_s));
+    auto *numbering = program.start.findChild<QMenu *>(u"mnuNumbering"_s);
+    numbering->popup(program.start.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(save(numbering, u"book-choice-numbering-menu"_s));
+    numbering->hide();
 }
 
 void RenderWindows::verseWindowSetUps_data()

@@ -3,6 +3,7 @@
 // after the platform changes the application's font, colours that read in a
 // light and a dark palette, and what a screen reader is told.
 #include "annotations/notes.h"
+#include "annotations/numbering_note.h"
 #include "annotations/seder_openings.h"
 #include "data/verse_text.h"
 #include "forms/logical_order.h"
@@ -102,6 +103,25 @@ void visitScenes(const Look &look)
     for (const MsgNote note : AllMsgNotes) {
         message->setStoredText(MsgNotes(note));
         look(u"note %1"_s.arg(int(note)), *verses);
+    }
+    // The three longest notes on the other numberings, of every verse.
+    QStringList numberingNotes;
+    for (qint16 book = 1; book <= PrkBookCount; ++book) {
+        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+                const QString note =
+                    QString::fromStdU16String(numberingNote(otherNumberings(Numbering::Tables, book, chapter, verse)));
+                if (!numberingNotes.contains(note))
+                    numberingNotes << note;
+            }
+        }
+    }
+    std::sort(numberingNotes.begin(), numberingNotes.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    auto *numbering = control<ReadingOrderLabel>(verses, u"lblNumbering"_s);
+    for (const QString &note : numberingNotes.first(3)) {
+        numbering->setStoredText(note);
+        look(u"numbering note %1"_s.arg(note), *verses);
     }
     // The longest lines of the day's Tanakh Yomi seder: the longest book
     // names, the second round.

@@ -45,6 +45,8 @@ private slots:
         prepareApplication(*qApp);
     }
     void startUp();
+    void numberingMenu_data();
+    void numberingMenu();
     void switchingDirectionChoosesGenesis_data();
     void switchingDirectionChoosesGenesis();
     void backKeepsDirectionAndBook();
@@ -124,6 +126,57 @@ void WindowsTest::startUp()
         const auto *hidden = program.start.findChild<QWidget *>(u"optP_Books"_s + QString::number(book));
         QVERIFY(!hidden || !hidden->isVisible());
     }
+}
+
+void WindowsTest::numberingMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Numbering>("numbering");
+    QTest::addColumn<QStringList>("shown"); // for Numbers 25:19 typed: the seder and verse, or the message boxes
+
+    const QString hint = u"בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות התוכנה הוא כו, א\n"
+                         u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s;
+    QTest::newRow("the tables', the default")
+        << u"mnuNumbering_tables"_s << Numbering::Tables
+        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, Direction::ModePrkToSdr, 4, 25, 18}), hint};
+    QTest::newRow("the Leningrad Codex's")
+        << u"mnuNumbering_wlc"_s << Numbering::Leningrad << QStringList{u"22"_s, u"10"_s};
+    QTest::newRow("English Bibles'") << u"mnuNumbering_kjv"_s << Numbering::English
+                                     << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit,
+                                                                 Direction::ModePrkToSdr, 4, 25, 18})
+                                                        + u"במספור התרגומים האנגליים"_s,
+                                                    hint};
+}
+
+// The numbering menu of the book choice window: one entry checked, which
+// governs the chapter and verse typed, and is checked again in the next
+// run.
+void WindowsTest::numberingMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(Numbering, numbering);
+    QFETCH(QStringList, shown);
+    {
+        Program program;
+        auto *chosen = control<QAction>(&program.start, entry);
+        chosen->trigger();
+        QVERIFY(chosen->isChecked());
+        QCOMPARE(program.start.findChildren<QAction *>(u"mnuNumbering_tables"_s).first()->isChecked(),
+                 numbering == Numbering::Tables);
+        QWidget *verses = search(program, Direction::ModePrkToSdr, 4, u"25"_s, u"19"_s);
+        QStringList found;
+        if (program.messages.shown.isEmpty())
+            found << ::shown(verses, u"lblPrkRes"_s) << ::shown(verses, u"lblPskRes"_s);
+        for (const MessageRecorder::Shown &box : program.messages.shown)
+            found << box.text;
+        QCOMPARE(found, shown);
+        press(verses, u"cmdBack"_s);
+    }
+    Program next;
+    QCOMPARE(next.state.numbering, numbering);
+    QVERIFY(control<QAction>(&next.start, entry)->isChecked());
+    // The next test starts in the tables' numbering.
+    control<QAction>(&next.start, u"mnuNumbering_tables"_s)->trigger();
 }
 
 void WindowsTest::switchingDirectionChoosesGenesis_data()
