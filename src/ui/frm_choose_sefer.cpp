@@ -5,6 +5,7 @@
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
 #include "ui/program_end.h"
+#include "ui/spoken_notice.h"
 #include "ui/version_info.h"
 #include "ui/window_placement.h"
 
@@ -33,6 +34,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::cmdGoToChoosePasukClicked);
     connect(m_widgets.cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
 
+    m_notice = new SpokenNotice(this);
     loadBookChoice(m_form, m_state);
     mirror();
     m_widgets.optS_Books[1]->setFocus();
@@ -112,6 +114,11 @@ void FrmChooseSefer::bookClicked(int id)
 void FrmChooseSefer::cmdGoToChoosePasukClicked()
 {
     continueToVerses(m_form, m_state);
+    showVerses();
+}
+
+void FrmChooseSefer::showVerses()
+{
     hide();
     if (!m_verses)
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
@@ -127,7 +134,24 @@ void FrmChooseSefer::showEvent(QShowEvent *event)
     // Shown again from the verse window: an open about box comes along.
     if (!event->spontaneous() && m_about)
         standOver(*m_about, *this);
+    // Back after the day's seder: on its book, which the user did not reach
+    // through the list, and the focus away from the menu bar that chose it.
+    if (const auto back = backFromVerses(m_form, m_state); back && !event->spontaneous()) {
+        const auto book = std::size_t(back->book);
+        (back->mode == Direction::ModeSdrToPrk ? m_widgets.optS_Books[book] : m_widgets.optP_Books[book])
+            ->setFocus(Qt::OtherFocusReason);
+        m_noticeOnActivation = back->notice;
+    }
     QMainWindow::showEvent(event);
+}
+
+void FrmChooseSefer::changeEvent(QEvent *event)
+{
+    // Said after the window and its focused book, which a screen reader
+    // speaks as the window becomes active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_noticeOnActivation.isEmpty())
+        m_notice->say(std::exchange(m_noticeOnActivation, {}));
+    QMainWindow::changeEvent(event);
 }
 
 void FrmChooseSefer::mnuAboutTriggered()
@@ -157,10 +181,9 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    chooseDirection(m_form, m_state, Direction::ModeSdrToPrk);
-    selectBook(m_form, Direction::ModeSdrToPrk, seder.sdrBook);
+    continueForUser(m_form, m_state, Direction::ModeSdrToPrk, seder.sdrBook);
     mirror();
-    cmdGoToChoosePasukClicked();
+    showVerses();
     m_verses->showTodaysSeder(seder);
 }
 

@@ -23,6 +23,10 @@ import kavmelo_windows as K  # noqa: E402
 import screen_reader  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# A reading day of Tanakh Yomi, the program's clock set to it: Tuesday 26
+# Tevet 5787, Kings' seder 18.
+READING_DAY = {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+               "FAKETIME": "@2027-01-05 10:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
 EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
 CLI = os.path.join(os.path.dirname(EXECUTABLE), "..", "cli", "kavmelo-cli")
 
@@ -147,8 +151,8 @@ class WithOrca(unittest.TestCase):
         # One desktop and one Orca for both walks, each with a program of its
         # own: the accessibility bus is the desktop's, which a process joins
         # once.
-        for walk in (self.walk, self.walk_lists):
-            self.p = K.Kavmelo(self.d, EXECUTABLE)
+        for walk, env in ((self.walk_from_days_seder, READING_DAY), (self.walk, None), (self.walk_lists, None)):
+            self.p = K.Kavmelo(self.d, EXECUTABLE, env=env)
             try:
                 walk(self.p)
             except (AssertionError, D.Timeout) as stop:
@@ -323,6 +327,35 @@ class WithOrca(unittest.TestCase):
         self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
         self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
 
+
+    def walk_from_days_seder(self, p):
+        """Straight to the day's seder, the chapter-books shown, then back:
+        the book choice window on the day's seder-book, the direction that
+        the entry chose said, the list under the arrows and the letters."""
+        self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME, *BOOK_LIST])
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        self.step("Right to the chapter-books", lambda: p.press_key("Right"), [K.PRK_TO_SDR + ".", "selected radio button"])
+        p.press_key("alt")
+        p.press_key("Left")
+        self.reader.quiet()
+        self.step("Enter: the day's seder", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
+                  [Containing("notification הפסוק המבוקש נמצא בספר מלכים א', בפרק כא, בפסוק יז", "תנ״ך יומי, ",
+                              "כ״ו טבת תשפ״ז", "סדר יח במלכים, עד מלכים א' כב, מב")])
+
+        def back():
+            p.tab_to("push button", K.BACK)
+            p.press_key("space")
+            p.wait_active(p.book_choice())
+
+        # The direction is said as the window appears, before or after the
+        # book.
+        kings = [" מלכים  ", "selected radio button", "9 מתוך 24, נביאים."]
+        spoken = self.step("back", back, [BOOK_CHOICE_FRAME, *kings], unwanted=[UNIT_NAME, "menu"],
+                           once=["נבחר: " + K.SDR_TO_PRK])
+        self.check("notification נבחר: " + K.SDR_TO_PRK + "." in spoken, f"back: the direction not said: {spoken}")
+        self.check(p.focus_name() == ("radio button", "מלכים"), f"back left the focus on {p.focus_name()}")
+        self.step("Down from it", lambda: p.press_key("Down"),
+                  [Containing("ירמיה"), "selected radio button", "10 מתוך 24, נביאים."])
 
     def walk_list(self, p, names, division, key, books):
         """Presses `key` once for each of `books`, each of which must be

@@ -86,6 +86,7 @@ private slots:
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
     void continueRecordsTheBook();
+    void backAfterAnEntryNotFromTheList();
     void aboutTexts();
     void bookListKeys_data();
     void bookListKeys();
@@ -698,6 +699,30 @@ void FormsTest::continueRecordsTheBook()
     continueToVerses(form, state);
     QCOMPARE(state.SelPrkBook, qint16(37));
     QCOMPARE(state.SelSdrBook, qint16(14));
+}
+
+// The day's seder chose Lamentations from sedarim while the chapter-books
+// were shown: back lands on it, the direction said; once only, and never
+// after an entry from the list.
+void FormsTest::backAfterAnEntryNotFromTheList()
+{
+    BookChoiceForm form;
+    ProgramState state;
+    loadBookChoice(form, state);
+    chooseDirection(form, state, Direction::ModePrkToSdr);
+    continueToVerses(form, state);
+    QVERIFY(!backFromVerses(form, state));
+
+    continueForUser(form, state, Direction::ModeSdrToPrk, 20);
+    QCOMPARE(state.ConvMode, Direction::ModeSdrToPrk);
+    QCOMPARE(state.SelSdrBook, qint16(20));
+    QVERIFY(form.optS_Books[20].checked && form.optS_Books[20].control.visible && form.optSdrToPrk.marked);
+    const std::optional<BackToList> back = backFromVerses(form, state);
+    QVERIFY(back);
+    QCOMPARE(back->mode, Direction::ModeSdrToPrk);
+    QCOMPARE(back->book, 20);
+    QCOMPARE(back->notice, u"נבחר: להפוך מחלוקה יהודית לפרק"_s);
+    QVERIFY(!backFromVerses(form, state));
 }
 
 void FormsTest::aboutTexts()
