@@ -71,11 +71,29 @@ void ClearInputForm(VerseForm &form)
     form.lblMsg.text = MsgNotes(MsgNote::General);
 }
 
-// A caption or a stored text as it is spoken: without the colons and blanks
-// that place it beside its neighbour on the screen, on one line.
-QString spoken(QString text)
+// A caption as it is spoken: without the colon and blanks that place it
+// beside its value on the screen.
+QString spokenCaption(QString text)
 {
     return text.remove(u':').simplified();
+}
+
+// Sentences as a screen reader speaks them, on one line, their punctuation
+// as written: each ended once, by its own stop where it has one.
+QString spokenSentences(const QStringList &sentences)
+{
+    QString spoken;
+    for (const QString &sentence : sentences) {
+        const QString line = sentence.simplified();
+        if (line.isEmpty())
+            continue;
+        if (!spoken.isEmpty())
+            spoken += u' ';
+        spoken += line;
+        if (!QStringView(u".?!:׃").contains(line.back()))
+            spoken += u'.';
+    }
+    return spoken;
 }
 
 } // namespace
@@ -258,7 +276,7 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result)
     const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
         : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
                                                                      : form.lblOutPsk;
-    return resultNamed(form, spoken(caption.text) % u' ' % spoken(value.text));
+    return resultNamed(form, spokenCaption(caption.text) % u' ' % value.text.simplified());
 }
 
 QString spokenResult(const VerseForm &form)
@@ -270,11 +288,14 @@ QString spokenResult(const VerseForm &form)
         if (const QString name = resultName(form, result); !name.isEmpty())
             position << name;
     }
-    QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
-    if (!form.lblOpeningPskInSeder.text.isEmpty())
-        sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
-    sentences << spokenVerseText(form);
-    return sentences.join(u". "_s);
+    return spokenSentences({position.join(u", "_s), form.lblMsg.text, logicalOrder(form.lblOpeningPskInSeder.text),
+                            spokenVerseText(form)});
+}
+
+QString repeatedAnswer(const VerseForm &form)
+{
+    const QString answer = spokenResult(form);
+    return answer.isEmpty() ? u"אין עדיין תוצאה לחיפוש."_s : answer;
 }
 
 } // namespace Kavmelo

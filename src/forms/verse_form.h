@@ -135,4 +135,14 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 // found (spokenVerseText). Empty while no result is shown.
 QString spokenResult(const VerseForm &form);
 
+// What the key that repeats the answer says, the focus staying where it is:
+// the last answer as spokenResult says it, marked as the previous search's
+// once a field was edited; while no result is shown, that there is none.
+QString repeatedAnswer(const VerseForm &form);
+
+// Beside the result line, the parts of the answer that a screen reader marks
+// as the previous search's as resultNamed does: the opening box and the
+// message line.
+inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg};
+
 } // namespace Kavmelo

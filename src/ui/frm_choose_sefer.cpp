@@ -7,6 +7,7 @@
 #include "ui/program_end.h"
 #include "ui/spoken_notice.h"
 #include "ui/version_info.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -33,6 +34,8 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
     connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::cmdGoToChoosePasukClicked);
     connect(m_widgets.cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
+    addWindowKeys(
+        *this, [this] { askToEndProgram(m_messages); }, [this] { mnuAboutTriggered(); });
 
     m_notice = new SpokenNotice(this);
     loadBookChoice(m_form, m_state);
@@ -120,8 +123,10 @@ void FrmChooseSefer::cmdGoToChoosePasukClicked()
 void FrmChooseSefer::showVerses()
 {
     hide();
-    if (!m_verses)
+    if (!m_verses) {
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
+        connect(m_verses.get(), &FrmInputPsk::aboutRequested, this, &FrmChooseSefer::mnuAboutTriggered);
+    }
     // The about box goes over to the verse window before that appears, so
     // that the window manager gives the keyboard to the window, not the box.
     if (m_about)
@@ -161,9 +166,10 @@ void FrmChooseSefer::mnuAboutTriggered()
     // that really has it.
     menuBar()->setActiveAction(nullptr);
     // Not modal; choosing it while open shows the same box again.
+    // F1 opens it from the verse window too, which it then stands over.
     if (!m_about) {
         m_about = new FrmAbout(programVersionInfo());
-        standOver(*m_about, *this);
+        standOver(*m_about, shownMainWindow() ? *shownMainWindow() : *this);
     }
     m_about->show();
     m_about->raise();

@@ -11,6 +11,7 @@
 #include "ui/twips.h"
 #include "ui/verse_field.h"
 #include "ui/verse_text_box.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QWindow>
 
 #include <optional>
@@ -68,6 +70,11 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
         connect(label(result), &ReadingOrderLabel::referenceCopied, this,
                 [this](const QString &text) { m_notice->say(copiedNotice(text)); });
     }
+    addWindowKeys(
+        *this, [this] { cmdEndClicked(); }, [this] { emit aboutRequested(); });
+    auto *repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    repeat->setObjectName(u"keyRepeatAnswer"_s);
+    connect(repeat, &QShortcut::activated, this, &FrmInputPsk::repeatAnswer);
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -292,6 +299,12 @@ void FrmInputPsk::cmdEndClicked()
     askToEndProgram(m_messages);
 }
 
+// F2: the last answer once more, wherever the focus is.
+void FrmInputPsk::repeatAnswer()
+{
+    m_notice->say(repeatedAnswer(m_form));
+}
+
 void FrmInputPsk::mirror()
 {
     for (const auto &[control, label] : m_labels) {
@@ -302,6 +315,9 @@ void FrmInputPsk::mirror()
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
         label(result)->setAccessibleName(resultName(m_form, result));
+    // Named anew by setStoredText above, then marked.
+    for (const auto answer : AnswerLabels)
+        label(answer)->setAccessibleName(resultNamed(m_form, label(answer)->accessibleName()));
     setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});

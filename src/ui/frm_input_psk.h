@@ -29,6 +29,10 @@ public:
     // pressed, the focus on Do.
     void showTodaysSeder(const TodaysSeder &seder);
 
+signals:
+    // F1: the about box, which the book choice window keeps.
+    void aboutRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +54,7 @@ private:
     void cmdReDoClicked();
     void cmdBackClicked();
     void cmdEndClicked();
+    void repeatAnswer();
     void frameVerseTextFormChosen(TextForm form);
     void mirror();
 

@@ -395,19 +395,19 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
             + MsgNotes(MsgNote::Lamentations).simplified()
-            + u". איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
+            + u" איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
     QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"30"_s
                                        << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
                                        << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
             + MsgNotes(MsgNote::Ruth).simplified()
-            + u". ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
+            + u" ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
     // The unit and the verse caption are hidden: the verse follows the
     // scroll's caption.
     QTest::newRow("Song of Songs from chapters")
         << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
-            + MsgNotes(MsgNote::SongOfSongs).simplified() + u". אני חבצלת השרון שושנת העמקים׃"_s;
+            + MsgNotes(MsgNote::SongOfSongs).simplified() + u" אני חבצלת השרון שושנת העמקים׃"_s;
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
@@ -433,10 +433,17 @@ void FormsTest::resultIsSpokenOnlyWhileShown()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
     QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!spokenResult(w.form).isEmpty());
+    QCOMPARE(repeatedAnswer(w.form), spokenResult(w.form));
+    // The key that repeats the answer says it as the previous search's once
+    // a field was edited.
+    editField(w.form, VerseForm::Field::txtSdr, u"3"_s);
+    QVERIFY(repeatedAnswer(w.form).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש"_s));
     press(w, u"99"_s, u"1"_s);
     QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
     QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), QString());
     press(w, u"2"_s, u"5"_s);
     reDo(w.form, w.state);

@@ -53,6 +53,8 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void aboutBoxOpensOnceAndClosesWithEscape();
+    void aboutBoxByF1_data();
+    void aboutBoxByF1();
     void returningActivatesOnlyFromAboutBox_data();
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
@@ -319,30 +321,35 @@ void WindowsTest::reDoPresetsScrollWithDigit()
 void WindowsTest::exitQuestion_data()
 {
     QTest::addColumn<bool>("fromVerses");
-    QTest::addColumn<bool>("closeRequest");
+    QTest::addColumn<QString>("way"); // the exit button, a close request or Ctrl+Q
     QTest::addColumn<bool>("yes");
-    QTest::newRow("book choice, No") << false << false << false;
-    QTest::newRow("book choice, Yes") << false << false << true;
-    QTest::newRow("verse window, No") << true << false << false;
-    QTest::newRow("verse window, Yes") << true << false << true;
-    QTest::newRow("close request, No") << true << true << false;
-    QTest::newRow("close request, Yes") << false << true << true;
+    QTest::newRow("book choice, No") << false << u"button"_s << false;
+    QTest::newRow("book choice, Yes") << false << u"button"_s << true;
+    QTest::newRow("verse window, No") << true << u"button"_s << false;
+    QTest::newRow("verse window, Yes") << true << u"button"_s << true;
+    QTest::newRow("close request, No") << true << u"close"_s << false;
+    QTest::newRow("close request, Yes") << false << u"close"_s << true;
+    QTest::newRow("Ctrl+Q in the book choice, No") << false << u"Ctrl+Q"_s << false;
+    QTest::newRow("Ctrl+Q in a field, Yes") << true << u"Ctrl+Q"_s << true;
 }
 
 void WindowsTest::exitQuestion()
 {
     QFETCH(bool, fromVerses);
-    QFETCH(bool, closeRequest);
+    QFETCH(QString, way);
     QFETCH(bool, yes);
     Program program;
     program.messages.answerYes = yes;
     QWidget *window = fromVerses ? continueWith(program, Direction::ModeSdrToPrk, 15) : &program.start;
+    activate(window);
 
     QTimer ask;
     ask.setSingleShot(true);
-    connect(&ask, &QTimer::timeout, window, [window, closeRequest] {
-        if (closeRequest)
+    connect(&ask, &QTimer::timeout, window, [window, way] {
+        if (way == u"close"_s)
             window->close();
+        else if (way == u"Ctrl+Q"_s)
+            QTest::keyClick(window->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         else
             press(window, u"cmdEnd"_s);
     });
@@ -380,6 +387,28 @@ void WindowsTest::aboutBoxOpensOnceAndClosesWithEscape()
     QTest::keyClick(about, Qt::Key_Escape);
     QTRY_VERIFY(open.isNull());
     QVERIFY(program.start.isVisible());
+}
+
+// F1 opens the about box in either main window, over the window it was
+// opened from.
+void WindowsTest::aboutBoxByF1_data()
+{
+    QTest::addColumn<bool>("fromVerses");
+    QTest::newRow("book choice") << false;
+    QTest::newRow("verse window, in a field") << true;
+}
+
+void WindowsTest::aboutBoxByF1()
+{
+    QFETCH(bool, fromVerses);
+    Program program;
+    QWidget *window = fromVerses ? continueWith(program, Direction::ModeSdrToPrk, 15) : &program.start;
+    activate(window);
+    QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+    QWidget *about = topLevel("frmAbout");
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+    QVERIFY(program.messages.shown.isEmpty());
 }
 
 void WindowsTest::returningActivatesOnlyFromAboutBox_data()
@@ -559,7 +588,8 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QCOMPARE(openMenu(), (QStringList{selectAll, u"chosen"_s}));
 }
 
-// From the user's first edit of a field until the next Do, each result is
+// From the user's first edit of a field until the next Do, each part of the
+// answer (the result line, the opening box and the message line) is
 // named as the previous search's; the window's own writing of the fields
 // leaves the names.
 void WindowsTest::editedFieldMarksTheResultsAsPrevious()
@@ -568,13 +598,17 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     activate(verses);
     convert(verses, u"כד"_s, u"5"_s);
+    // The result line, the opening box and the message line.
     const auto names = [verses] {
         QStringList found;
-        for (const auto &result : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+        for (const auto &result :
+             {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s})
             found << QAccessible::queryAccessibleInterface(control<QWidget>(verses, result))->text(QAccessible::Name);
         return found;
     };
-    const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s};
+    const QString opening = u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
+    const QString note = MsgNotes(MsgNote::General);
+    const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s, opening, note};
     QCOMPARE(names(), current);
     // A text that the window writes into a field is no edit.
     auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
@@ -588,7 +622,7 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
     type(txtPsk, u"6"_s);
     press(verses, u"cmdDo"_s);
-    QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s}));
+    QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s, opening, note}));
 }
 
 void WindowsTest::verseWindowTabOrder()
