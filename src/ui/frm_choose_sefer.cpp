@@ -68,6 +68,12 @@ void FrmChooseSefer::keyPressEvent(QKeyEvent *event)
         cmdGoToChoosePasukClicked();
         return;
     }
+    // Enter on a direction goes on to its list, at the chosen book.
+    if (enter && (focusWidget() == m_widgets.optSdrToPrk || focusWidget() == m_widgets.optPrkToSdr)) {
+        if (QAbstractButton *chosen = m_widgets.books->checkedButton())
+            chosen->setFocus(Qt::TabFocusReason);
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -3,9 +3,11 @@
 
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
+#include "ui/option_frames.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -64,13 +66,16 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
         group->addButton(option, int(i));
         m_options[i] = option;
     }
+    tabToChosen(group->buttons());
+    chooseByUpAndDown(group->buttons());
+    connect(group, &QButtonGroup::idToggled, this, [group] { tabToChosen(group->buttons()); });
     connect(group, &QButtonGroup::idClicked, this, [this](int id) {
         const Option &o = Options[std::size_t(id)];
         settings().setValue(FormKey, QString::fromLatin1(o.setting));
         emit formChosen(o.form);
     });
 
-    m_box = new QPlainTextEdit(this);
+    m_box = new VerseTextView(this);
     m_box->setObjectName(u"txtVerseText"_s);
     m_box->setGeometry(twipsRect(window, 210, 6150, 8010, 1650).translated(corner));
     m_box->setFont(ezraSil());
@@ -104,7 +109,12 @@ void VerseTextBox::showText(const QString &text, const QString &spoken)
 {
     if (m_box->toPlainText() != text)
         m_box->setPlainText(text);
-    m_box->setAccessibleName(spoken);
+    if (m_box->spoken() != spoken) {
+        m_box->setSpoken(spoken);
+        // A screen reader reads the text anew where the box has the focus.
+        QAccessibleTextUpdateEvent changed(m_box, 0, QString(), spoken);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace Kavmelo

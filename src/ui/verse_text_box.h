@@ -4,13 +4,31 @@
 #include "data/verse_text.h"
 
 #include <QGroupBox>
+#include <QPlainTextEdit>
 
 #include <array>
 
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace Kavmelo {
+
+// The box of the verse's text. A screen reader reads it as one text, whole,
+// in the form spoken(): it would spell the pointed text mark by mark, and
+// read a name and then the line at the caret, the verse twice and the
+// second time cut at the end of its first line on the screen.
+class VerseTextView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    QString spoken() const { return m_spoken; }
+    void setSpoken(const QString &spoken) { m_spoken = spoken; }
+
+private:
+    QString m_spoken;
+};
 
 // The frame below the results of the verse window: three options that choose
 // the form of the text (the choice kept in the program's settings for the
@@ -25,9 +43,9 @@ public:
 
     // The form kept from the last run, full where none was chosen.
     static TextForm keptForm();
-    // Shows `text`; a screen reader calls the box `spoken`.
+    // Shows `text`; a screen reader reads the box as `spoken`.
     void showText(const QString &text, const QString &spoken);
-    QPlainTextEdit *box() const { return m_box; }
+    VerseTextView *box() const { return m_box; }
     // The options in the tab order, after the box.
     const std::array<QRadioButton *, 3> &options() const { return m_options; }
 
@@ -35,7 +53,7 @@ signals:
     void formChosen(TextForm form);
 
 private:
-    QPlainTextEdit *m_box = nullptr;
+    VerseTextView *m_box = nullptr;
     std::array<QRadioButton *, 3> m_options{};
 };
 

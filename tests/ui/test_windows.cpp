@@ -55,6 +55,9 @@ private slots:
     void aboutBoxOpensOnceAndClosesWithEscape();
     void aboutBoxByF1_data();
     void aboutBoxByF1();
+    void optionFramesByKeys_data();
+    void optionFramesByKeys();
+    void enterOnADirectionGoesToItsList();
     void returningActivatesOnlyFromAboutBox_data();
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
@@ -411,6 +414,68 @@ void WindowsTest::aboutBoxByF1()
     QVERIFY(program.messages.shown.isEmpty());
 }
 
+// In both frames of options Tab lands on the chosen option, the form kept
+// from the last run among them, and Down and Up choose the next and the
+// previous option in the frame's order, round its ends.
+void WindowsTest::optionFramesByKeys_data()
+{
+    QTest::addColumn<bool>("verses");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("tabbedFrom");
+    QTest::addColumn<QString>("landed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("directions, Down") << false << QString() << u"cmdEnd"_s << u"optSdrToPrk"_s << int(Qt::Key_Down)
+                                      << u"optPrkToSdr"_s;
+    QTest::newRow("directions, Up round")
+        << false << QString() << u"cmdEnd"_s << u"optSdrToPrk"_s << int(Qt::Key_Up) << u"optPrkToSdr"_s;
+    QTest::newRow("text forms, kept pointed, Down") << true << u"pointed"_s << u"txtVerseText"_s << u"optPointedText"_s
+                                                    << int(Qt::Key_Down) << u"optConsonantsText"_s;
+    QTest::newRow("text forms, kept consonants, Down round")
+        << true << u"consonants"_s << u"txtVerseText"_s << u"optConsonantsText"_s << int(Qt::Key_Down)
+        << u"optFullText"_s;
+    QTest::newRow("text forms, Up") << true << u"pointed"_s << u"txtVerseText"_s << u"optPointedText"_s
+                                    << int(Qt::Key_Up) << u"optFullText"_s;
+}
+
+void WindowsTest::optionFramesByKeys()
+{
+    QFETCH(bool, verses);
+    QFETCH(QString, kept);
+    QFETCH(QString, tabbedFrom);
+    QFETCH(QString, landed);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).setValue(u"verse-text/form"_s, kept);
+    Program program;
+    QWidget *window = verses ? continueWith(program, Direction::ModeSdrToPrk, 1) : &program.start;
+    activate(window);
+    if (verses)
+        convert(window, u"1"_s, u"1"_s);
+    control<QWidget>(window, tabbedFrom)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), landed);
+    QVERIFY(control<QRadioButton>(window, landed)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QVERIFY(control<QRadioButton>(window, reached)->isChecked());
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
+}
+
+// Enter on a direction goes on to its list at the chosen book, which the
+// direction chose.
+void WindowsTest::enterOnADirectionGoesToItsList()
+{
+    Program program;
+    activate(&program.start);
+    auto *direction = control<QRadioButton>(&program.start, u"optSdrToPrk"_s);
+    direction->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(direction, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
+    QVERIFY(program.start.isVisible());
+}
+
 void WindowsTest::returningActivatesOnlyFromAboutBox_data()
 {
     QTest::addColumn<bool>("fromAboutBox");
@@ -664,7 +729,16 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         box->repaint();
         qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
         QCOMPARE(box->toPlainText(), verseText(0, TextForm::Full));
-        QCOMPARE(box->accessibleName(), consonants);
+        // A screen reader reads it once, whole, by its consonants: no name
+        // before the text, and the text one line.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+        QAccessibleTextInterface *text = read->textInterface();
+        QVERIFY(text);
+        const auto spoken = [text] { return text->text(0, text->characterCount()); };
+        QCOMPARE(read->text(QAccessible::Name), QString());
+        QCOMPARE(spoken(), consonants);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), consonants);
         QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(box->font().family(), u"Ezra SIL"_s);
         QVERIFY(QFontInfo(box->font()).family() == u"Ezra SIL"_s);
@@ -677,7 +751,7 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         QCOMPARE(QSettings(u"Kavmelo"_s, u"Kavmelo"_s).value(u"verse-text/form"_s).toString(), u"consonants"_s);
         press(verses, u"cmdReDo"_s);
         QCOMPARE(box->toPlainText(), QString());
-        QCOMPARE(box->accessibleName(), QString());
+        QCOMPARE(spoken(), QString());
     }
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
