@@ -225,6 +225,13 @@ void editField(VerseForm &form, VerseForm::Field field, const QString &text)
         form.previousResult = true;
 }
 
+void typeOnDo(VerseForm &form, const QString &typed)
+{
+    const VerseForm::Field first = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
+    editField(form, first, typed);
+    form.focus = first;
+}
+
 EnterInField enterInField(const VerseForm &form, VerseForm::Field field)
 {
     if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.isEmpty())

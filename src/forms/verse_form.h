@@ -99,6 +99,11 @@ ReferenceCopy verseCopy(const VerseForm &form);
 // The user typed, deleted or pasted into `field`, which now holds `text`.
 void editField(VerseForm &form, VerseForm::Field field, const QString &text);
 
+// Letters typed while the Do button has the focus, which would be lost: the
+// first field shown takes them in place of what it held, as if the user had
+// gone there and typed, and takes the focus.
+void typeOnDo(VerseForm &form, const QString &typed);
+
 // What Enter does in a field: in the verse field, or in the unit field
 // while the verse field holds a text, it presses Do; in the unit field with
 // the verse field empty it moves on to the verse field, as Tab does, so that

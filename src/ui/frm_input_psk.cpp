@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,8 @@ void FrmInputPsk::addButtons()
         // window decides what it does, as no button is the default.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
+        if (b.press == &FrmInputPsk::cmdDoClicked)
+            button->installEventFilter(this);
         setTabOrder(previous, button);
         previous = button;
     }
@@ -219,6 +222,23 @@ void FrmInputPsk::closeEvent(QCloseEvent *event)
     // The window has no close box, but a window manager may still offer one.
     event->ignore();
     cmdEndClicked();
+}
+
+// Letters typed on Do go to the first field, which the logic decides.
+bool FrmInputPsk::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        const QString typed = key.text();
+        const bool letters = !typed.isEmpty() && typed.front().isPrint() && !typed.front().isSpace()
+            && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (letters) {
+            typeOnDo(m_form, typed);
+            mirror();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmInputPsk::followFocus(QWindow *now)

@@ -95,6 +95,8 @@ private slots:
     void logicalOrderOfLeftToRightTexts_data();
     void logicalOrderOfLeftToRightTexts();
     void editedFieldMakesThePreviousResult();
+    void typingOnDoGoesToTheFirstField_data();
+    void typingOnDoGoesToTheFirstField();
     void enterInAField_data();
     void enterInAField();
     void verseWindowNamesItsBook();
@@ -899,6 +901,36 @@ void FormsTest::editedFieldMakesThePreviousResult()
     QVERIFY(resultCopies(w.form).isEmpty());
     QCOMPARE(resultToolTip(w.form), QString());
     QCOMPARE(copiedNotice(u"Gen.27.5"_s), u"הועתק: Gen.27.5"_s);
+}
+
+// Letters typed on Do replace the first field shown, which takes the focus:
+// for Song of Songs from sedarim the verse field, the only one.
+void FormsTest::typingOnDoGoesToTheFirstField_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<int>("field");
+    QTest::newRow("Genesis") << 1 << u"ק"_s << u"ה"_s << int(VerseForm::Field::txtSdr);
+    QTest::newRow("Song of Songs") << 19 << u"א"_s << u"ק"_s << int(VerseForm::Field::txtPsk);
+}
+
+void FormsTest::typingOnDoGoesToTheFirstField()
+{
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(int, field);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, book);
+    press(w, w.form.txtSdr.visible ? u"כד"_s : u"א"_s, u"ה"_s);
+    QVERIFY(w.result);
+    w.form.focus.reset();
+    typeOnDo(w.form, u"ק"_s);
+    QCOMPARE(w.form.txtSdr.text, unit);
+    QCOMPARE(w.form.txtPsk.text, verse);
+    QCOMPARE(w.form.focus, std::optional(VerseForm::Field(field)));
+    // What was typed is no answer yet: the result is the previous search's.
+    QVERIFY(w.form.previousResult);
 }
 
 void FormsTest::enterInAField_data()

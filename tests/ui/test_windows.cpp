@@ -58,6 +58,7 @@ private slots:
     void optionFramesByKeys_data();
     void optionFramesByKeys();
     void enterOnADirectionGoesToItsList();
+    void lettersTypedOnDoGoToTheFirstField();
     void returningActivatesOnlyFromAboutBox_data();
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
@@ -474,6 +475,30 @@ void WindowsTest::enterOnADirectionGoesToItsList()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
     QVERIFY(program.start.isVisible());
+}
+
+// After verse קיז of Song of Songs, "קטז" typed on Do and Enter answer for
+// קטז, 8:13: the letters went to the verse field, the scroll's only one.
+void WindowsTest::lettersTypedOnDoGoToTheFirstField()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 19);
+    activate(verses);
+    convert(verses, QString(), u"קיז"_s);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"יד"_s); // 8:14
+    auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
+    cmdDo->setFocus();
+    for (const QChar c : u"קטז"_s)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    QCOMPARE(QApplication::focusWidget(), txtPsk);
+    QCOMPARE(txtPsk->text(), u"קטז"_s);
+    QTest::keyClick(txtPsk, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"יג"_s);
+    // Space still presses Do.
+    QTest::keyClick(cmdDo, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
 }
 
 void WindowsTest::returningActivatesOnlyFromAboutBox_data()
