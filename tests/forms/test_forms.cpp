@@ -787,6 +787,9 @@ void FormsTest::bookListKeys_data()
                                                 << QList<int>{0, 10, 20, 30, 40} << QList<int>{10, 10, 10, 10, 10};
     QTest::newRow("a blank and a letter") << prk << 1 << QList<int>{l, l, l, l, l, l, l} << u"שמואל ב"_s
                                           << QList<int>{0, 10, 20, 30, 40, 50, 60} << QList<int>{2, 2, 2, 8, 8, 8, 9};
+    // A name in brackets is a name of the book too: "קינות (איכה)".
+    QTest::newRow("a name in brackets") << sdr << 1 << QList<int>{l, l, l} << u"איכ"_s << QList<int>{0, 10, 20}
+                                        << QList<int>{16, 16, 20};
     QTest::newRow("no book begins so") << sdr << 3 << QList<int>{l, l} << u"בצ"_s << QList<int>{0, 10}
                                        << QList<int>{4, 4};
     QTest::newRow("the list of chapter-books")
