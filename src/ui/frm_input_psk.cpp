@@ -56,7 +56,7 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
     // The verse text's frame below the message line adds its height.
-    setFixedSize(twipsSize(*this, 8430, 8010));
+    setFixedSize(twipsSize(*this, 8430, 7320));
     centreWhenShown(*this);
     useWindowFont(*this);
 

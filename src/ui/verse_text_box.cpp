@@ -34,13 +34,13 @@ struct Option
     const char *name;
     QString caption;
     const char *setting;
-    int left;
+    int top;
 };
 
 const Option Options[] = {
-    {TextForm::Full, "optFullText", u"טעמים וניקוד"_s, "full", 6000},
-    {TextForm::Pointed, "optPointedText", u"ניקוד בלבד"_s, "pointed", 3960},
-    {TextForm::Consonants, "optConsonantsText", u"אותיות בלבד"_s, "consonants", 1920},
+    {TextForm::Full, "optFullText", u"טעמים וניקוד"_s, "full", 5760},
+    {TextForm::Pointed, "optPointedText", u"ניקוד בלבד"_s, "pointed", 6150},
+    {TextForm::Consonants, "optConsonantsText", u"אותיות בלבד"_s, "consonants", 6540},
 };
 
 } // namespace
@@ -49,7 +49,10 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
 {
     setObjectName(u"frameVerseText"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setGeometry(twipsRect(window, 90, 5520, 8250, 2400));
+    // Below the message line, the options in a column at the right beside
+    // the box: so the window, twice the size, stays within a screen 1080
+    // pixels high, with room to spare.
+    setGeometry(twipsRect(window, 90, 5520, 8250, 1710));
     fillWithSystemColour(*this, QPalette::Button);
     styleFrame(*this);
     // The options and the box are placed from the window's corner.
@@ -61,7 +64,7 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
         const Option &o = Options[i];
         auto *option = new QRadioButton(o.caption, this);
         option->setObjectName(QString::fromLatin1(o.name));
-        option->setGeometry(twipsRect(window, o.left, 5760, 1980, 330).translated(corner));
+        option->setGeometry(twipsRect(window, 6540, o.top, 1710, 330).translated(corner));
         option->setChecked(o.form == kept);
         group->addButton(option, int(i));
         m_options[i] = option;
@@ -77,7 +80,7 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
 
     m_box = new VerseTextView(this);
     m_box->setObjectName(u"txtVerseText"_s);
-    m_box->setGeometry(twipsRect(window, 210, 6150, 8010, 1650).translated(corner));
+    m_box->setGeometry(twipsRect(window, 210, 5760, 6210, 1380).translated(corner));
     m_box->setFont(ezraSil());
     m_box->setReadOnly(true);
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
