@@ -290,6 +290,12 @@ QString spokenResult(const VerseForm &form)
 {
     if (form.lblBookName.text.isEmpty())
         return {};
+    // The previous search's answer is marked once, before it all.
+    if (form.previousResult) {
+        VerseForm current = form;
+        current.previousResult = false;
+        return resultNamed(form, spokenResult(current));
+    }
     QStringList position;
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         if (const QString name = resultName(form, result); !name.isEmpty())

@@ -141,8 +141,9 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 QString spokenResult(const VerseForm &form);
 
 // What the key that repeats the answer says, the focus staying where it is:
-// the last answer as spokenResult says it, marked as the previous search's
-// once a field was edited; while no result is shown, that there is none.
+// the last answer as spokenResult says it (marked once, before it all, as the
+// previous search's once a field was edited); while no result is shown, that
+// there is none.
 QString repeatedAnswer(const VerseForm &form);
 
 // Beside the result line, the parts of the answer that a screen reader marks

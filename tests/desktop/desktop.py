@@ -345,12 +345,12 @@ class Desktop:
         self.run(["xdotool", "type", "--delay", "30", text])
 
     def type_on_layout(self, text):
-        """Types Hebrew letters as a student does: Alt+Shift to the `il`
-        layout, the letters' own keys, Alt+Shift back. xdotool cannot: it
-        locks the group of each key it sends, and types by remapping spare
-        keys."""
+        """Types Hebrew letters as a student does: the keyboard switched to
+        its second layout, `il`, the letters' own keys, then back. xdotool
+        cannot: it types by remapping spare keys. The switch is the group
+        lock that a layout switch key sets (a window manager may keep the
+        switch keys to itself)."""
         if not hasattr(self, "_keys"):
-            self.run(["setxkbmap", "-layout", "us,il", "-option", "", "-option", "grp:alt_shift_toggle"])
             self._keys = {}
             for row in self.run(["xmodmap", "-pk"]).splitlines():
                 fields = row.split()
@@ -363,6 +363,7 @@ class Desktop:
             x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
             xtst = ctypes.CDLL("libXtst.so.6")
             xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
             self._xtest = (x11, xtst, x11.XOpenDisplay(self.env["DISPLAY"].encode()))
 
         x11, xtst, display = self._xtest
@@ -373,16 +374,20 @@ class Desktop:
                 x11.XSync(display, 0)
                 time.sleep(0.03)
 
-        alt, shift = self._keys[0xffe9], self._keys[0xffe1]  # Alt_L, Shift_L
-        switch = ((alt, 1), (shift, 1), (shift, 0), (alt, 0))
-        keys(*switch)
+        def layout(group):
+            x11.XkbLockGroup(display, 0x100, group)  # XkbUseCoreKbd
+            x11.XSync(display, 0)
+
         for letter in text:
+            # mutter without its shell puts the first layout back after a
+            # key: the switch is made again before each.
+            layout(1)
             # The Hebrew letters' keysyms run from 0xce0, alef, as the
             # letters from U+05D0.
             hebrew = "\u05d0" <= letter <= "\u05ea"
             code = self._keys[0xce0 + ord(letter) - 0x5d0 if hebrew else ord(letter)]
             keys((code, 1), (code, 0))
-        keys(*switch)
+        layout(0)
 
     def click(self, x, y, button=1):
         # No --sync: it would wait for ever when the pointer is there already.

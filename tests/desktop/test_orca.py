@@ -75,6 +75,10 @@ DO_BUTTON = K.DO + " push button."
 # The verse window says which book it is for as it is entered.
 ENTERED_FOR_GENESIS = [VERSES_FRAME, "ספר בראשית.", UNIT_FIELD]
 PREVIOUS = "תוצאת החיפוש הקודם: "
+# The about box's title, its title line with the version line, then the
+# description.
+ABOUT_BOX = [Containing(" אודות   Kavmelo dialog Kavmelo גירסה  ", "תוכנה למציאת החלוקה")]
+EXIT_QUESTION = "האם אתה בטוח שברצונך לצאת מהתוכנית?"
 DIVISIONS = {"sedarim": (24, 5, 13), "chapters": (39, 5, 26)}
 
 
@@ -255,9 +259,7 @@ class WithOrca(unittest.TestCase):
             p.wait_active(p.book_choice())
 
         self.step("back", back, [BOOK_CHOICE_FRAME, *BOOK_LIST])
-        # The box's title, its title line with the version line, then the
-        # description.
-        about_box = [Containing(" אודות   Kavmelo dialog Kavmelo גירסה  ", "תוכנה למציאת החלוקה")]
+        about_box = ABOUT_BOX
         self.step("Alt, Enter: the about box", lambda: (p.press_key("alt"), p.press_key("Return"), p.window(K.ABOUT)),
                   [*about_box, "OK push button."])
         self.step("Escape", lambda: p.press_key("Escape"), [BOOK_CHOICE_FRAME, *BOOK_LIST])
@@ -290,8 +292,7 @@ class WithOrca(unittest.TestCase):
             p.press_key("space")
             p.wait_active(p.window(K.QUESTION_TITLE))
 
-        question = "האם אתה בטוח שברצונך לצאת מהתוכנית?"
-        self.step("the exit question", exit_question, ["alert  Kavmelo.", question, K.YES + " push button."],
+        self.step("the exit question", exit_question, ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."],
                   once=["האם אתה בטוח"])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
@@ -342,6 +343,8 @@ class WithOrca(unittest.TestCase):
                   [Containing("notification הפסוק המבוקש נמצא בספר מלכים א', בפרק כא, בפסוק יז", "תנ״ך יומי, ",
                               "כ״ו טבת תשפ״ז", "סדר יח במלכים, עד מלכים א' כב, מב")])
 
+        self.walk_days_verse_window(p)
+
         def back():
             p.tab_to("push button", K.BACK)
             p.press_key("space")
@@ -356,6 +359,53 @@ class WithOrca(unittest.TestCase):
         self.check(p.focus_name() == ("radio button", "מלכים"), f"back left the focus on {p.focus_name()}")
         self.step("Down from it", lambda: p.press_key("Down"),
                   [Containing("ירמיה"), "selected radio button", "10 מתוך 24, נביאים."])
+        # Typed on the il layout, as a student types: a name in brackets is a
+        # name of its book.
+        lamentations = [Containing("קינות (איכה)"), "selected radio button", "20 מתוך 24, כתובים."]
+        self.step("typing איכ", lambda: (self.d.type_on_layout("איכ"), p.settled()), lamentations)
+        # Enter on a direction goes to its list, at the chosen book.
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        self.step("Enter on the direction", lambda: p.press_key("Return"), lamentations)
+        self.step("Ctrl+Q: the exit question", lambda: (p.press_key("ctrl+q"), p.window(K.QUESTION_TITLE)),
+                  ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."], once=["האם אתה בטוח"])
+        self.step("Escape: No", lambda: p.press_key("Escape"), [BOOK_CHOICE_FRAME, *lamentations])
+
+    def walk_days_verse_window(self, p):
+        """The verse window of the day's seder, Kings' seder 18 from 1 Kings
+        21:17, by keys that reach it from anywhere: the answer again, the
+        verse's box, the forms of its text, letters typed on Do, the about
+        box and the exit question."""
+        answer = "הפסוק המבוקש נמצא בספר מלכים א', בפרק כא, בפסוק יז"
+        self.step("F2: the answer again", lambda: p.press_key("F2"), [Containing("notification " + answer)],
+                  once=[answer])
+        self.check(p.focus_name() == ("push button", K.DO), f"F2 moved the focus to {p.focus_name()}")
+        for _ in range(4):
+            p.press_key("Tab")
+        message = "תנ״ך יומי, כ״ו טבת תשפ״ז: סדר יח במלכים, עד מלכים א' כב, מב label."
+        self.step("Tab to the message line", lambda: p.press_key("Tab"), [message])
+        # The verse once, whole, by its consonants, not its pointed text.
+        verse = "ויהי דבר־יהוה אל־אליהו התשבי לאמר׃"
+        self.step("Tab to the verse's box", lambda: p.press_key("Tab"), [Containing(verse)], once=[verse],
+                  unwanted=["וַיְהִי"])
+        self.step("Tab to the forms of the text", lambda: p.press_key("Tab"), ["טעמים וניקוד.", "selected radio button"])
+        self.step("Down", lambda: p.press_key("Down"), ["ניקוד בלבד.", "selected radio button"])
+        self.step("Up", lambda: p.press_key("Up"), ["טעמים וניקוד.", "selected radio button"])
+        # Letters typed on Do go to the first field, which says so.
+        p.tab_to("push button", K.DO)
+        self.step("typing יט on Do", lambda: (self.d.type_on_layout("יט"), p.settled()), [UNIT_FIELD])
+        typed = D.fresh(p.verse_field("txtSdr")).queryText().getText(0, -1)
+        self.check(typed == "יט", f"typing on Do left the unit field holding {typed!r}")
+        # Every part of the old answer is the previous search's now.
+        for _ in range(6):
+            p.press_key("Tab")
+        self.step("Tab to the message line, edited", lambda: p.press_key("Tab"), [PREVIOUS + message])
+        self.step("F2, edited", lambda: p.press_key("F2"), [Containing("notification " + PREVIOUS + answer)])
+        self.step("F1: the about box", lambda: (p.press_key("F1"), p.window(K.ABOUT)), [*ABOUT_BOX, "OK push button."],
+                  once=["תוכנה למציאת החלוקה"])
+        self.step("Escape", lambda: p.press_key("Escape"), [VERSES_FRAME, UNIT_FIELD])
+        self.step("Ctrl+Q: the exit question", lambda: (p.press_key("ctrl+q"), p.window(K.QUESTION_TITLE)),
+                  ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."], once=["האם אתה בטוח"])
+        self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME])
 
     def walk_list(self, p, names, division, key, books):
         """Presses `key` once for each of `books`, each of which must be

@@ -442,7 +442,8 @@ void FormsTest::resultIsSpokenOnlyWhileShown()
     // The key that repeats the answer says it as the previous search's once
     // a field was edited.
     editField(w.form, VerseForm::Field::txtSdr, u"3"_s);
-    QVERIFY(repeatedAnswer(w.form).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש"_s));
+    QVERIFY(repeatedAnswer(w.form).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש נמצא בספר בראשית, בפרק"_s));
+    QCOMPARE(repeatedAnswer(w.form).count(u"תוצאת החיפוש הקודם"_s), 1);
     press(w, u"99"_s, u"1"_s);
     QCOMPARE(spokenResult(w.form), QString());
     QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
