@@ -167,6 +167,13 @@ public:
         return state;
     }
 
+    // No children: the box's viewport, whose focus is the box's, would be
+    // reported as focused beside it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
     // The text interface, over the spoken text.
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
@@ -284,7 +291,10 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return m_action->text().remove(u'&');
+            // Qt's own entries carry their key after a tab, which a screen
+            // reader would read out with its marks; the key is the
+            // accelerator's.
+            return m_action->text().section(u'\t', 0, 0).remove(u'&');
         case QAccessible::Description:
             return m_action->statusTip();
         case QAccessible::Accelerator:

@@ -67,10 +67,13 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     addVerseText();
     addResultsToTabOrder();
     m_notice = new SpokenNotice(this);
-    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
-        connect(label(result), &ReadingOrderLabel::referenceCopied, this,
+    for (const auto shown : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
+                             &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
+        connect(label(shown), &ReadingOrderLabel::textCopied, this,
                 [this](const QString &text) { m_notice->say(copiedNotice(text)); });
     }
+    connect(m_verseText->box(), &VerseTextView::textCopied, this,
+            [this](const QString &text) { m_notice->say(copiedNotice(text)); });
     addWindowKeys(
         *this, [this] { cmdEndClicked(); }, [this] { emit aboutRequested(); });
     auto *repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);

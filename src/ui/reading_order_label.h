@@ -43,8 +43,9 @@ public:
     void setCopies(const QList<ReferenceCopy> &copies);
 
 signals:
-    // An entry of the menu copied `text`.
-    void referenceCopied(const QString &text);
+    // The user copied `text`: by an entry of the menu, or by Ctrl+C, which
+    // copies the whole text where nothing is selected.
+    void textCopied(const QString &text);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,7 +58,8 @@ private:
     void fitToText();
     // A text of the label as it is read and copied.
     QString readAs(const QString &text) const;
-    void copySelection() const;
+    // The text copied, empty where there was none.
+    QString copySelection() const;
     void offerSelection() const;
     // At the pointer, or from the keyboard without a place.
     void openMenu(std::optional<QPoint> globalPos);

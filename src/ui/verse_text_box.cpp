@@ -3,16 +3,25 @@
 
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
+#include "ui/keyboard_menu.h"
 #include "ui/option_frames.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTextDocument>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +105,53 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
     // A margin inside the box, so that no mark at the start of a line meets
     // its edge.
     m_box->document()->setDocumentMargin(6);
+}
+
+namespace {
+
+QString selectedText(const QPlainTextEdit &box)
+{
+    return box.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+} // namespace
+
+void VerseTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        const QString copied = textCursor().hasSelection() ? selectedText(*this) : toPlainText();
+        if (!copied.isEmpty()) {
+            QGuiApplication::clipboard()->setText(copied);
+            emit textCopied(copied);
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().bottomRight();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void VerseTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    menu->setLayoutDirection(Qt::RightToLeft);
+    std::optional<QString> copied;
+    for (QAction *entry : menu->actions()) {
+        if (entry->objectName() == u"edit-copy"_s)
+            connect(entry, &QAction::triggered, this, [this, &copied] { copied = selectedText(*this); });
+    }
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    if (keyboard)
+        chooseFirstEntryWhenShown(*menu);
+    menu->exec(keyboard ? viewport()->mapToGlobal(cursorRect().bottomRight()) : event->globalPos());
+    if (copied && !copied->isEmpty())
+        emit textCopied(*copied);
 }
 
 TextForm VerseTextBox::keptForm()

@@ -26,6 +26,17 @@ public:
     QString spoken() const { return m_spoken; }
     void setSpoken(const QString &spoken) { m_spoken = spoken; }
 
+signals:
+    // The user copied `text`: the selection by Ctrl+C or the menu, or by
+    // Ctrl+C with nothing selected the whole text.
+    void textCopied(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // Its menu as the results' is: from the keyboard its first entry chosen,
+    // and what Copy copied said.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     QString m_spoken;
 };

@@ -59,6 +59,9 @@ private slots:
     void optionFramesByKeys();
     void enterOnADirectionGoesToItsList();
     void lettersTypedOnDoGoToTheFirstField();
+    void ctrlCCopiesTheFocusedText_data();
+    void ctrlCCopiesTheFocusedText();
+    void verseBoxMenuFromTheKeyboard();
     void returningActivatesOnlyFromAboutBox_data();
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
@@ -499,6 +502,68 @@ void WindowsTest::lettersTypedOnDoGoToTheFirstField()
     // Space still presses Do.
     QTest::keyClick(cmdDo, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), cmdDo);
+}
+
+// Ctrl+C on a text that the keyboard reached, nothing selected, copies it
+// whole, as it is read, and says so.
+void WindowsTest::ctrlCCopiesTheFocusedText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("a result") << u"lblPrkRes"_s << u"כז"_s;
+    QTest::newRow("the opening box") << u"lblOpeningPskInSeder"_s << u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
+    QTest::newRow("the message line") << u"lblMsg"_s << MsgNotes(MsgNote::General);
+    QTest::newRow("the verse's box") << u"txtVerseText"_s << verseText(verseLine(1, 27, 5), TextForm::Full);
+}
+
+void WindowsTest::ctrlCCopiesTheFocusedText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, copied);
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    QGuiApplication::clipboard()->clear();
+    auto *reached = Kavmelo::control<QWidget>(verses, control);
+    reached->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reached, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
+    QVERIFY(notice->isVisibleTo(verses));
+    QCOMPARE(notice->accessibleName(), u"הועתק: "_s + copied);
+}
+
+// The verse's box opens its menu from the keyboard with its first entry
+// chosen, each entry named by its caption alone, without the key that Qt
+// writes after a tab.
+void WindowsTest::verseBoxMenuFromTheKeyboard()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
+    box->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    bool chosen = false;
+    QTimer::singleShot(0, box, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chosen = QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 2000);
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                names << QAccessible::queryAccessibleInterface(action)->text(QAccessible::Name);
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(chosen);
+    QVERIFY(names.contains(QCoreApplication::translate("QWidgetTextControl", "Select All").remove(u'&')));
+    for (const QString &name : std::as_const(names))
+        QVERIFY2(!name.contains(u'\t'), qPrintable(name));
 }
 
 void WindowsTest::returningActivatesOnlyFromAboutBox_data()
