@@ -2,6 +2,7 @@
 #include "ui/accessible_roles.h"
 
 #include "ui/frm_input_psk.h"
+#include "ui/reading_order_label.h"
 #include "ui/spoken_notice.h"
 #include "ui/verse_field.h"
 #include "ui/verse_text_box.h"
@@ -199,6 +200,23 @@ private:
     QString spoken() const { return box()->spoken(); }
 };
 
+// A caption of the result line while the results' names hold it: not
+// shown to a screen reader, whose review of the window would read the
+// caption twice, alone and in the result's name.
+class CaptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaptionAccessible(ReadingOrderLabel *caption) : QAccessibleWidget(caption, QAccessible::StaticText) { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (static_cast<const ReadingOrderLabel *>(widget())->isReadWithResult())
+            state.invisible = true;
+        return state;
+    }
+};
+
 // An option of a frame of options, named by its caption and told apart by
 // its description (a book's place in its list). Qt's own interface labels
 // every option of a titled frame by the frame, and a screen reader then
@@ -377,6 +395,8 @@ QAccessibleInterface *accessibleRole(const QString &, QObject *object)
         return new FieldAccessible(field);
     if (auto *box = qobject_cast<VerseTextView *>(object))
         return new VerseTextAccessible(box);
+    if (auto *caption = qobject_cast<ReadingOrderLabel *>(object); caption && caption->isCaption())
+        return new CaptionAccessible(caption);
     if (auto *buttons = qobject_cast<QDialogButtonBox *>(object))
         return new ButtonBoxAccessible(buttons);
     if (auto *option = qobject_cast<QRadioButton *>(object))

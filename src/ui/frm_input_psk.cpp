@@ -125,6 +125,8 @@ void FrmInputPsk::addLabels()
     }
     // The message line has a thin single border.
     m_labels.back().second->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (const auto caption : {&VerseForm::Label4, &VerseForm::lblOutPrkOrSdr, &VerseForm::lblOutPsk})
+        label(caption)->readWithResult(label(&VerseForm::lblBookName));
 }
 
 QLineEdit *FrmInputPsk::addField(VerseForm::Field shown, const char *name, int left)

@@ -52,6 +52,12 @@ void ReadingOrderLabel::makeSelectable()
     setFocusPolicy(m_stored.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
+bool ReadingOrderLabel::isReadWithResult() const
+{
+    const QWidget *result = m_result.data();
+    return result != nullptr && result->isVisible() && !result->accessibleName().isEmpty();
+}
+
 void ReadingOrderLabel::setCopies(const QList<ReferenceCopy> &copies)
 {
     m_copies = copies;

@@ -778,6 +778,18 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     type(txtPsk, u"6"_s);
     press(verses, u"cmdDo"_s);
     QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s, opening, note}));
+
+    // The captions, which the results' names hold, are not shown to a screen
+    // reader beside them while a result is shown; without one, they are.
+    const auto captionsShown = [verses] {
+        QList<bool> shown;
+        for (const auto &caption : {u"Label4"_s, u"lblOutPrkOrSdr"_s, u"lblOutPsk"_s})
+            shown << !QAccessible::queryAccessibleInterface(control<QWidget>(verses, caption))->state().invisible;
+        return shown;
+    };
+    QCOMPARE(captionsShown(), (QList<bool>{false, false, false}));
+    press(verses, u"cmdReDo"_s);
+    QCOMPARE(captionsShown(), (QList<bool>{true, true, true}));
 }
 
 void WindowsTest::verseWindowTabOrder()
