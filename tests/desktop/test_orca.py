@@ -383,10 +383,21 @@ class WithOrca(unittest.TestCase):
             p.press_key("Tab")
         message = "תנ״ך יומי, כ״ו טבת תשפ״ז: סדר יח במלכים, עד מלכים א' כב, מב label."
         self.step("Tab to the message line", lambda: p.press_key("Tab"), [message])
+        # Its own menu and Ctrl+C follow the results' rules: the first entry
+        # spoken, what was copied said.
+        select_all = "בחר הכל"
+        self.step("Shift+F10 on the message line", lambda: p.press_key("shift+F10"), [Containing(select_all)],
+                  unwanted=["\t", "Ctrl"], in_menu=True)
+        self.step("Escape from its menu", lambda: p.press_key("Escape"), [message])
+        self.step("Ctrl+C on the message line", lambda: p.press_key("ctrl+c"),
+                  [Containing("notification הועתק: תנ״ך יומי, כ״ו טבת תשפ״ז: סדר יח")])
         # The verse once, whole, by its consonants, not its pointed text.
         verse = "ויהי דבר־יהוה אל־אליהו התשבי לאמר׃"
         self.step("Tab to the verse's box", lambda: p.press_key("Tab"), [Containing(verse)], once=[verse],
                   unwanted=["וַיְהִי"])
+        self.step("Shift+F10 on the verse's box", lambda: p.press_key("shift+F10"), [Containing(select_all)],
+                  unwanted=["\t", "Ctrl"], in_menu=True)
+        self.step("Escape from its menu", lambda: p.press_key("Escape"), [Containing(verse)], unwanted=["וַיְהִי"])
         self.step("Tab to the forms of the text", lambda: p.press_key("Tab"), ["טעמים וניקוד.", "selected radio button"])
         self.step("Down", lambda: p.press_key("Down"), ["ניקוד בלבד.", "selected radio button"])
         self.step("Up", lambda: p.press_key("Up"), ["טעמים וניקוד.", "selected radio button"])
