@@ -190,6 +190,9 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
     const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
+        // Back on the chosen book, not on the menu bar that chose the entry.
+        if (QAbstractButton *chosen = m_widgets.books->checkedButton())
+            chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);

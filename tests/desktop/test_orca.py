@@ -27,6 +27,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # Tevet 5787, Kings' seder 18.
 READING_DAY = {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
                "FAKETIME": "@2027-01-05 10:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+# A Shabbat, 1 Shevat 5787: the day's seder is a message box.
+SHABBAT = dict(READING_DAY, FAKETIME="@2027-01-09 10:00:00")
 EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
 CLI = os.path.join(os.path.dirname(EXECUTABLE), "..", "cli", "kavmelo-cli")
 
@@ -155,7 +157,7 @@ class WithOrca(unittest.TestCase):
         # One desktop and one Orca for both walks, each with a program of its
         # own: the accessibility bus is the desktop's, which a process joins
         # once.
-        for walk, env in ((self.walk_from_days_seder, READING_DAY), (self.walk, None), (self.walk_lists, None)):
+        for walk, env in ((self.walk_from_days_seder, READING_DAY), (self.walk, SHABBAT), (self.walk_lists, None)):
             self.p = K.Kavmelo(self.d, EXECUTABLE, env=env)
             try:
                 walk(self.p)
@@ -304,8 +306,8 @@ class WithOrca(unittest.TestCase):
         """The menu entry for the day's Tanakh Yomi seder, reached by Alt and
         the arrows: its caption, then the result and the message line that
         names the day's seder, or on a day without a reading the message
-        box. Which of the two comes is today's, as kavmelo-cli tells it with
-        the program's environment."""
+        box. Which of the two comes is the day's, as kavmelo-cli tells it with
+        the program's environment (the walk runs on a Shabbat)."""
         today = json.loads(subprocess.run([CLI, "tanakh-yomi", "--json"], env=p.env, check=True,
                                           capture_output=True, text=True).stdout)
         # The menu bar keeps its item focused beside the bar itself.
@@ -318,7 +320,9 @@ class WithOrca(unittest.TestCase):
         if today["reading"] is None:
             self.step("Enter: no reading today", lambda: p.press_key("Return"),
                       ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
-            self.step("Enter on OK", lambda: p.press_key("Return"), [BOOK_CHOICE_FRAME])
+            # Back on the chosen book, not on the menu bar.
+            self.step("Enter on OK", lambda: p.press_key("Return"),
+                      [BOOK_CHOICE_FRAME, "selected radio button", Containing(" מתוך 24, ")])
             return
         # The result is spoken as the window appears, before or after its
         # frame.

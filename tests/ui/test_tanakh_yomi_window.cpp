@@ -51,6 +51,8 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
         QCOMPARE(program.messages.shown.front().text, *noReading);
         QVERIFY(program.start.isVisible());
         QVERIFY(!verseWindow() || !verseWindow()->isVisible());
+        // The focus back on the chosen book, not on the menu bar.
+        QTRY_COMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
