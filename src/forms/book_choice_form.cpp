@@ -4,6 +4,8 @@
 #include "annotations/init_tables.h"
 #include "data/book_catalogue.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
@@ -91,6 +93,23 @@ void continueToVerses(const BookChoiceForm &form, ProgramState &state)
     } else if (const qint16 book = firstChecked(form.optP_Books)) {
         state.SelPrkBook = book;
     }
+}
+
+void continueForUser(BookChoiceForm &form, ProgramState &state, Direction mode, int book)
+{
+    chooseDirection(form, state, mode);
+    selectBook(form, mode, book);
+    continueToVerses(form, state);
+    form.chosenForUser = true;
+}
+
+std::optional<BackToList> backFromVerses(BookChoiceForm &form, const ProgramState &state)
+{
+    if (!std::exchange(form.chosenForUser, false))
+        return std::nullopt;
+    const bool sedarim = state.ConvMode == Direction::ModeSdrToPrk;
+    const BookChoiceForm::DirectionOption &direction = sedarim ? form.optSdrToPrk : form.optPrkToSdr;
+    return BackToList{state.ConvMode, sedarim ? state.SelSdrBook : state.SelPrkBook, u"נבחר: "_s + direction.caption};
 }
 
 ExitQuestion exitQuestionTexts()

@@ -6,6 +6,7 @@
 #include "forms/form_control.h"
 
 #include <array>
+#include <optional>
 
 namespace Kavmelo {
 
@@ -32,6 +33,9 @@ struct BookChoiceForm
     std::array<Option, PrkBookCount + 1> optP_Books;
     DirectionOption optSdrToPrk{QStringLiteral("להפוך מחלוקה יהודית לפרק")};
     DirectionOption optPrkToSdr{QStringLiteral("להפוך מפרק לחלוקה יהודית")};
+    // The verse window was entered for a direction and book that the program
+    // chose on the user's behalf (the day's seder), not from the list.
+    bool chosenForUser = false;
 };
 
 inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך");
@@ -48,6 +52,22 @@ void selectBook(BookChoiceForm &form, Direction mode, int book);
 
 // The continue button: records the chosen book of the current direction.
 void continueToVerses(const BookChoiceForm &form, ProgramState &state);
+
+// The verse window entered for `book` of the list of `mode` without the
+// list: the direction and book chosen as a user would, then continued.
+void continueForUser(BookChoiceForm &form, ProgramState &state, Direction mode, int book);
+
+// Where back from the verse window lands after an entry that did not start
+// from the list: on the chosen book of the shown list, which takes the focus,
+// with the direction said as now chosen ("נבחר: להפוך מחלוקה יהודית לפרק").
+// After an entry from the list the focus returns to where it was.
+struct BackToList
+{
+    Direction mode;
+    int book;
+    QString notice;
+};
+std::optional<BackToList> backFromVerses(BookChoiceForm &form, const ProgramState &state);
 
 // The exit question of both main windows, with the title of its box.
 struct ExitQuestion

@@ -40,14 +40,24 @@ QString asTyped(const QString &text)
     return folded.simplified();
 }
 
-// The first book from `from` on, round the list, whose name begins with
+// Whether a name of the book begins with `typed`: its name as the list
+// shows it, or the name in brackets after it, "קינות (איכה)".
+bool beginsWith(const QString &name, const QString &typed)
+{
+    const qsizetype open = name.indexOf(u'(');
+    const qsizetype close = name.indexOf(u')', open);
+    return asTyped(name).startsWith(typed)
+        || (open >= 0 && close > open && asTyped(name.mid(open + 1, close - open - 1)).startsWith(typed));
+}
+
+// The first book from `from` on, round the list, a name of which begins with
 // `typed`.
 std::optional<int> firstBeginning(Direction mode, int from, const QString &typed)
 {
     const int count = bookCount(mode);
     for (int step = 0; step < count; ++step) {
         const int book = (from - 1 + step) % count + 1;
-        if (asTyped(bookName(mode, book)).startsWith(typed))
+        if (beginsWith(bookName(mode, book), typed))
             return book;
     }
     return std::nullopt;

@@ -93,11 +93,29 @@ QString elsewhereAfter(const ProgramState &state, const std::variant<TypedInput,
         % u"\" של חלון בחירת הספר."_s;
 }
 
-// A caption or a stored text as it is spoken: without the colons and blanks
-// that place it beside its neighbour on the screen, on one line.
-QString spoken(QString text)
+// A caption as it is spoken: without the colon and blanks that place it
+// beside its value on the screen.
+QString spokenCaption(QString text)
 {
     return text.remove(u':').simplified();
+}
+
+// Sentences as a screen reader speaks them, on one line, their punctuation
+// as written: each ended once, by its own stop where it has one.
+QString spokenSentences(const QStringList &sentences)
+{
+    QString spoken;
+    for (const QString &sentence : sentences) {
+        const QString line = sentence.simplified();
+        if (line.isEmpty())
+            continue;
+        if (!spoken.isEmpty())
+            spoken += u' ';
+        spoken += line;
+        if (!QStringView(u".?!:׃").contains(line.back()))
+            spoken += u'.';
+    }
+    return spoken;
 }
 
 } // namespace
@@ -244,6 +262,13 @@ void editField(VerseForm &form, VerseForm::Field field, const QString &text)
         form.previousResult = true;
 }
 
+void typeOnDo(VerseForm &form, const QString &typed)
+{
+    const VerseForm::Field first = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
+    editField(form, first, typed);
+    form.focus = first;
+}
+
 EnterInField enterInField(const VerseForm &form, VerseForm::Field field)
 {
     if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.isEmpty())
@@ -295,25 +320,33 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result)
     const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
         : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
                                                                      : form.lblOutPsk;
-    return resultNamed(form, spoken(caption.text) % u' ' % spoken(value.text));
+    return resultNamed(form, spokenCaption(caption.text) % u' ' % value.text.simplified());
 }
 
 QString spokenResult(const VerseForm &form)
 {
     if (form.lblBookName.text.isEmpty())
         return {};
+    // The previous search's answer is marked once, before it all.
+    if (form.previousResult) {
+        VerseForm current = form;
+        current.previousResult = false;
+        return resultNamed(form, spokenResult(current));
+    }
     QStringList position;
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         if (const QString name = resultName(form, result); !name.isEmpty())
             position << name;
     }
-    QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
-    if (!form.otherNumberings.empty())
-        sentences << QString::fromStdU16String(spokenNumberingNote(form.otherNumberings));
-    if (!form.lblOpeningPskInSeder.text.isEmpty())
-        sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
-    sentences << spokenVerseText(form);
-    return sentences.join(u". "_s);
+    return spokenSentences({position.join(u", "_s), form.lblMsg.text,
+                            QString::fromStdU16String(spokenNumberingNote(form.otherNumberings)),
+                            logicalOrder(form.lblOpeningPskInSeder.text), spokenVerseText(form)});
+}
+
+QString repeatedAnswer(const VerseForm &form)
+{
+    const QString answer = spokenResult(form);
+    return answer.isEmpty() ? u"אין עדיין תוצאה לחיפוש."_s : answer;
 }
 
 } // namespace Kavmelo

@@ -105,6 +105,11 @@ ReferenceCopy verseCopy(const VerseForm &form);
 // The user typed, deleted or pasted into `field`, which now holds `text`.
 void editField(VerseForm &form, VerseForm::Field field, const QString &text);
 
+// Letters typed while the Do button has the focus, which would be lost: the
+// first field shown takes them in place of what it held, as if the user had
+// gone there and typed, and takes the focus.
+void typeOnDo(VerseForm &form, const QString &typed);
+
 // What Enter does in a field: in the verse field, or in the unit field
 // while the verse field holds a text, it presses Do; in the unit field with
 // the verse field empty it moves on to the verse field, as Tab does, so that
@@ -141,5 +146,16 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 // opening of the seder where it has one, and the verse found
 // (spokenVerseText). Empty while no result is shown.
 QString spokenResult(const VerseForm &form);
+
+// What the key that repeats the answer says, the focus staying where it is:
+// the last answer as spokenResult says it (marked once, before it all, as the
+// previous search's once a field was edited); while no result is shown, that
+// there is none.
+QString repeatedAnswer(const VerseForm &form);
+
+// Beside the result line, the parts of the answer that a screen reader marks
+// as the previous search's as resultNamed does: the opening box and the
+// message line.
+inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg};
 
 } // namespace Kavmelo

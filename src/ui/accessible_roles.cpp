@@ -2,8 +2,10 @@
 #include "ui/accessible_roles.h"
 
 #include "ui/frm_input_psk.h"
+#include "ui/reading_order_label.h"
 #include "ui/spoken_notice.h"
 #include "ui/verse_field.h"
+#include "ui/verse_text_box.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -132,6 +134,89 @@ private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 };
 
+// The box of the verse's text, read as one text of one line: the verse in
+// the form that it is spoken in, with no name of its own to say before it.
+// The caret and the selection stay those of the box's own text, which is
+// the form shown.
+class VerseTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit VerseTextAccessible(VerseTextView *box) : QAccessibleWidget(box, QAccessible::EditableText) { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return spoken();
+        if (kind == QAccessible::Name)
+            return box()->accessibleName();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.editable = false;
+        state.selectableText = true;
+        return state;
+    }
+
+    // No children: the box's viewport, whose focus is the box's, would be
+    // reported as focused beside it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    // The text interface, over the spoken text.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override { return spoken().mid(start, end - start); }
+    int characterCount() const override { return int(spoken().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    VerseTextView *box() const { return static_cast<VerseTextView *>(widget()); }
+    QString spoken() const { return box()->spoken(); }
+};
+
+// A caption of the result line while the results' names hold it: not
+// shown to a screen reader, whose review of the window would read the
+// caption twice, alone and in the result's name.
+class CaptionAccessible : public QAccessibleWidget
+{
+public:
+    explicit CaptionAccessible(ReadingOrderLabel *caption) : QAccessibleWidget(caption, QAccessible::StaticText) { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (static_cast<const ReadingOrderLabel *>(widget())->isReadWithResult())
+            state.invisible = true;
+        return state;
+    }
+};
+
 // An option of a frame of options, named by its caption and told apart by
 // its description (a book's place in its list). Qt's own interface labels
 // every option of a titled frame by the frame, and a screen reader then
@@ -224,7 +309,10 @@ public:
     {
         switch (kind) {
         case QAccessible::Name:
-            return m_action->text().remove(u'&');
+            // Qt's own entries carry their key after a tab, which a screen
+            // reader would read out with its marks; the key is the
+            // accelerator's.
+            return m_action->text().section(u'\t', 0, 0).remove(u'&');
         case QAccessible::Description:
             return m_action->statusTip();
         case QAccessible::Accelerator:
@@ -305,6 +393,10 @@ QAccessibleInterface *accessibleRole(const QString &, QObject *object)
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *field = qobject_cast<VerseField *>(object))
         return new FieldAccessible(field);
+    if (auto *box = qobject_cast<VerseTextView *>(object))
+        return new VerseTextAccessible(box);
+    if (auto *caption = qobject_cast<ReadingOrderLabel *>(object); caption && caption->isCaption())
+        return new CaptionAccessible(caption);
     if (auto *buttons = qobject_cast<QDialogButtonBox *>(object))
         return new ButtonBoxAccessible(buttons);
     if (auto *option = qobject_cast<QRadioButton *>(object))

@@ -5,6 +5,7 @@
 #include "forms/tanakh_yomi_form.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
+#include "ui/option_frames.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -109,15 +110,6 @@ void mirrorOptions(const std::array<BookChoiceForm::Option, N> &shown, const std
     }
 }
 
-// Tab reaches a group of options at its chosen option, and the arrows move
-// the choice inside the group. Qt gives the tab stop to the option that last
-// had the focus, which after a change of direction is a hidden book.
-void tabToChosen(const QList<QAbstractButton *> &group)
-{
-    for (QAbstractButton *option : group)
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
 void mirrorDirection(const BookChoiceForm::DirectionOption &shown, QRadioButton &option)
 {
     option.setChecked(shown.checked);
@@ -150,6 +142,7 @@ void addDirectionFrame(BookChoiceWidgets &widgets, const BookChoiceForm &form)
     widgets.optPrkToSdr = new QRadioButton(form.optPrkToSdr.caption, frame);
     widgets.optPrkToSdr->setObjectName(u"optPrkToSdr"_s);
     widgets.optPrkToSdr->setGeometry(twipsRect(client, 3720, 360, 2895, 400));
+    chooseByUpAndDown({widgets.optSdrToPrk, widgets.optPrkToSdr});
 }
 
 QGroupBox *addBookFrame(QWidget &client)

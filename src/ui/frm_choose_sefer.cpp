@@ -6,7 +6,9 @@
 #include "ui/frm_input_psk.h"
 #include "ui/numbering_menu.h"
 #include "ui/program_end.h"
+#include "ui/spoken_notice.h"
 #include "ui/version_info.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -34,7 +36,10 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
     connect(m_widgets.cmdGoToChoosePasuk, &QPushButton::clicked, this, &FrmChooseSefer::cmdGoToChoosePasukClicked);
     connect(m_widgets.cmdEnd, &QPushButton::clicked, this, [this] { askToEndProgram(m_messages); });
+    addWindowKeys(
+        *this, [this] { askToEndProgram(m_messages); }, [this] { mnuAboutTriggered(); });
 
+    m_notice = new SpokenNotice(this);
     loadBookChoice(m_form, m_state);
     mirror();
     m_widgets.optS_Books[1]->setFocus();
@@ -63,6 +68,12 @@ void FrmChooseSefer::keyPressEvent(QKeyEvent *event)
         if (!book->isChecked())
             book->click();
         cmdGoToChoosePasukClicked();
+        return;
+    }
+    // Enter on a direction goes on to its list, at the chosen book.
+    if (enter && (focusWidget() == m_widgets.optSdrToPrk || focusWidget() == m_widgets.optPrkToSdr)) {
+        if (QAbstractButton *chosen = m_widgets.books->checkedButton())
+            chosen->setFocus(Qt::TabFocusReason);
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -114,9 +125,16 @@ void FrmChooseSefer::bookClicked(int id)
 void FrmChooseSefer::cmdGoToChoosePasukClicked()
 {
     continueToVerses(m_form, m_state);
+    showVerses();
+}
+
+void FrmChooseSefer::showVerses()
+{
     hide();
-    if (!m_verses)
+    if (!m_verses) {
         m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, m_choices, *this);
+        connect(m_verses.get(), &FrmInputPsk::aboutRequested, this, &FrmChooseSefer::mnuAboutTriggered);
+    }
     // The about box goes over to the verse window before that appears, so
     // that the window manager gives the keyboard to the window, not the box.
     if (m_about)
@@ -129,7 +147,24 @@ void FrmChooseSefer::showEvent(QShowEvent *event)
     // Shown again from the verse window: an open about box comes along.
     if (!event->spontaneous() && m_about)
         standOver(*m_about, *this);
+    // Back after the day's seder: on its book, which the user did not reach
+    // through the list, and the focus away from the menu bar that chose it.
+    if (const auto back = backFromVerses(m_form, m_state); back && !event->spontaneous()) {
+        const auto book = std::size_t(back->book);
+        (back->mode == Direction::ModeSdrToPrk ? m_widgets.optS_Books[book] : m_widgets.optP_Books[book])
+            ->setFocus(Qt::OtherFocusReason);
+        m_noticeOnActivation = back->notice;
+    }
     QMainWindow::showEvent(event);
+}
+
+void FrmChooseSefer::changeEvent(QEvent *event)
+{
+    // Said after the window and its focused book, which a screen reader
+    // speaks as the window becomes active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_noticeOnActivation.isEmpty())
+        m_notice->say(std::exchange(m_noticeOnActivation, {}));
+    QMainWindow::changeEvent(event);
 }
 
 void FrmChooseSefer::mnuAboutTriggered()
@@ -139,9 +174,10 @@ void FrmChooseSefer::mnuAboutTriggered()
     // that really has it.
     menuBar()->setActiveAction(nullptr);
     // Not modal; choosing it while open shows the same box again.
+    // F1 opens it from the verse window too, which it then stands over.
     if (!m_about) {
         m_about = new FrmAbout(programVersionInfo());
-        standOver(*m_about, *this);
+        standOver(*m_about, shownMainWindow() ? *shownMainWindow() : *this);
     }
     m_about->show();
     m_about->raise();
@@ -156,13 +192,15 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
     const auto today = todaysSeder(civilToday(), m_state.numbering);
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
+        // Back on the chosen book, not on the menu bar that chose the entry.
+        if (QAbstractButton *chosen = m_widgets.books->checkedButton())
+            chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    chooseDirection(m_form, m_state, Direction::ModeSdrToPrk);
-    selectBook(m_form, Direction::ModeSdrToPrk, seder.sdrBook);
+    continueForUser(m_form, m_state, Direction::ModeSdrToPrk, seder.sdrBook);
     mirror();
-    cmdGoToChoosePasukClicked();
+    showVerses();
     m_verses->showTodaysSeder(seder);
 }
 

@@ -19,6 +19,7 @@ namespace Kavmelo {
 
 class FrmAbout;
 class FrmInputPsk;
+class SpokenNotice;
 
 // The book choice window frmChooseSefer, the program's start-up window. Its
 // construction is the load of the window: it fills every table of the
@@ -33,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +43,7 @@ private:
     void directionClicked(Direction mode);
     void bookClicked(int id);
     void cmdGoToChoosePasukClicked();
+    void showVerses();
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
@@ -55,6 +58,10 @@ private:
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
+    // Says the direction chosen on the user's behalf once the window is
+    // back and has the keyboard.
+    SpokenNotice *m_notice = nullptr;
+    QString m_noticeOnActivation;
     // The letters typed in a book list, timed by the clock.
     LetterSearch m_letters;
     QElapsedTimer m_clock;

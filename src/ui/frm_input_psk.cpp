@@ -11,14 +11,17 @@
 #include "ui/twips.h"
 #include "ui/verse_field.h"
 #include "ui/verse_text_box.h"
+#include "ui/window_keys.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QWindow>
 
 #include <optional>
@@ -54,7 +57,7 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoice
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
     // The verse text's frame below the message line adds its height.
-    setFixedSize(twipsSize(*this, 8430, 8010));
+    setFixedSize(twipsSize(*this, 8430, 7320));
     centreWhenShown(*this);
     useWindowFont(*this);
 
@@ -65,10 +68,18 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoice
     addVerseText();
     addResultsToTabOrder();
     m_notice = new SpokenNotice(this);
-    for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
-        connect(label(result), &ReadingOrderLabel::referenceCopied, this,
+    for (const auto shown : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
+                             &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
+        connect(label(shown), &ReadingOrderLabel::textCopied, this,
                 [this](const QString &text) { m_notice->say(copiedNotice(text)); });
     }
+    connect(m_verseText->box(), &VerseTextView::textCopied, this,
+            [this](const QString &text) { m_notice->say(copiedNotice(text)); });
+    addWindowKeys(
+        *this, [this] { cmdEndClicked(); }, [this] { emit aboutRequested(); });
+    auto *repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    repeat->setObjectName(u"keyRepeatAnswer"_s);
+    connect(repeat, &QShortcut::activated, this, &FrmInputPsk::repeatAnswer);
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
@@ -117,6 +128,8 @@ void FrmInputPsk::addLabels()
     }
     // The message line has a thin single border.
     m_labels.back().second->setFrameStyle(QFrame::Box | QFrame::Plain);
+    for (const auto caption : {&VerseForm::Label4, &VerseForm::lblOutPrkOrSdr, &VerseForm::lblOutPsk})
+        label(caption)->readWithResult(label(&VerseForm::lblBookName));
 }
 
 QLineEdit *FrmInputPsk::addField(VerseForm::Field shown, const char *name, int left)
@@ -164,6 +177,8 @@ void FrmInputPsk::addButtons()
         // window decides what it does, as no button is the default.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, b.press);
+        if (b.press == &FrmInputPsk::cmdDoClicked)
+            button->installEventFilter(this);
         setTabOrder(previous, button);
         previous = button;
     }
@@ -215,6 +230,23 @@ void FrmInputPsk::closeEvent(QCloseEvent *event)
     // The window has no close box, but a window manager may still offer one.
     event->ignore();
     cmdEndClicked();
+}
+
+// Letters typed on Do go to the first field, which the logic decides.
+bool FrmInputPsk::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        const QString typed = key.text();
+        const bool letters = !typed.isEmpty() && typed.front().isPrint() && !typed.front().isSpace()
+            && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (letters) {
+            typeOnDo(m_form, typed);
+            mirror();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmInputPsk::followFocus(QWindow *now)
@@ -295,6 +327,12 @@ void FrmInputPsk::cmdEndClicked()
     askToEndProgram(m_messages);
 }
 
+// F2: the last answer once more, wherever the focus is.
+void FrmInputPsk::repeatAnswer()
+{
+    m_notice->say(repeatedAnswer(m_form));
+}
+
 void FrmInputPsk::mirror()
 {
     for (const auto &[control, label] : m_labels) {
@@ -305,6 +343,9 @@ void FrmInputPsk::mirror()
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
         label(result)->setAccessibleName(resultName(m_form, result));
+    // Named anew by setStoredText above, then marked.
+    for (const auto answer : AnswerLabels)
+        label(answer)->setAccessibleName(resultNamed(m_form, label(answer)->accessibleName()));
     setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});

@@ -30,9 +30,14 @@ public:
     // pressed, the focus on Do.
     void showTodaysSeder(const TodaysSeder &seder);
 
+signals:
+    // F1: the about box, which the book choice window keeps.
+    void aboutRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addLabels();
@@ -51,6 +56,7 @@ private:
     void cmdReDoClicked();
     void cmdBackClicked();
     void cmdEndClicked();
+    void repeatAnswer();
     void frameVerseTextFormChosen(TextForm form);
     void mirror();
 

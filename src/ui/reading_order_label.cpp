@@ -2,6 +2,7 @@
 #include "ui/reading_order_label.h"
 
 #include "forms/logical_order.h"
+#include "ui/keyboard_menu.h"
 #include "ui/reading_order.h"
 
 #include <QAccessible>
@@ -51,6 +52,12 @@ void ReadingOrderLabel::makeSelectable()
     setFocusPolicy(m_stored.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
 }
 
+bool ReadingOrderLabel::isReadWithResult() const
+{
+    const QWidget *result = m_result.data();
+    return result != nullptr && result->isVisible() && !result->accessibleName().isEmpty();
+}
+
 void ReadingOrderLabel::setCopies(const QList<ReferenceCopy> &copies)
 {
     m_copies = copies;
@@ -74,10 +81,14 @@ QString ReadingOrderLabel::readAs(const QString &text) const
     return m_readingOrder == Qt::LeftToRight ? logicalOrder(text) : text;
 }
 
-void ReadingOrderLabel::copySelection() const
+QString ReadingOrderLabel::copySelection() const
 {
-    if (hasSelectedText())
-        QGuiApplication::clipboard()->setText(readAs(withoutReadingOrder(selectedText())));
+    // Reached by the keyboard, the label has nothing selected: its whole
+    // text is what the user copies.
+    const QString copied = hasSelectedText() ? readAs(withoutReadingOrder(selectedText())) : readAs(m_stored);
+    if (!copied.isEmpty())
+        QGuiApplication::clipboard()->setText(copied);
+    return copied;
 }
 
 // The label's own text control has put the displayed selection, marks
@@ -114,7 +125,8 @@ void ReadingOrderLabel::paintEvent(QPaintEvent *event)
 void ReadingOrderLabel::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy) && isSelectable()) {
-        copySelection();
+        if (const QString copied = copySelection(); !copied.isEmpty())
+            emit textCopied(copied);
         event->accept();
         return;
     }
@@ -179,7 +191,7 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     // more stop that does nothing.
     if (hasSelectedText()) {
         menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this,
-                       &ReadingOrderLabel::copySelection);
+                       [this, &copied] { copied = copySelection(); });
     }
     menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] {
         setSelection(0, int(text().size()));
@@ -187,21 +199,8 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     });
     // From the keyboard, right to left below the label, clear of its text.
     const QPoint below = mapToGlobal(rect().bottomRight()) + QPoint(1 - menu.sizeHint().width(), 1);
-    // The first entry is chosen once the menu has the keyboard and Qt has
-    // said where the focus is, as Down chooses it: a screen reader told of
-    // the entry before hears the menu's window appear after it, takes the
-    // window for what has the focus and stops following the menu.
-    if (!globalPos) {
-        connect(
-            qGuiApp, &QGuiApplication::focusWindowChanged, &menu,
-            [&menu](const QWindow *now) {
-                if (!now || now != menu.windowHandle() || menu.activeAction())
-                    return;
-                QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-                QCoreApplication::sendEvent(&menu, &down);
-            },
-            Qt::QueuedConnection);
-    }
+    if (!globalPos)
+        chooseFirstEntryWhenShown(menu);
     menu.exec(globalPos.value_or(below));
     // The label kept the focus while the menu was open, and Qt does not say
     // that it has it again; a screen reader that heard the window come back
@@ -212,7 +211,7 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     }
     // Said once the menu is gone and the focus is back on the label.
     if (copied)
-        emit referenceCopied(*copied);
+        emit textCopied(*copied);
 }
 
 } // namespace Kavmelo

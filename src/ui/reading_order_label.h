@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 
@@ -42,9 +43,18 @@ public:
     // where the label has the focus, its first entry chosen.
     void setCopies(const QList<ReferenceCopy> &copies);
 
+    // A caption of the result line, whose text the results' names hold
+    // while `result` shows one: a screen reader's review of the window then
+    // passes it over, so that the caption is read once. Set before a screen
+    // reader first asks for the label.
+    void readWithResult(const QWidget *result) { m_result = result; }
+    bool isCaption() const { return m_result; }
+    bool isReadWithResult() const;
+
 signals:
-    // An entry of the menu copied `text`.
-    void referenceCopied(const QString &text);
+    // The user copied `text`: by an entry of the menu, or by Ctrl+C, which
+    // copies the whole text where nothing is selected.
+    void textCopied(const QString &text);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -57,7 +67,8 @@ private:
     void fitToText();
     // A text of the label as it is read and copied.
     QString readAs(const QString &text) const;
-    void copySelection() const;
+    // The text copied, empty where there was none.
+    QString copySelection() const;
     void offerSelection() const;
     // At the pointer, or from the keyboard without a place.
     void openMenu(std::optional<QPoint> globalPos);
@@ -68,6 +79,7 @@ private:
     QRect m_box;
     QString m_stored;
     QList<ReferenceCopy> m_copies;
+    QPointer<const QWidget> m_result;
 };
 
 } // namespace Kavmelo

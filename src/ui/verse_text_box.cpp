@@ -4,13 +4,24 @@
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/kept_choices.h"
+#include "ui/keyboard_menu.h"
+#include "ui/option_frames.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
+
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,13 +37,13 @@ struct Option
     const char *name;
     QString caption;
     const char *setting;
-    int left;
+    int top;
 };
 
 const Option Options[] = {
-    {TextForm::Full, "optFullText", u"טעמים וניקוד"_s, "full", 6000},
-    {TextForm::Pointed, "optPointedText", u"ניקוד בלבד"_s, "pointed", 3960},
-    {TextForm::Consonants, "optConsonantsText", u"אותיות בלבד"_s, "consonants", 1920},
+    {TextForm::Full, "optFullText", u"טעמים וניקוד"_s, "full", 5760},
+    {TextForm::Pointed, "optPointedText", u"ניקוד בלבד"_s, "pointed", 6150},
+    {TextForm::Consonants, "optConsonantsText", u"אותיות בלבד"_s, "consonants", 6540},
 };
 
 } // namespace
@@ -41,7 +52,10 @@ VerseTextBox::VerseTextBox(QWidget &window, KeptChoices &choices) : QGroupBox(u"
 {
     setObjectName(u"frameVerseText"_s);
     setLayoutDirection(Qt::RightToLeft);
-    setGeometry(twipsRect(window, 90, 5520, 8250, 2400));
+    // Below the message line, the options in a column at the right beside
+    // the box: so the window, twice the size, stays within a screen 1080
+    // pixels high, with room to spare.
+    setGeometry(twipsRect(window, 90, 5520, 8250, 1710));
     fillWithSystemColour(*this, QPalette::Button);
     styleFrame(*this);
     // The options and the box are placed from the window's corner.
@@ -53,20 +67,23 @@ VerseTextBox::VerseTextBox(QWidget &window, KeptChoices &choices) : QGroupBox(u"
         const Option &o = Options[i];
         auto *option = new QRadioButton(o.caption, this);
         option->setObjectName(QString::fromLatin1(o.name));
-        option->setGeometry(twipsRect(window, o.left, 5760, 1980, 330).translated(corner));
+        option->setGeometry(twipsRect(window, 6540, o.top, 1710, 330).translated(corner));
         option->setChecked(o.form == kept);
         group->addButton(option, int(i));
         m_options[i] = option;
     }
+    tabToChosen(group->buttons());
+    chooseByUpAndDown(group->buttons());
+    connect(group, &QButtonGroup::idToggled, this, [group] { tabToChosen(group->buttons()); });
     connect(group, &QButtonGroup::idClicked, this, [this, &choices](int id) {
         const Option &o = Options[std::size_t(id)];
         choices.keep(FormKey, QString::fromLatin1(o.setting));
         emit formChosen(o.form);
     });
 
-    m_box = new QPlainTextEdit(this);
+    m_box = new VerseTextView(this);
     m_box->setObjectName(u"txtVerseText"_s);
-    m_box->setGeometry(twipsRect(window, 210, 6150, 8010, 1650).translated(corner));
+    m_box->setGeometry(twipsRect(window, 210, 5760, 6210, 1380).translated(corner));
     m_box->setFont(ezraSil());
     m_box->setReadOnly(true);
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -84,6 +101,53 @@ VerseTextBox::VerseTextBox(QWidget &window, KeptChoices &choices) : QGroupBox(u"
     m_box->document()->setDocumentMargin(6);
 }
 
+namespace {
+
+QString selectedText(const QPlainTextEdit &box)
+{
+    return box.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+} // namespace
+
+void VerseTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        const QString copied = textCursor().hasSelection() ? selectedText(*this) : toPlainText();
+        if (!copied.isEmpty()) {
+            QGuiApplication::clipboard()->setText(copied);
+            emit textCopied(copied);
+        }
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = cursorRect().bottomRight();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void VerseTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    menu->setLayoutDirection(Qt::RightToLeft);
+    std::optional<QString> copied;
+    for (QAction *entry : menu->actions()) {
+        if (entry->objectName() == u"edit-copy"_s)
+            connect(entry, &QAction::triggered, this, [this, &copied] { copied = selectedText(*this); });
+    }
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    if (keyboard)
+        chooseFirstEntryWhenShown(*menu);
+    menu->exec(keyboard ? viewport()->mapToGlobal(cursorRect().bottomRight()) : event->globalPos());
+    if (copied && !copied->isEmpty())
+        emit textCopied(*copied);
+}
+
 TextForm VerseTextBox::keptForm(const KeptChoices &choices)
 {
     const QString kept = choices.value(FormKey).value_or(QString());
@@ -98,7 +162,12 @@ void VerseTextBox::showText(const QString &text, const QString &spoken)
 {
     if (m_box->toPlainText() != text)
         m_box->setPlainText(text);
-    m_box->setAccessibleName(spoken);
+    if (m_box->spoken() != spoken) {
+        m_box->setSpoken(spoken);
+        // A screen reader reads the text anew where the box has the focus.
+        QAccessibleTextUpdateEvent changed(m_box, 0, QString(), spoken);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 } // namespace Kavmelo

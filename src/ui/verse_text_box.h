@@ -4,15 +4,44 @@
 #include "data/verse_text.h"
 
 #include <QGroupBox>
+#include <QPlainTextEdit>
 
 #include <array>
 
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace Kavmelo {
 
 class KeptChoices;
+
+// The box of the verse's text. A screen reader reads it as one text, whole,
+// in the form spoken(): it would spell the pointed text mark by mark, and
+// read a name and then the line at the caret, the verse twice and the
+// second time cut at the end of its first line on the screen.
+class VerseTextView : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    QString spoken() const { return m_spoken; }
+    void setSpoken(const QString &spoken) { m_spoken = spoken; }
+
+signals:
+    // The user copied `text`: the selection by Ctrl+C or the menu, or by
+    // Ctrl+C with nothing selected the whole text.
+    void textCopied(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    // Its menu as the results' is: from the keyboard its first entry chosen,
+    // and what Copy copied said.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QString m_spoken;
+};
 
 // The frame below the results of the verse window: three options that choose
 // the form of the text (the choice kept in `choices` for the next run) and a box that shows the verse found, right to
@@ -26,9 +55,9 @@ public:
 
     // The form kept from the last run, full where none was chosen.
     static TextForm keptForm(const KeptChoices &choices);
-    // Shows `text`; a screen reader calls the box `spoken`.
+    // Shows `text`; a screen reader reads the box as `spoken`.
     void showText(const QString &text, const QString &spoken);
-    QPlainTextEdit *box() const { return m_box; }
+    VerseTextView *box() const { return m_box; }
     // The options in the tab order, after the box.
     const std::array<QRadioButton *, 3> &options() const { return m_options; }
 
@@ -36,7 +65,7 @@ signals:
     void formChosen(TextForm form);
 
 private:
-    QPlainTextEdit *m_box = nullptr;
+    VerseTextView *m_box = nullptr;
     std::array<QRadioButton *, 3> m_options{};
 };
 

@@ -344,6 +344,51 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "30", text])
 
+    def type_on_layout(self, text):
+        """Types Hebrew letters as a student does: the keyboard switched to
+        its second layout, `il`, the letters' own keys, then back. xdotool
+        cannot: it types by remapping spare keys. The switch is the group
+        lock that a layout switch key sets (a window manager may keep the
+        switch keys to itself)."""
+        if not hasattr(self, "_keys"):
+            self._keys = {}
+            for row in self.run(["xmodmap", "-pk"]).splitlines():
+                fields = row.split()
+                if fields and fields[0].isdigit():
+                    for keysym in re.findall(r"0x([0-9a-f]+)", row):
+                        self._keys.setdefault(int(keysym, 16), int(fields[0]))
+            x11 = ctypes.CDLL("libX11.so.6")
+            x11.XOpenDisplay.restype = ctypes.c_void_p
+            x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+            x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+            xtst = ctypes.CDLL("libXtst.so.6")
+            xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+            self._xtest = (x11, xtst, x11.XOpenDisplay(self.env["DISPLAY"].encode()))
+
+        x11, xtst, display = self._xtest
+
+        def keys(*events):
+            for code, down in events:
+                xtst.XTestFakeKeyEvent(display, code, down, 0)
+                x11.XSync(display, 0)
+                time.sleep(0.03)
+
+        def layout(group):
+            x11.XkbLockGroup(display, 0x100, group)  # XkbUseCoreKbd
+            x11.XSync(display, 0)
+
+        for letter in text:
+            # mutter without its shell puts the first layout back after a
+            # key: the switch is made again before each.
+            layout(1)
+            # The Hebrew letters' keysyms run from 0xce0, alef, as the
+            # letters from U+05D0.
+            hebrew = "\u05d0" <= letter <= "\u05ea"
+            code = self._keys[0xce0 + ord(letter) - 0x5d0 if hebrew else ord(letter)]
+            keys((code, 1), (code, 0))
+        layout(0)
+
     def click(self, x, y, button=1):
         # No --sync: it would wait for ever when the pointer is there already.
         # The click follows the move in the same stream of XTest events.

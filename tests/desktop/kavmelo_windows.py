@@ -216,6 +216,18 @@ class Kavmelo(D.Program):
         D.wait_for(lambda: D.text_of(field).endswith(text),
                    lambda: f"{name} to end in {text!r}; it holds {D.text_of(field)!r}")
 
+    def show_result(self, unit, verse, unit_result):
+        """In the verse window just entered: the unit and the verse typed,
+        Do pressed, and a wait until the result unit reads `unit_result`
+        ("בפרק כז"). The verse window."""
+        verses = self.verses()
+        self.wait_active(verses)
+        self.wait_field_focus("txtSdr")
+        self.press_do_with(unit, verse)
+        D.wait_for(lambda: self.result()[1] == unit_result, "the result")
+        self.settled()
+        return verses
+
     def press_do_with(self, unit, verse):
         """Types the unit into txtSdr, which has the focus, Tab, the verse into
         txtPsk, then Tab on to Do and presses it with the space bar, as a user

@@ -123,6 +123,16 @@ class Look(unittest.TestCase):
         self.assertEqual(marked, [])
         p.click(p.button(K.QUESTION_TITLE, K.NO))
 
+    def test_captions_are_passed_over_while_the_results_hold_them(self):
+        """A screen reader's review of the window reads each caption of the
+        result line once: in the result's name, not beside it."""
+        p = self.start()
+        self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")
+        captions = ("הפסוק המבוקש נמצא בספר:", "בפרק:", "בפסוק:")
+        # find() gives the nodes that are showing.
+        self.assertEqual([n.name for n in D.find(p.frame(K.VERSES), "label", where=lambda n: n.name in captions)], [])
+        self.label_named(p, "בפרק כז")
+
     def test_tab_after_do_reaches_each_result_by_its_text(self):
         p = self.start()
         self.search(p, K.SDR_TO_PRK, "בראשית", "כד", "5")

@@ -23,6 +23,12 @@ import kavmelo_windows as K  # noqa: E402
 import screen_reader  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# A reading day of Tanakh Yomi, the program's clock set to it: Tuesday 26
+# Tevet 5787, Kings' seder 18.
+READING_DAY = {"LD_PRELOAD": "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+               "FAKETIME": "@2027-01-05 10:00:00", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+# A Shabbat, 1 Shevat 5787: the day's seder is a message box.
+SHABBAT = dict(READING_DAY, FAKETIME="@2027-01-09 10:00:00")
 EXECUTABLE = os.environ.get("KAVMELO", os.path.join(HERE, "..", "..", "build", "default", "src", "app", "kavmelo"))
 CLI = os.path.join(os.path.dirname(EXECUTABLE), "..", "cli", "kavmelo-cli")
 
@@ -71,6 +77,10 @@ DO_BUTTON = K.DO + " push button."
 # The verse window says which book it is for as it is entered.
 ENTERED_FOR_GENESIS = [VERSES_FRAME, "ספר בראשית.", UNIT_FIELD]
 PREVIOUS = "תוצאת החיפוש הקודם: "
+# The about box's title, its title line with the version line, then the
+# description.
+ABOUT_BOX = [Containing(" אודות   Kavmelo dialog Kavmelo גירסה  ", "תוכנה למציאת החלוקה")]
+EXIT_QUESTION = "האם אתה בטוח שברצונך לצאת מהתוכנית?"
 DIVISIONS = {"sedarim": (24, 5, 13), "chapters": (39, 5, 26)}
 
 
@@ -147,8 +157,9 @@ class WithOrca(unittest.TestCase):
         # One desktop and one Orca for both walks, each with a program of its
         # own: the accessibility bus is the desktop's, which a process joins
         # once.
-        for walk in (self.walk, self.walk_lists, self.walk_numbering):
-            self.p = K.Kavmelo(self.d, EXECUTABLE)
+        for walk, env in ((self.walk_from_days_seder, READING_DAY), (self.walk, SHABBAT), (self.walk_lists, None),
+                          (self.walk_numbering, None)):
+            self.p = K.Kavmelo(self.d, EXECUTABLE, env=env)
             try:
                 walk(self.p)
             except (AssertionError, D.Timeout) as stop:
@@ -251,9 +262,7 @@ class WithOrca(unittest.TestCase):
             p.wait_active(p.book_choice())
 
         self.step("back", back, [BOOK_CHOICE_FRAME, *BOOK_LIST])
-        # The box's title, its title line with the version line, then the
-        # description.
-        about_box = [Containing(" אודות   Kavmelo dialog Kavmelo גירסה  ", "תוכנה למציאת החלוקה")]
+        about_box = ABOUT_BOX
         self.step("Alt, Enter: the about box", lambda: (p.press_key("alt"), p.press_key("Return"), p.window(K.ABOUT)),
                   [*about_box, "OK push button."])
         self.step("Escape", lambda: p.press_key("Escape"), [BOOK_CHOICE_FRAME, *BOOK_LIST])
@@ -286,8 +295,7 @@ class WithOrca(unittest.TestCase):
             p.press_key("space")
             p.wait_active(p.window(K.QUESTION_TITLE))
 
-        question = "האם אתה בטוח שברצונך לצאת מהתוכנית?"
-        self.step("the exit question", exit_question, ["alert  Kavmelo.", question, K.YES + " push button."],
+        self.step("the exit question", exit_question, ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."],
                   once=["האם אתה בטוח"])
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
@@ -299,8 +307,8 @@ class WithOrca(unittest.TestCase):
         """The menu entry for the day's Tanakh Yomi seder, reached by Alt and
         the arrows: its caption, then the result and the message line that
         names the day's seder, or on a day without a reading the message
-        box. Which of the two comes is today's, as kavmelo-cli tells it with
-        the program's environment."""
+        box. Which of the two comes is the day's, as kavmelo-cli tells it with
+        the program's environment (the walk runs on a Shabbat)."""
         today = json.loads(subprocess.run([CLI, "tanakh-yomi", "--json"], env=p.env, check=True,
                                           capture_output=True, text=True).stdout)
         # The menu bar keeps its item focused beside the bar itself.
@@ -313,7 +321,9 @@ class WithOrca(unittest.TestCase):
         if today["reading"] is None:
             self.step("Enter: no reading today", lambda: p.press_key("Return"),
                       ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
-            self.step("Enter on OK", lambda: p.press_key("Return"), [BOOK_CHOICE_FRAME])
+            # Back on the chosen book, not on the menu bar.
+            self.step("Enter on OK", lambda: p.press_key("Return"),
+                      [BOOK_CHOICE_FRAME, "selected radio button", Containing(" מתוך 24, ")])
             return
         # The result is spoken as the window appears, before or after its
         # frame.
@@ -357,6 +367,95 @@ class WithOrca(unittest.TestCase):
         p.type_into("txtPsk", "2")
         self.step("Enter: Genesis 32:2 of the Codex", lambda: p.press_key("Return"),
                   [Containing("notification הפסוק המבוקש נמצא בספר", "בלוחות התוכנה ובתרגומים האנגליים: פרק 32 פסוק 1.")])
+
+    def walk_from_days_seder(self, p):
+        """Straight to the day's seder, the chapter-books shown, then back:
+        the book choice window on the day's seder-book, the direction that
+        the entry chose said, the list under the arrows and the letters."""
+        self.step("start", lambda: p.wait_active(p.book_choice()), [BOOK_CHOICE_FRAME, *BOOK_LIST])
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        self.step("Right to the chapter-books", lambda: p.press_key("Right"), [K.PRK_TO_SDR + ".", "selected radio button"])
+        p.press_key("alt")
+        p.press_key("Left")
+        self.reader.quiet()
+        self.step("Enter: the day's seder", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
+                  [Containing("notification הפסוק המבוקש נמצא בספר מלכים א', בפרק כא, בפסוק יז", "תנ״ך יומי, ",
+                              "כ״ו טבת תשפ״ז", "סדר יח במלכים, עד מלכים א' כב, מב")])
+
+        self.walk_days_verse_window(p)
+
+        def back():
+            p.tab_to("push button", K.BACK)
+            p.press_key("space")
+            p.wait_active(p.book_choice())
+
+        # The direction is said as the window appears, before or after the
+        # book.
+        kings = [" מלכים  ", "selected radio button", "9 מתוך 24, נביאים."]
+        spoken = self.step("back", back, [BOOK_CHOICE_FRAME, *kings], unwanted=[UNIT_NAME, "menu"],
+                           once=["נבחר: " + K.SDR_TO_PRK])
+        self.check("notification נבחר: " + K.SDR_TO_PRK + "." in spoken, f"back: the direction not said: {spoken}")
+        self.check(p.focus_name() == ("radio button", "מלכים"), f"back left the focus on {p.focus_name()}")
+        self.step("Down from it", lambda: p.press_key("Down"),
+                  [Containing("ירמיה"), "selected radio button", "10 מתוך 24, נביאים."])
+        # Typed on the il layout, as a student types: a name in brackets is a
+        # name of its book.
+        lamentations = [Containing("קינות (איכה)"), "selected radio button", "20 מתוך 24, כתובים."]
+        self.step("typing איכ", lambda: (self.d.type_on_layout("איכ"), p.settled()), lamentations)
+        # Enter on a direction goes to its list, at the chosen book.
+        p.tab_to("radio button", K.SDR_TO_PRK)
+        self.step("Enter on the direction", lambda: p.press_key("Return"), lamentations)
+        self.step("Ctrl+Q: the exit question", lambda: (p.press_key("ctrl+q"), p.window(K.QUESTION_TITLE)),
+                  ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."], once=["האם אתה בטוח"])
+        self.step("Escape: No", lambda: p.press_key("Escape"), [BOOK_CHOICE_FRAME, *lamentations])
+
+    def walk_days_verse_window(self, p):
+        """The verse window of the day's seder, Kings' seder 18 from 1 Kings
+        21:17, by keys that reach it from anywhere: the answer again, the
+        verse's box, the forms of its text, letters typed on Do, the about
+        box and the exit question."""
+        answer = "הפסוק המבוקש נמצא בספר מלכים א', בפרק כא, בפסוק יז"
+        self.step("F2: the answer again", lambda: p.press_key("F2"), [Containing("notification " + answer)],
+                  once=[answer])
+        self.check(p.focus_name() == ("push button", K.DO), f"F2 moved the focus to {p.focus_name()}")
+        for _ in range(4):
+            p.press_key("Tab")
+        message = "תנ״ך יומי, כ״ו טבת תשפ״ז: סדר יח במלכים, עד מלכים א' כב, מב label."
+        self.step("Tab to the message line", lambda: p.press_key("Tab"), [message])
+        # Its own menu and Ctrl+C follow the results' rules: the first entry
+        # spoken, what was copied said.
+        select_all = "בחר הכל"
+        self.step("Shift+F10 on the message line", lambda: p.press_key("shift+F10"), [Containing(select_all)],
+                  unwanted=["\t", "Ctrl"], in_menu=True)
+        self.step("Escape from its menu", lambda: p.press_key("Escape"), [message])
+        self.step("Ctrl+C on the message line", lambda: p.press_key("ctrl+c"),
+                  [Containing("notification הועתק: תנ״ך יומי, כ״ו טבת תשפ״ז: סדר יח")])
+        # The verse once, whole, by its consonants, not its pointed text.
+        verse = "ויהי דבר־יהוה אל־אליהו התשבי לאמר׃"
+        self.step("Tab to the verse's box", lambda: p.press_key("Tab"), [Containing(verse)], once=[verse],
+                  unwanted=["וַיְהִי"])
+        self.step("Shift+F10 on the verse's box", lambda: p.press_key("shift+F10"), [Containing(select_all)],
+                  unwanted=["\t", "Ctrl"], in_menu=True)
+        self.step("Escape from its menu", lambda: p.press_key("Escape"), [Containing(verse)], unwanted=["וַיְהִי"])
+        self.step("Tab to the forms of the text", lambda: p.press_key("Tab"), ["טעמים וניקוד.", "selected radio button"])
+        self.step("Down", lambda: p.press_key("Down"), ["ניקוד בלבד.", "selected radio button"])
+        self.step("Up", lambda: p.press_key("Up"), ["טעמים וניקוד.", "selected radio button"])
+        # Letters typed on Do go to the first field, which says so.
+        p.tab_to("push button", K.DO)
+        self.step("typing יט on Do", lambda: (self.d.type_on_layout("יט"), p.settled()), [UNIT_FIELD])
+        typed = D.fresh(p.verse_field("txtSdr")).queryText().getText(0, -1)
+        self.check(typed == "יט", f"typing on Do left the unit field holding {typed!r}")
+        # Every part of the old answer is the previous search's now.
+        for _ in range(6):
+            p.press_key("Tab")
+        self.step("Tab to the message line, edited", lambda: p.press_key("Tab"), [PREVIOUS + message])
+        self.step("F2, edited", lambda: p.press_key("F2"), [Containing("notification " + PREVIOUS + answer)])
+        self.step("F1: the about box", lambda: (p.press_key("F1"), p.window(K.ABOUT)), [*ABOUT_BOX, "OK push button."],
+                  once=["תוכנה למציאת החלוקה"])
+        self.step("Escape", lambda: p.press_key("Escape"), [VERSES_FRAME, UNIT_FIELD])
+        self.step("Ctrl+Q: the exit question", lambda: (p.press_key("ctrl+q"), p.window(K.QUESTION_TITLE)),
+                  ["alert  Kavmelo.", EXIT_QUESTION, K.YES + " push button."], once=["האם אתה בטוח"])
+        self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME])
 
     def walk_list(self, p, names, division, key, books):
         """Presses `key` once for each of `books`, each of which must be

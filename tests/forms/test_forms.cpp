@@ -90,6 +90,7 @@ private slots:
     void bookChoiceAtStart();
     void switchingDirectionChoosesGenesis();
     void continueRecordsTheBook();
+    void backAfterAnEntryNotFromTheList();
     void aboutTexts();
     void bookListKeys_data();
     void bookListKeys();
@@ -98,6 +99,8 @@ private slots:
     void logicalOrderOfLeftToRightTexts_data();
     void logicalOrderOfLeftToRightTexts();
     void editedFieldMakesThePreviousResult();
+    void typingOnDoGoesToTheFirstField_data();
+    void typingOnDoGoesToTheFirstField();
     void enterInAField_data();
     void enterInAField();
     void verseWindowNamesItsBook();
@@ -398,19 +401,19 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
             + MsgNotes(MsgNote::Lamentations).simplified()
-            + u". איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
+            + u" איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
     QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"30"_s
                                        << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
                                        << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
             + MsgNotes(MsgNote::Ruth).simplified()
-            + u". ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
+            + u" ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
     // The unit and the verse caption are hidden: the verse follows the
     // scroll's caption.
     QTest::newRow("Song of Songs from chapters")
         << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
-            + MsgNotes(MsgNote::SongOfSongs).simplified() + u". אני חבצלת השרון שושנת העמקים׃"_s;
+            + MsgNotes(MsgNote::SongOfSongs).simplified() + u" אני חבצלת השרון שושנת העמקים׃"_s;
     // The other numberings after the message line, before the verse.
     QTest::newRow("Exodus 20:14, numbered otherwise")
         << Direction::ModePrkToSdr << 2 << u"20"_s << u"14"_s
@@ -442,10 +445,18 @@ void FormsTest::resultIsSpokenOnlyWhileShown()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
     QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
     press(w, u"2"_s, u"5"_s);
     QVERIFY(!spokenResult(w.form).isEmpty());
+    QCOMPARE(repeatedAnswer(w.form), spokenResult(w.form));
+    // The key that repeats the answer says it as the previous search's once
+    // a field was edited.
+    editField(w.form, VerseForm::Field::txtSdr, u"3"_s);
+    QVERIFY(repeatedAnswer(w.form).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש נמצא בספר בראשית, בפרק"_s));
+    QCOMPARE(repeatedAnswer(w.form).count(u"תוצאת החיפוש הקודם"_s), 1);
     press(w, u"99"_s, u"1"_s);
     QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
     QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), QString());
     press(w, u"2"_s, u"5"_s);
     reDo(w.form, w.state);
@@ -710,6 +721,30 @@ void FormsTest::continueRecordsTheBook()
     QCOMPARE(state.SelSdrBook, qint16(14));
 }
 
+// The day's seder chose Lamentations from sedarim while the chapter-books
+// were shown: back lands on it, the direction said; once only, and never
+// after an entry from the list.
+void FormsTest::backAfterAnEntryNotFromTheList()
+{
+    BookChoiceForm form;
+    ProgramState state;
+    loadBookChoice(form, state);
+    chooseDirection(form, state, Direction::ModePrkToSdr);
+    continueToVerses(form, state);
+    QVERIFY(!backFromVerses(form, state));
+
+    continueForUser(form, state, Direction::ModeSdrToPrk, 20);
+    QCOMPARE(state.ConvMode, Direction::ModeSdrToPrk);
+    QCOMPARE(state.SelSdrBook, qint16(20));
+    QVERIFY(form.optS_Books[20].checked && form.optS_Books[20].control.visible && form.optSdrToPrk.marked);
+    const std::optional<BackToList> back = backFromVerses(form, state);
+    QVERIFY(back);
+    QCOMPARE(back->mode, Direction::ModeSdrToPrk);
+    QCOMPARE(back->book, 20);
+    QCOMPARE(back->notice, u"נבחר: להפוך מחלוקה יהודית לפרק"_s);
+    QVERIFY(!backFromVerses(form, state));
+}
+
 void FormsTest::aboutTexts()
 {
     VersionInfo info{u"   Kavmelo"_s, 1, 1, 2, u"desc"_s, u"a@b.org"_s, u"rights"_s, u"distribution"_s};
@@ -763,6 +798,9 @@ void FormsTest::bookListKeys_data()
                                                 << QList<int>{0, 10, 20, 30, 40} << QList<int>{10, 10, 10, 10, 10};
     QTest::newRow("a blank and a letter") << prk << 1 << QList<int>{l, l, l, l, l, l, l} << u"שמואל ב"_s
                                           << QList<int>{0, 10, 20, 30, 40, 50, 60} << QList<int>{2, 2, 2, 8, 8, 8, 9};
+    // A name in brackets is a name of the book too: "קינות (איכה)".
+    QTest::newRow("a name in brackets") << sdr << 1 << QList<int>{l, l, l} << u"איכ"_s << QList<int>{0, 10, 20}
+                                        << QList<int>{16, 16, 20};
     QTest::newRow("no book begins so") << sdr << 3 << QList<int>{l, l} << u"בצ"_s << QList<int>{0, 10}
                                        << QList<int>{4, 4};
     QTest::newRow("the list of chapter-books")
@@ -877,6 +915,36 @@ void FormsTest::editedFieldMakesThePreviousResult()
     QVERIFY(resultCopies(w.form).isEmpty());
     QCOMPARE(resultToolTip(w.form), QString());
     QCOMPARE(copiedNotice(u"Gen.27.5"_s), u"הועתק: Gen.27.5"_s);
+}
+
+// Letters typed on Do replace the first field shown, which takes the focus:
+// for Song of Songs from sedarim the verse field, the only one.
+void FormsTest::typingOnDoGoesToTheFirstField_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<int>("field");
+    QTest::newRow("Genesis") << 1 << u"ק"_s << u"ה"_s << int(VerseForm::Field::txtSdr);
+    QTest::newRow("Song of Songs") << 19 << u"א"_s << u"ק"_s << int(VerseForm::Field::txtPsk);
+}
+
+void FormsTest::typingOnDoGoesToTheFirstField()
+{
+    QFETCH(int, book);
+    QFETCH(QString, unit);
+    QFETCH(QString, verse);
+    QFETCH(int, field);
+    VerseWindow w = activated(Direction::ModeSdrToPrk, book);
+    press(w, w.form.txtSdr.visible ? u"כד"_s : u"א"_s, u"ה"_s);
+    QVERIFY(w.result);
+    w.form.focus.reset();
+    typeOnDo(w.form, u"ק"_s);
+    QCOMPARE(w.form.txtSdr.text, unit);
+    QCOMPARE(w.form.txtPsk.text, verse);
+    QCOMPARE(w.form.focus, std::optional(VerseForm::Field(field)));
+    // What was typed is no answer yet: the result is the previous search's.
+    QVERIFY(w.form.previousResult);
 }
 
 void FormsTest::enterInAField_data()

@@ -75,6 +75,8 @@ void TestTanakhYomiForm::daysSeder()
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(u"%1 %2 %3"_s.arg(form.lblBookName.text.trimmed(), form.lblPrkRes.text, form.lblPskRes.text), result);
     QCOMPARE(form.lblMsg.text, message);
+    // Spoken as written, its colon kept, and the sentence ended once.
+    QVERIFY2(spokenResult(form).contains(u". "_s + message + u". "_s), qPrintable(spokenResult(form)));
 }
 
 void TestTanakhYomiForm::dayWithoutReading_data()

@@ -587,7 +587,12 @@ void LookTest::tabReachesTheResultsAfterDo()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
         reached << now->objectName();
-        names << QAccessible::queryAccessibleInterface(now)->text(QAccessible::Name);
+        // What a screen reader says of it: its name, or the text of the
+        // verse's box, which has none.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(now);
+        const QString name = read->text(QAccessible::Name);
+        QAccessibleTextInterface *text = read->textInterface();
+        names << (name.isEmpty() && text ? text->text(0, text->characterCount()) : name);
         // The keyboard's place is seen: the label reached is drawn with a focus mark.
         if (auto *label = qobject_cast<ReadingOrderLabel *>(now)) {
             const QImage focused = label->grab().toImage();

@@ -43,6 +43,8 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
 {
     Program program;
     QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    // The chapter-books shown: the entry chooses the direction too.
+    press(&program.start, u"optPrkToSdr"_s);
     const auto today = todaysSeder(civilToday());
     control<QAction>(&program.start, u"mnuTanakhYomi"_s)->trigger();
 
@@ -51,6 +53,8 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
         QCOMPARE(program.messages.shown.front().text, *noReading);
         QVERIFY(program.start.isVisible());
         QVERIFY(!verseWindow() || !verseWindow()->isVisible());
+        // The focus back on the chosen book, not on the menu bar.
+        QTRY_COMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
@@ -65,10 +69,24 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
     QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), seder.verseText);
     QCOMPARE(verses->focusWidget(), control<QPushButton>(verses, u"cmdDo"_s));
 
-    // Back in the book choice window, its book is the one chosen.
+    // Back in the book choice window, its book is the one chosen and has the
+    // focus, and the direction is said as now chosen.
     press(verses, u"cmdBack"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
     QVERIFY(control<QRadioButton>(&program.start, u"optSdrToPrk"_s)->isChecked());
-    QVERIFY(control<QRadioButton>(&program.start, u"optS_Books"_s + QString::number(seder.sdrBook))->isChecked());
+    auto *book = control<QRadioButton>(&program.start, u"optS_Books"_s + QString::number(seder.sdrBook));
+    QVERIFY(book->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), book);
+    auto *notice = control<QWidget>(&program.start, u"spokenNotice"_s);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(notice->accessibleName(), u"נבחר: להפוך מחלוקה יהודית לפרק"_s);
+
+    // After an entry from the list, back leaves the focus where it was.
+    notice->hide();
+    press(&program.start, u"cmdGoToChoosePasuk"_s);
+    press(verseWindow(), u"cmdBack"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&program.start));
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TanakhYomiWindowTest)

@@ -61,6 +61,15 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void aboutBoxOpensOnceAndClosesWithEscape();
+    void aboutBoxByF1_data();
+    void aboutBoxByF1();
+    void optionFramesByKeys_data();
+    void optionFramesByKeys();
+    void enterOnADirectionGoesToItsList();
+    void lettersTypedOnDoGoToTheFirstField();
+    void ctrlCCopiesTheFocusedText_data();
+    void ctrlCCopiesTheFocusedText();
+    void verseBoxMenuFromTheKeyboard();
     void returningActivatesOnlyFromAboutBox_data();
     void returningActivatesOnlyFromAboutBox();
     void copyHoldsStoredText_data();
@@ -379,30 +388,35 @@ void WindowsTest::reDoPresetsScrollWithDigit()
 void WindowsTest::exitQuestion_data()
 {
     QTest::addColumn<bool>("fromVerses");
-    QTest::addColumn<bool>("closeRequest");
+    QTest::addColumn<QString>("way"); // the exit button, a close request or Ctrl+Q
     QTest::addColumn<bool>("yes");
-    QTest::newRow("book choice, No") << false << false << false;
-    QTest::newRow("book choice, Yes") << false << false << true;
-    QTest::newRow("verse window, No") << true << false << false;
-    QTest::newRow("verse window, Yes") << true << false << true;
-    QTest::newRow("close request, No") << true << true << false;
-    QTest::newRow("close request, Yes") << false << true << true;
+    QTest::newRow("book choice, No") << false << u"button"_s << false;
+    QTest::newRow("book choice, Yes") << false << u"button"_s << true;
+    QTest::newRow("verse window, No") << true << u"button"_s << false;
+    QTest::newRow("verse window, Yes") << true << u"button"_s << true;
+    QTest::newRow("close request, No") << true << u"close"_s << false;
+    QTest::newRow("close request, Yes") << false << u"close"_s << true;
+    QTest::newRow("Ctrl+Q in the book choice, No") << false << u"Ctrl+Q"_s << false;
+    QTest::newRow("Ctrl+Q in a field, Yes") << true << u"Ctrl+Q"_s << true;
 }
 
 void WindowsTest::exitQuestion()
 {
     QFETCH(bool, fromVerses);
-    QFETCH(bool, closeRequest);
+    QFETCH(QString, way);
     QFETCH(bool, yes);
     Program program;
     program.messages.answerYes = yes;
     QWidget *window = fromVerses ? continueWith(program, Direction::ModeSdrToPrk, 15) : &program.start;
+    activate(window);
 
     QTimer ask;
     ask.setSingleShot(true);
-    connect(&ask, &QTimer::timeout, window, [window, closeRequest] {
-        if (closeRequest)
+    connect(&ask, &QTimer::timeout, window, [window, way] {
+        if (way == u"close"_s)
             window->close();
+        else if (way == u"Ctrl+Q"_s)
+            QTest::keyClick(window->focusWidget(), Qt::Key_Q, Qt::ControlModifier);
         else
             press(window, u"cmdEnd"_s);
     });
@@ -440,6 +454,176 @@ void WindowsTest::aboutBoxOpensOnceAndClosesWithEscape()
     QTest::keyClick(about, Qt::Key_Escape);
     QTRY_VERIFY(open.isNull());
     QVERIFY(program.start.isVisible());
+}
+
+// F1 opens the about box in either main window, over the window it was
+// opened from.
+void WindowsTest::aboutBoxByF1_data()
+{
+    QTest::addColumn<bool>("fromVerses");
+    QTest::newRow("book choice") << false;
+    QTest::newRow("verse window, in a field") << true;
+}
+
+void WindowsTest::aboutBoxByF1()
+{
+    QFETCH(bool, fromVerses);
+    Program program;
+    QWidget *window = fromVerses ? continueWith(program, Direction::ModeSdrToPrk, 15) : &program.start;
+    activate(window);
+    QTest::keyClick(window->focusWidget(), Qt::Key_F1);
+    QWidget *about = topLevel("frmAbout");
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+    QVERIFY(program.messages.shown.isEmpty());
+}
+
+// In both frames of options Tab lands on the chosen option, the form kept
+// from the last run among them, and Down and Up choose the next and the
+// previous option in the frame's order, round its ends.
+void WindowsTest::optionFramesByKeys_data()
+{
+    QTest::addColumn<bool>("verses");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("tabbedFrom");
+    QTest::addColumn<QString>("landed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("directions, Down") << false << QString() << u"cmdEnd"_s << u"optSdrToPrk"_s << int(Qt::Key_Down)
+                                      << u"optPrkToSdr"_s;
+    QTest::newRow("directions, Up round")
+        << false << QString() << u"cmdEnd"_s << u"optSdrToPrk"_s << int(Qt::Key_Up) << u"optPrkToSdr"_s;
+    QTest::newRow("text forms, kept pointed, Down") << true << u"pointed"_s << u"txtVerseText"_s << u"optPointedText"_s
+                                                    << int(Qt::Key_Down) << u"optConsonantsText"_s;
+    QTest::newRow("text forms, kept consonants, Down round")
+        << true << u"consonants"_s << u"txtVerseText"_s << u"optConsonantsText"_s << int(Qt::Key_Down)
+        << u"optFullText"_s;
+    QTest::newRow("text forms, Up") << true << u"pointed"_s << u"txtVerseText"_s << u"optPointedText"_s
+                                    << int(Qt::Key_Up) << u"optFullText"_s;
+}
+
+void WindowsTest::optionFramesByKeys()
+{
+    QFETCH(bool, verses);
+    QFETCH(QString, kept);
+    QFETCH(QString, tabbedFrom);
+    QFETCH(QString, landed);
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).setValue(u"verse-text/form"_s, kept);
+    Program program;
+    QWidget *window = verses ? continueWith(program, Direction::ModeSdrToPrk, 1) : &program.start;
+    activate(window);
+    if (verses)
+        convert(window, u"1"_s, u"1"_s);
+    control<QWidget>(window, tabbedFrom)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), landed);
+    QVERIFY(control<QRadioButton>(window, landed)->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QVERIFY(control<QRadioButton>(window, reached)->isChecked());
+    QSettings(u"Kavmelo"_s, u"Kavmelo"_s).clear();
+}
+
+// Enter on a direction goes on to its list at the chosen book, which the
+// direction chose.
+void WindowsTest::enterOnADirectionGoesToItsList()
+{
+    Program program;
+    activate(&program.start);
+    auto *direction = control<QRadioButton>(&program.start, u"optSdrToPrk"_s);
+    direction->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(direction, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
+    QVERIFY(program.start.isVisible());
+}
+
+// After verse קיז of Song of Songs, "קטז" typed on Do and Enter answer for
+// קטז, 8:13: the letters went to the verse field, the scroll's only one.
+void WindowsTest::lettersTypedOnDoGoToTheFirstField()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 19);
+    activate(verses);
+    convert(verses, QString(), u"קיז"_s);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"יד"_s); // 8:14
+    auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
+    cmdDo->setFocus();
+    for (const QChar c : u"קטז"_s)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
+    QCOMPARE(QApplication::focusWidget(), txtPsk);
+    QCOMPARE(txtPsk->text(), u"קטז"_s);
+    QTest::keyClick(txtPsk, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
+    QCOMPARE(shown(verses, u"lblPskRes"_s), u"יג"_s);
+    // Space still presses Do.
+    QTest::keyClick(cmdDo, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), cmdDo);
+}
+
+// Ctrl+C on a text that the keyboard reached, nothing selected, copies it
+// whole, as it is read, and says so.
+void WindowsTest::ctrlCCopiesTheFocusedText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("a result") << u"lblPrkRes"_s << u"כז"_s;
+    QTest::newRow("the opening box") << u"lblOpeningPskInSeder"_s << u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
+    QTest::newRow("the message line") << u"lblMsg"_s << MsgNotes(MsgNote::General);
+    QTest::newRow("the verse's box") << u"txtVerseText"_s << verseText(verseLine(1, 27, 5), TextForm::Full);
+}
+
+void WindowsTest::ctrlCCopiesTheFocusedText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, copied);
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    QGuiApplication::clipboard()->clear();
+    auto *reached = Kavmelo::control<QWidget>(verses, control);
+    reached->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(reached, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
+    QVERIFY(notice->isVisibleTo(verses));
+    QCOMPARE(notice->accessibleName(), u"הועתק: "_s + copied);
+}
+
+// The verse's box opens its menu from the keyboard with its first entry
+// chosen, each entry named by its caption alone, without the key that Qt
+// writes after a tab.
+void WindowsTest::verseBoxMenuFromTheKeyboard()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
+    convert(verses, u"כד"_s, u"5"_s);
+    activate(verses);
+    auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
+    box->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    bool chosen = false;
+    QTimer::singleShot(0, box, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        chosen = QTest::qWaitFor([menu] { return menu->activeAction() != nullptr; }, 2000);
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                names << QAccessible::queryAccessibleInterface(action)->text(QAccessible::Name);
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QVERIFY(chosen);
+    QVERIFY(names.contains(QCoreApplication::translate("QWidgetTextControl", "Select All").remove(u'&')));
+    for (const QString &name : std::as_const(names))
+        QVERIFY2(!name.contains(u'\t'), qPrintable(name));
 }
 
 void WindowsTest::returningActivatesOnlyFromAboutBox_data()
@@ -619,7 +803,8 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QCOMPARE(openMenu(), (QStringList{selectAll, u"chosen"_s}));
 }
 
-// From the user's first edit of a field until the next Do, each result is
+// From the user's first edit of a field until the next Do, each part of the
+// answer (the result line, the opening box and the message line) is
 // named as the previous search's; the window's own writing of the fields
 // leaves the names.
 void WindowsTest::editedFieldMarksTheResultsAsPrevious()
@@ -628,13 +813,17 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     activate(verses);
     convert(verses, u"כד"_s, u"5"_s);
+    // The result line, the opening box and the message line.
     const auto names = [verses] {
         QStringList found;
-        for (const auto &result : {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s})
+        for (const auto &result :
+             {u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s})
             found << QAccessible::queryAccessibleInterface(control<QWidget>(verses, result))->text(QAccessible::Name);
         return found;
     };
-    const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s};
+    const QString opening = u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
+    const QString note = MsgNotes(MsgNote::General);
+    const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s, opening, note};
     QCOMPARE(names(), current);
     // A text that the window writes into a field is no edit.
     auto *txtPsk = control<QLineEdit>(verses, u"txtPsk"_s);
@@ -648,7 +837,19 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
     type(txtPsk, u"6"_s);
     press(verses, u"cmdDo"_s);
-    QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s}));
+    QCOMPARE(names(), (QStringList{current[0], current[1], u"בפסוק 6"_s, opening, note}));
+
+    // The captions, which the results' names hold, are not shown to a screen
+    // reader beside them while a result is shown; without one, they are.
+    const auto captionsShown = [verses] {
+        QList<bool> shown;
+        for (const auto &caption : {u"Label4"_s, u"lblOutPrkOrSdr"_s, u"lblOutPsk"_s})
+            shown << !QAccessible::queryAccessibleInterface(control<QWidget>(verses, caption))->state().invisible;
+        return shown;
+    };
+    QCOMPARE(captionsShown(), (QList<bool>{false, false, false}));
+    press(verses, u"cmdReDo"_s);
+    QCOMPARE(captionsShown(), (QList<bool>{true, true, true}));
 }
 
 void WindowsTest::verseWindowTabOrder()
@@ -690,7 +891,16 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         box->repaint();
         qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
         QCOMPARE(box->toPlainText(), verseText(0, TextForm::Full));
-        QCOMPARE(box->accessibleName(), consonants);
+        // A screen reader reads it once, whole, by its consonants: no name
+        // before the text, and the text one line.
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+        QAccessibleTextInterface *text = read->textInterface();
+        QVERIFY(text);
+        const auto spoken = [text] { return text->text(0, text->characterCount()); };
+        QCOMPARE(read->text(QAccessible::Name), QString());
+        QCOMPARE(spoken(), consonants);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end), consonants);
         QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(box->font().family(), u"Ezra SIL"_s);
         QVERIFY(QFontInfo(box->font()).family() == u"Ezra SIL"_s);
@@ -703,7 +913,7 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         QCOMPARE(QSettings(u"Kavmelo"_s, u"Kavmelo"_s).value(u"verse-text/form"_s).toString(), u"consonants"_s);
         press(verses, u"cmdReDo"_s);
         QCOMPARE(box->toPlainText(), QString());
-        QCOMPARE(box->accessibleName(), QString());
+        QCOMPARE(spoken(), QString());
     }
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
