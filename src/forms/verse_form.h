@@ -154,8 +154,9 @@ QString spokenResult(const VerseForm &form);
 QString repeatedAnswer(const VerseForm &form);
 
 // Beside the result line, the parts of the answer that a screen reader marks
-// as the previous search's as resultNamed does: the opening box and the
-// message line.
-inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg};
+// as the previous search's as resultNamed does: the opening box, the message
+// line and the note on the other numberings.
+inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg,
+                                                           &VerseForm::lblNumbering};
 
 } // namespace Kavmelo

@@ -77,6 +77,7 @@ private slots:
     void resultLabelsOfferTheReferences_data();
     void resultLabelsOfferTheReferences();
     void editedFieldMarksTheResultsAsPrevious();
+    void editedFieldMarksTheNumberingNoteAsPrevious();
     void verseWindowTabOrder();
     void verseTextBoxShowsTheVerseFound();
     void unkeptTextFormSaidOnce();
@@ -850,6 +851,23 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     QCOMPARE(captionsShown(), (QList<bool>{false, false, false}));
     press(verses, u"cmdReDo"_s);
     QCOMPARE(captionsShown(), (QList<bool>{true, true, true}));
+}
+
+// The note on the other numberings is a part of the answer too.
+void WindowsTest::editedFieldMarksTheNumberingNoteAsPrevious()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 2);
+    activate(verses);
+    convert(verses, u"20"_s, u"14"_s);
+    const auto name = [verses] {
+        return QAccessible::queryAccessibleInterface(control<QWidget>(verses, u"lblNumbering"_s))
+            ->text(QAccessible::Name);
+    };
+    const QString note = name();
+    QVERIFY(note.contains(u"יז"_s));
+    QTest::keyClick(control<QLineEdit>(verses, u"txtPsk"_s), Qt::Key_Backspace);
+    QCOMPARE(name(), u"תוצאת החיפוש הקודם: "_s + note);
 }
 
 void WindowsTest::verseWindowTabOrder()
