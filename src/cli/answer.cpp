@@ -4,6 +4,7 @@
 #include "cli/utf8_texts.h"
 #include "conversion/bible_references.h"
 #include "conversion/reference_text.h"
+#include "data/parashot.h"
 
 #include <array>
 #include <string>
@@ -236,6 +237,44 @@ template<AnswerForm Form> void appendTextField(ByteBuffer &out, const PressResul
         out.append('\n');
 }
 
+// The parasha's names as JSON writes them, in its order; none needs an
+// escape.
+struct ParashaNames
+{
+    QByteArray name, nameHe;
+};
+
+const ParashaNames &parashaNames(const Parasha &parasha)
+{
+    static const std::vector<ParashaNames> names = [] {
+        std::vector<ParashaNames> all;
+        for (const Parasha &each : parashot())
+            all.push_back({QString::fromUtf16(each.name.data(), qsizetype(each.name.size())).toUtf8(),
+                           QString::fromUtf16(each.nameHe.data(), qsizetype(each.nameHe.size())).toUtf8()});
+        return all;
+    }();
+    return names[std::size_t(parasha.number - 1)];
+}
+
+// What ends a JSON answer: for a verse of the Torah its parasha and aliyah
+// first, a key left out elsewhere.
+void appendJsonEnd(ByteBuffer &out, const Position &chapters)
+{
+    const std::optional<TorahPortion> portion = torahPortionOf(chapters.book, chapters.unit, chapters.verse);
+    if (!portion) {
+        out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
+        return;
+    }
+    const ParashaNames &names = parashaNames(*portion->parasha);
+    out.append(R"(", "parasha": {"name": ")");
+    out.append(names.name);
+    out.append(R"(", "name_he": ")");
+    out.append(names.nameHe);
+    out.append(R"(", "aliyah": )");
+    out.appendNumber(portion->aliyah);
+    out.append("}}\n");
+}
+
 template<AnswerForm Form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::optional<TextForm> textForm,
                   std::index_sequence<I...>)
@@ -250,7 +289,7 @@ void appendFields(ByteBuffer &out, const PressResult &press, std::optional<TextF
     if (textForm)
         appendTextField<Form>(out, press, *textForm);
     if constexpr (Form == AnswerForm::Json)
-        out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
+        appendJsonEnd(out, chapters);
     else if constexpr (Form == AnswerForm::TableRow)
         out.append('\n');
 }

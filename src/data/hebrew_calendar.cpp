@@ -56,6 +56,13 @@ qint64 roshHashana(int year)
     return tishrei1;
 }
 
+int weeklyParashaNumber(qint64 julianDay, bool diaspora)
+{
+    hdate_struct h{};
+    hdate_set_jd(&h, int(julianDay));
+    return hdate_get_parasha(&h, diaspora ? 1 : 0);
+}
+
 bool isLeapYear(int year)
 {
     return hdate_get_size_of_hebrew_year(year) > 380;

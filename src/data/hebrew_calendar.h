@@ -55,5 +55,9 @@ CalendarDay calendarDay(qint64 julianDay);
 qint64 roshHashana(int year);
 // Whether `year` has thirteen months.
 bool isLeapYear(int year);
+// The parasha read on the Shabbat `julianDay`, in Israel or abroad: 1-54,
+// 55-61 for a pair read together, 0 when a festival's reading displaces it. Shemini Atzeret on a Shabbat answers Vezot
+// Haberakhah, 54.
+int weeklyParashaNumber(qint64 julianDay, bool diaspora);
 
 } // namespace Kavmelo

@@ -4,7 +4,7 @@
 #include "data/verse_counts.h"
 
 #include <algorithm>
-#include <tuple>
+#include <iterator>
 
 namespace Kavmelo {
 
@@ -97,15 +97,26 @@ const Parasha *parashaNamed(std::u16string_view name)
 
 std::optional<TorahPortion> torahPortionOf(int book, int chapter, int verse)
 {
-    const Verse at{book, chapter, verse};
-    for (const Parasha &parasha : std::span(Table, ParashaCount)) {
-        for (int aliyah = 1; aliyah <= 7; ++aliyah) {
-            const VerseSpan &span = parasha.aliyot[std::size_t(aliyah - 1)];
-            if (firstOf(span) <= at && at <= lastOf(span))
-                return TorahPortion{&parasha, aliyah};
+    // The aliyot of the 54 in order, found by where each begins.
+    struct Start
+    {
+        Verse first;
+        TorahPortion portion;
+    };
+    static const std::vector<Start> starts = [] {
+        std::vector<Start> all;
+        for (const Parasha &parasha : std::span(Table, ParashaCount)) {
+            for (int aliyah = 1; aliyah <= 7; ++aliyah)
+                all.push_back({firstOf(parasha.aliyot[std::size_t(aliyah - 1)]), {&parasha, aliyah}});
         }
-    }
-    return std::nullopt;
+        return all;
+    }();
+    const Verse at{book, chapter, verse};
+    if (book < 1 || book > 5 || !exists(at))
+        return std::nullopt;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), at,
+                                        [](const Verse &v, const Start &start) { return v < start.first; });
+    return std::prev(after)->portion;
 }
 
 std::vector<std::string> parashotFaults(std::span<const Parasha> table)

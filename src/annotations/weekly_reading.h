@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/hebrew_calendar.h"
+#include "data/parashot.h"
+
+#include <QDate>
+
+#include <string_view>
+
+namespace Kavmelo {
+
+// The festival days whose reading displaces the week's parasha when they
+// fall on a Shabbat, and Shemini Atzeret, on which the Torah's end is not
+// read on a Shabbat: the festival's own reading is.
+enum class ShabbatFestival {
+    None,
+    RoshHashana,
+    YomKippur,
+    Sukkot,
+    SukkotCholHaMoed,
+    SheminiAtzeret,
+    Pesach,
+    PesachCholHaMoed,
+    Pesach7,
+    Pesach8, // abroad only
+    Shavuot,
+};
+
+// What is read on a Shabbat: a parasha, or a festival's reading.
+struct ShabbatReading
+{
+    QDate shabbat;
+    CalendarDay calendar;
+    const Parasha *parasha = nullptr; // null on a festival
+    ShabbatFestival festival = ShabbatFestival::None;
+};
+
+// The reading of the Shabbat on or after `date`, in Israel or abroad.
+ShabbatReading shabbatReading(QDate date, bool diaspora);
+
+// The festival as the Hebrew calendars name it ("שבת חול המועד סוכות") and
+// in English.
+std::u16string_view festivalNameHe(ShabbatFestival festival);
+std::u16string_view festivalName(ShabbatFestival festival);
+
+} // namespace Kavmelo
