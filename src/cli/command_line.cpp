@@ -33,6 +33,7 @@ struct Options
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
+    QCommandLineOption diaspora{u"diaspora"_s};
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -222,6 +223,34 @@ std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const
     return invocation;
 }
 
+// The Hebrew calendar of the weekly portions is known far both ways: any
+// date of these centuries.
+inline const QDate ParashaFirstDay{1900, 1, 1}, ParashaLastDay{2399, 12, 31};
+
+// A DATE, YYYY-MM-DD, or the words of a parasha's name.
+std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QStringList &positional)
+{
+    if (positional.size() == 1)
+        return invocation;
+    const QString words = positional.sliced(1).join(u' ');
+    static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
+    if (iso.match(words).hasMatch()) {
+        const QDate date = QDate::fromString(words, u"yyyy-MM-dd"_s);
+        if (!date.isValid())
+            return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(words)};
+        if (date < ParashaFirstDay || date > ParashaLastDay)
+            return UsageError{u"%1 is outside the years 1900 to 2399"_s.arg(words)};
+        invocation.from = date;
+        return invocation;
+    }
+    if (invocation.diaspora)
+        return UsageError{u"--diaspora belongs to a DATE, not a parasha's NAME"_s};
+    invocation.parasha = parashaNamed(words.toStdU16String());
+    if (!invocation.parasha)
+        return UsageError{u"no parasha named %1"_s.arg(words)};
+    return invocation;
+}
+
 // An unknown option named as typed; the parser's other errors ("Unexpected
 // value after '--json'.") in the words of the program's own.
 QString parserError(const QCommandLineParser &parser)
@@ -281,6 +310,8 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
     }
     if ((given.from || given.to || invocation.ics) && !isOneOf({u"tanakh-yomi"}))
         return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
+    if (invocation.diaspora && !isOneOf({u"parasha"}))
+        return UsageError{u"--diaspora belongs to parasha"_s};
     if (given.numbering) {
         if (!isOneOf({u"convert", u"batch"}))
             return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
@@ -323,6 +354,10 @@ std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QS
         invocation.command = Command::TanakhYomi;
         return readTanakhYomi(invocation, positional, given.from, given.to);
     }
+    if (command == u"parasha") {
+        invocation.command = Command::Parasha;
+        return readParasha(invocation, positional);
+    }
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
@@ -335,7 +370,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
-                       o.from, o.to, o.ics, o.text});
+                       o.from, o.to, o.ics, o.text, o.diaspora});
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -348,6 +383,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     invocation.json = parser.isSet(o.json);
     invocation.lineBuffered = parser.isSet(o.lineBuffered);
     invocation.ics = parser.isSet(o.ics);
+    invocation.diaspora = parser.isSet(o.diaspora);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return UsageError{u"no command given"_s};
@@ -393,6 +429,8 @@ QString usageText()
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
+           u"       kavmelo-cli parasha [DATE] [--diaspora] [--json]\n"
+           u"       kavmelo-cli parasha NAME [--json]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
@@ -412,6 +450,9 @@ QString helpText()
           u"  books       both book lists and every spelling that BOOK accepts\n"
           u"  tanakh-yomi the seder of the daily cycle on DATE (YYYY-MM-DD, today when\n"
           u"              absent) or on each day from --from to --to\n"
+          u"  parasha     the Shabbat's reading on or after DATE (today when absent): its\n"
+          u"              parasha, aliyot, maftir and haftarot, or the festival read in\n"
+          u"              its place; or the parasha NAME (English or Hebrew)\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
@@ -421,6 +462,7 @@ QString helpText()
           u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
+          u"  --diaspora         parasha: the reading abroad, not in Israel\n"
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"

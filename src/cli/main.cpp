@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
+#include "cli/parasha_answer.h"
 #include "cli/reference_answer.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
@@ -165,6 +166,22 @@ int tanakhYomi(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
+// The Shabbat on or after the date asked for, or today; or the parasha
+// named.
+int parasha(const Invocation &invocation)
+{
+    StandardOutput out;
+    if (invocation.parasha) {
+        out.write(parashaAnswer(*invocation.parasha, invocation.json));
+    } else {
+        const QDate date =
+            invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+        out.write(
+            shabbatReadingAnswer(shabbatReading(date, invocation.diaspora), invocation.diaspora, invocation.json));
+    }
+    return closed(out, Status::Answered);
+}
+
 int text(const QString &text)
 {
     StandardOutput out;
@@ -202,6 +219,8 @@ int main(int argc, char **argv)
         return books(invocation);
     case Command::TanakhYomi:
         return tanakhYomi(invocation);
+    case Command::Parasha:
+        return parasha(invocation);
     case Command::Help:
         return text(helpText());
     case Command::Version:

@@ -55,12 +55,15 @@ std::string where(const Parasha &parasha, int aliyah)
 }
 
 // The letters of a name that tell it apart: blanks, hyphens, maqaf and
-// apostrophes left out, English in small letters.
+// apostrophes left out, a doubled vav or yod of the full spelling as one
+// ("תצווה", "תצוה"), English in small letters.
 std::u16string letters(std::u16string_view name)
 {
     std::u16string kept;
     for (char16_t c : name) {
         if (c == u' ' || c == u'-' || c == u'\u05BE' || c == u'\'' || c == u'\u2019' || c == u'\u05F3')
+            continue;
+        if ((c == u'ו' || c == u'י') && !kept.empty() && kept.back() == c)
             continue;
         kept += c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
     }

@@ -85,8 +85,8 @@ const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  
     + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
 const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening
-    + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\", "_s
+    + u"\"parasha\": {\"name\": \"Toldot\", \"name_he\": \"תולדות\", \"aliyah\": 5}}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
@@ -209,7 +209,9 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
         << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\"}\n"_s;
+            + GeneralNote
+            + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\", "
+              u"\"parasha\": {\"name\": \"Vayishlach\", \"name_he\": \"וישלח\", \"aliyah\": 3}}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
         << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
@@ -241,6 +243,7 @@ void CliTest::convert_data()
            u"\"verse_text\": \"13\", \"message\": \""_s
             + GeneralNote
             + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
+              u"\"parasha\": {\"name\": \"Yitro\", \"name_he\": \"יתרו\", \"aliyah\": 6}, "
               u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
     QTest::newRow("the last --text says the form")
         << QStringList{u"convert"_s,        u"--to-sedarim"_s, u"--text=consonants"_s, u"Lev"_s, u"19"_s, u"1"_s,
@@ -927,11 +930,12 @@ void CliTest::lineBufferedAnswersEachLine()
         QByteArray line;
         QByteArray answered;
     } exchanges[] = {
-        {"to-sedarim\t1\t27\t1\n", "\"kjv\": \"Gen.27.1\"}\n"},
+        {"to-sedarim\t1\t27\t1\n",
+         "\"kjv\": \"Gen.27.1\", \"parasha\": {\"name\": \"Toldot\", \"name_he\": \"תולדות\", \"aliyah\": 5}}\n"},
         {"to-sedarim\tPs\t150\t6\r\n", "\"kjv\": \"Ps.150.6\"}\n"},
         {"to-sedarim\t1\t1\n", "\"line\": 3}\n"},
         {"to-chapters\t14\t1\t5\r", "\"kjv\": \"Ruth.1.5\"}\n"},
-        {"\nto-sedarim\t1\t27\t2\n", "\"kjv\": \"Gen.27.2\"}\n"},
+        {"\nto-sedarim\t1\t27\t2\n", "\"aliyah\": 5}}\n"},
     };
     for (const auto &exchange : exchanges) {
         process.write(exchange.line);
