@@ -8,7 +8,8 @@ namespace {
 constexpr int Tishrei = 1, Nisan = 7, Sivan = 9;
 
 // The festival kept on a Shabbat of Hebrew date `date`. Abroad the first day
-// of Sukkot and of Pesach, the last of Pesach and Shavuot are kept two days.
+// of Sukkot and of Pesach, the last of Pesach and Shavuot are kept two days;
+// the first of Pesach's falls on a Shabbat, its second never does.
 ShabbatFestival festivalOn(const HebrewDate &date, bool diaspora)
 {
     const int day = date.day;
@@ -27,9 +28,9 @@ ShabbatFestival festivalOn(const HebrewDate &date, bool diaspora)
             return ShabbatFestival::SheminiAtzeret;
         return ShabbatFestival::None;
     case Nisan:
-        if (day >= 15 && day <= 15 + extra)
-            return ShabbatFestival::Pesach;
-        if (day > 15 + extra && day <= 20)
+        if (day == 15)
+            return diaspora ? ShabbatFestival::Pesach1 : ShabbatFestival::Pesach;
+        if (day > 15 && day <= 20)
             return ShabbatFestival::PesachCholHaMoed;
         if (day == 21)
             return ShabbatFestival::Pesach7;
@@ -57,6 +58,7 @@ constexpr FestivalNames Names[] = {
     {u"שבת חול המועד סוכות", u"Sukkot Shabbat Chol ha-Moed"},
     {u"שמיני עצרת", u"Shmini Atzeret"},
     {u"פסח", u"Pesach"},
+    {u"פסח", u"Pesach I"},
     {u"שבת חול המועד פסח", u"Pesach Shabbat Chol ha-Moed"},
     {u"שביעי של פסח", u"Pesach VII"},
     {u"אחרון של פסח", u"Pesach VIII"},

@@ -21,6 +21,7 @@ enum class ShabbatFestival {
     SukkotCholHaMoed,
     SheminiAtzeret,
     Pesach,
+    Pesach1, // abroad, the first of its two days
     PesachCholHaMoed,
     Pesach7,
     Pesach8, // abroad only

@@ -227,20 +227,39 @@ std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const
 // date of these centuries.
 inline const QDate ParashaFirstDay{1900, 1, 1}, ParashaLastDay{2399, 12, 31};
 
-// A DATE, YYYY-MM-DD, or the words of a parasha's name.
-std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QStringList &positional)
+std::variant<QDate, UsageError> readParashaDate(const QString &text)
 {
-    if (positional.size() == 1)
-        return invocation;
-    const QString words = positional.sliced(1).join(u' ');
     static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
-    if (iso.match(words).hasMatch()) {
-        const QDate date = QDate::fromString(words, u"yyyy-MM-dd"_s);
-        if (!date.isValid())
-            return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(words)};
-        if (date < ParashaFirstDay || date > ParashaLastDay)
-            return UsageError{u"%1 is outside the years 1900 to 2399"_s.arg(words)};
-        invocation.from = date;
+    const QDate date = iso.match(text).hasMatch() ? QDate::fromString(text, u"yyyy-MM-dd"_s) : QDate();
+    if (!date.isValid())
+        return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(text)};
+    if (date < ParashaFirstDay || date > ParashaLastDay)
+        return UsageError{u"%1 is outside the years 1900 to 2399"_s.arg(text)};
+    return date;
+}
+
+// A DATE, YYYY-MM-DD, --from and --to, or the words of a parasha's name.
+std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QStringList &positional,
+                                                 const std::optional<QString> &from, const std::optional<QString> &to)
+{
+    if (from.has_value() != to.has_value())
+        return UsageError{u"--from and --to go together"_s};
+    const QString words = positional.sliced(1).join(u' ');
+    if (from && !words.isEmpty())
+        return UsageError{u"parasha takes a DATE, a NAME or --from and --to, one of them"_s};
+    static const QRegularExpression digitsFirst(u"^[0-9]"_s);
+    if (from || words.isEmpty() || digitsFirst.match(words).hasMatch()) {
+        if (!from && words.isEmpty())
+            return invocation;
+        for (const auto &[text, date] :
+             {std::pair{from.value_or(words), &invocation.from}, std::pair{to.value_or(words), &invocation.to}}) {
+            const auto read = readParashaDate(text);
+            if (const auto *error = std::get_if<UsageError>(&read))
+                return *error;
+            *date = std::get<QDate>(read);
+        }
+        if (*invocation.to < *invocation.from)
+            return UsageError{u"--to %1 is before --from %2"_s.arg(*to, *from)};
         return invocation;
     }
     if (invocation.diaspora)
@@ -308,8 +327,10 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
             return UsageError{u"no locale named %1"_s.arg(*given.locale)};
         invocation.locale = *locale;
     }
-    if ((given.from || given.to || invocation.ics) && !isOneOf({u"tanakh-yomi"}))
-        return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
+    if ((given.from || given.to) && !isOneOf({u"tanakh-yomi", u"parasha"}))
+        return UsageError{u"--from and --to belong to tanakh-yomi and parasha"_s};
+    if (invocation.ics && !isOneOf({u"tanakh-yomi"}))
+        return UsageError{u"--ics belongs to tanakh-yomi"_s};
     if (invocation.diaspora && !isOneOf({u"parasha"}))
         return UsageError{u"--diaspora belongs to parasha"_s};
     if (given.numbering) {
@@ -356,7 +377,7 @@ std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QS
     }
     if (command == u"parasha") {
         invocation.command = Command::Parasha;
-        return readParasha(invocation, positional);
+        return readParasha(invocation, positional, given.from, given.to);
     }
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
@@ -429,7 +450,7 @@ QString usageText()
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
-           u"       kavmelo-cli parasha [DATE] [--diaspora] [--json]\n"
+           u"       kavmelo-cli parasha [DATE | --from DATE --to DATE] [--diaspora] [--json]\n"
            u"       kavmelo-cli parasha NAME [--json]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
@@ -452,14 +473,15 @@ QString helpText()
           u"              absent) or on each day from --from to --to\n"
           u"  parasha     the Shabbat's reading on or after DATE (today when absent): its\n"
           u"              parasha, aliyot, maftir and haftarot, or the festival read in\n"
-          u"              its place; or the parasha NAME (English or Hebrew)\n"
+          u"              its place; each Shabbat from --from to --to; or the parasha\n"
+          u"              NAME (English or Hebrew)\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
           u"  --line-buffered    batch: write out each answer at once\n"
           u"  --locale NAME      batch: read the numbers of UNIT and VERSE in locale NAME\n"
           u"  --numbering NAME   the chapter and verse typed: tables (default), wlc or kjv\n"
-          u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
+          u"  --from DATE        tanakh-yomi, parasha: the first day, with --to the last\n"
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
           u"  --diaspora         parasha: the reading abroad, not in Israel\n"

@@ -166,19 +166,23 @@ int tanakhYomi(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
-// The Shabbat on or after the date asked for, or today; or the parasha
-// named.
+// The Shabbat on or after the date asked for, or today, or each Shabbat of
+// a range; or the parasha named.
 int parasha(const Invocation &invocation)
 {
     StandardOutput out;
     if (invocation.parasha) {
         out.write(parashaAnswer(*invocation.parasha, invocation.json));
-    } else {
-        const QDate date =
-            invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
-        out.write(
-            shabbatReadingAnswer(shabbatReading(date, invocation.diaspora), invocation.diaspora, invocation.json));
+        return closed(out, Status::Answered);
     }
+    const QDate from = invocation.from.value_or(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    // One day asks for the Shabbat on or after it, a range for those in it.
+    const QDate to = invocation.to.value_or(from);
+    ShabbatReading reading = shabbatReading(from, invocation.diaspora);
+    do {
+        out.write(shabbatReadingAnswer(reading, invocation.diaspora, invocation.json));
+        reading = shabbatReading(reading.shabbat.addDays(1), invocation.diaspora);
+    } while (reading.shabbat <= to && !out.error());
     return closed(out, Status::Answered);
 }
 

@@ -103,6 +103,7 @@ void parashaFields(Answer &answer, const Parasha &parasha)
     answer.string("name_he", text(parasha.nameHe));
     answer.spans("aliyot", parasha.aliyot);
     answer.spans("maftir", std::span(&parasha.maftir, 1));
+    answer.spans("weekday", parasha.weekday);
     const Haftarah &ashkenazi = parasha.haftarot[0];
     const Haftarah &sephardi = parasha.haftarot[1][0].empty() ? ashkenazi : parasha.haftarot[1];
     answer.spans("haftarah", ashkenazi);
