@@ -8,6 +8,7 @@
 #include "data/digit_texts.h"
 #include "data/hebrew_numerals.h"
 #include "forms/logical_order.h"
+#include "forms/weekly_portion_texts.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -50,6 +51,7 @@ void ShowResult(VerseForm &form, const PressResult &press)
     const Position &chapters = press.chapters();
     form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
+    form.lblParasha.text = parashaLine(chapters.book, chapters.unit, chapters.verse);
     form.previousResult = false;
 }
 
@@ -63,6 +65,7 @@ void ClearInputForm(VerseForm &form)
     form.references.reset();
     form.verseFound.reset();
     form.verseTextBox.text.clear();
+    form.lblParasha.text.clear();
     form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();

@@ -36,6 +36,8 @@ struct VerseForm
     FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
     FormControl lblPskRes;
     FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
+    // The parasha and aliyah of a verse of the Torah found; empty otherwise.
+    FormControl lblParasha;
     // The position found, for the menu and the tooltip of the result labels;
     // empty while they show no result.
     std::optional<ResultReferences> references;
