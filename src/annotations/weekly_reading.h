@@ -35,10 +35,23 @@ struct ShabbatReading
     CalendarDay calendar;
     const Parasha *parasha = nullptr; // null on a festival
     ShabbatFestival festival = ShabbatFestival::None;
+    // The festival's reading, or the day's that gives the parasha another
+    // maftir or haftarah (Rosh Chodesh, Chanukah, the four parashiyot...);
+    // null where the parasha is read as it stands.
+    const SpecialReading *special = nullptr;
+    // As read that day: aliyot 1-7 (an eighth on Simchat Torah), the maftir
+    // and the haftarot, Ashkenazi and Sephardi.
+    std::array<VerseSpan, 8> aliyot{};
+    VerseSpan maftir;
+    Haftarah haftarah{};
+    Haftarah sephardi{};
 };
 
 // The reading of the Shabbat on or after `date`, in Israel or abroad.
 ShabbatReading shabbatReading(QDate date, bool diaspora);
+
+// The day of a special reading in Hebrew ("שבת ראש חודש"); empty for none.
+std::u16string_view specialNameHe(const SpecialReading *special);
 
 // The festival as the Hebrew calendars name it ("שבת חול המועד סוכות") and
 // in English.

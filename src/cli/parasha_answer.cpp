@@ -97,20 +97,29 @@ struct Answer
     QByteArray finished() { return json ? out + "}\n" : out; }
 };
 
-void parashaFields(Answer &answer, const Parasha &parasha)
+// The reading's spans: the aliyot, maftir and haftarot; the weekday aliyot
+// and the notes of a parasha beside them.
+struct Reading
 {
-    answer.string("name", text(parasha.name));
-    answer.string("name_he", text(parasha.nameHe));
-    answer.spans("aliyot", parasha.aliyot);
-    answer.spans("maftir", std::span(&parasha.maftir, 1));
-    answer.spans("weekday", parasha.weekday);
-    const Haftarah &ashkenazi = parasha.haftarot[0];
-    const Haftarah &sephardi = parasha.haftarot[1][0].empty() ? ashkenazi : parasha.haftarot[1];
-    answer.spans("haftarah", ashkenazi);
-    answer.spans("haftarah_sephardi", sephardi);
+    std::span<const VerseSpan> aliyot;
+    VerseSpan maftir;
+    const Haftarah &haftarah;
+    const Haftarah &sephardi;
+};
+
+void readingFields(Answer &answer, const Reading &reading, const Parasha *parasha)
+{
+    answer.spans("aliyot", reading.aliyot);
+    answer.spans("maftir", std::span(&reading.maftir, 1));
+    if (parasha)
+        answer.spans("weekday", parasha->weekday);
+    answer.spans("haftarah", reading.haftarah);
+    answer.spans("haftarah_sephardi", reading.sephardi);
+    if (!parasha)
+        return;
     QByteArray notes = "[";
     QStringList plain;
-    for (const AliyahNote &note : parasha.notes) {
+    for (const AliyahNote &note : parasha->notes) {
         if (note.aliyah == 0)
             continue;
         notes += (notes.size() > 1 ? ", " : "") + u"{\"aliyah\": %1, \"some_sources\": "_s.arg(note.aliyah).toUtf8()
@@ -128,19 +137,28 @@ QByteArray shabbatReadingAnswer(const ShabbatReading &reading, bool diaspora, bo
     answer.string("date", reading.shabbat.toString(Qt::ISODate));
     answer.string("hebrew_date", hebrewDateText(reading.calendar.hebrew));
     answer.string("place", diaspora ? u"abroad"_s : u"Israel"_s);
-    if (reading.festival != ShabbatFestival::None) {
+    if (reading.parasha) {
+        answer.string("name", text(reading.parasha->name));
+        answer.string("name_he", text(reading.parasha->nameHe));
+        if (reading.special) {
+            answer.string("special", text(reading.special->key));
+            answer.string("special_he", text(specialNameHe(reading.special)));
+        }
+    } else {
         answer.string("festival", text(festivalName(reading.festival)));
         answer.string("festival_he", text(festivalNameHe(reading.festival)));
-    } else {
-        parashaFields(answer, *reading.parasha);
     }
+    readingFields(answer, {reading.aliyot, reading.maftir, reading.haftarah, reading.sephardi}, reading.parasha);
     return answer.finished();
 }
 
 QByteArray parashaAnswer(const Parasha &parasha, bool json)
 {
     Answer answer{json, {}};
-    parashaFields(answer, parasha);
+    answer.string("name", text(parasha.name));
+    answer.string("name_he", text(parasha.nameHe));
+    const Haftarah &sephardi = parasha.haftarot[1][0].empty() ? parasha.haftarot[0] : parasha.haftarot[1];
+    readingFields(answer, {parasha.aliyot, parasha.maftir, parasha.haftarot[0], sephardi}, &parasha);
     return answer.finished();
 }
 

@@ -56,6 +56,13 @@ qint64 roshHashana(int year)
     return tishrei1;
 }
 
+qint64 julianDayOf(const HebrewDate &date)
+{
+    int tishrei1 = 0;
+    int nextTishrei1 = 0;
+    return hdate_hdate_to_jd(date.day, date.month, date.year, &tishrei1, &nextTishrei1);
+}
+
 int weeklyParashaNumber(qint64 julianDay, bool diaspora)
 {
     hdate_struct h{};

@@ -53,6 +53,8 @@ struct CalendarDay
 CalendarDay calendarDay(qint64 julianDay);
 // The Julian day of 1 Tishrei of `year`.
 qint64 roshHashana(int year);
+// The Julian day of Hebrew date `date`.
+qint64 julianDayOf(const HebrewDate &date);
 // Whether `year` has thirteen months.
 bool isLeapYear(int year);
 // The parasha read on the Shabbat `julianDay`, in Israel or abroad: 1-54,

@@ -15,6 +15,10 @@ constexpr Parasha Table[] = {
 };
 static_assert(std::size(Table) == CombinedParashotEnd);
 
+constexpr SpecialReading Specials[] = {
+#include "data/special_readings.inc"
+};
+
 constexpr std::u16string_view Ordinals[] = {u"ראשונה", u"שנייה", u"שלישית", u"רביעית", u"חמישית", u"שישית", u"שביעית"};
 
 struct Verse
@@ -153,6 +157,15 @@ std::vector<std::string> parashotFaults(std::span<const Parasha> table)
             faults.push_back(where(pair, 1) + " is not its two halves");
     }
     return faults;
+}
+
+const SpecialReading *specialReading(std::u16string_view key)
+{
+    for (const SpecialReading &special : Specials) {
+        if (special.key == key)
+            return &special;
+    }
+    return nullptr;
 }
 
 std::u16string_view aliyahOrdinalHe(int aliyah)

@@ -28,8 +28,8 @@ struct VerseSpan
     friend bool operator==(const VerseSpan &, const VerseSpan &) = default;
 };
 
-// A haftarah in one or two parts; part 2 empty when it is read in one.
-using Haftarah = std::array<VerseSpan, 2>;
+// A haftarah in up to four parts, the parts after its last empty.
+using Haftarah = std::array<VerseSpan, 4>;
 
 // An aliyah that some sources end otherwise.
 struct AliyahNote
@@ -78,6 +78,27 @@ std::optional<TorahPortion> torahPortionOf(int book, int chapter, int verse);
 // of one of the 54 parashot, in order, and each pair is its two halves.
 // Empty when it holds.
 std::vector<std::string> parashotFaults(std::span<const Parasha> table);
+
+// The reading of a Shabbat that is a festival, Rosh Chodesh, Chanukah or
+// another day with a reading of its own, named as Hebcal names it ("Shabbat
+// Rosh Chodesh", "Pesach VII (on Shabbat)").
+struct SpecialReading
+{
+    std::u16string_view key;
+    // The day's own aliyot, an eighth on Simchat Torah; empty where the
+    // parasha's stand. An aliyah 7 given alone is read after the parasha's 6
+    // and 7, read as one sixth.
+    std::array<VerseSpan, 8> aliyot;
+    // The maftir; for Sukkot's Shabbat of Chol haMoed, that of each of its
+    // days 1-5. Empty where the parasha's stands.
+    std::array<VerseSpan, 5> maftir;
+    // Ashkenazi, and the Sephardi where it differs; empty where the
+    // parasha's stands.
+    std::array<Haftarah, 2> haftarot;
+};
+
+// The reading named `key`; null if there is none.
+const SpecialReading *specialReading(std::u16string_view key);
 
 // The Hebrew ordinal of an aliyah, 1-7 ("חמישית"), and the maftir's name.
 std::u16string_view aliyahOrdinalHe(int aliyah);

@@ -7,6 +7,16 @@ using namespace Kavmelo;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Kavmelo::ShabbatFestival)
+Q_DECLARE_METATYPE(Kavmelo::VerseSpan)
+
+namespace QTest {
+template<> char *toString(const Kavmelo::VerseSpan &span)
+{
+    return qstrdup(QByteArray::number(span.book) + ' ' + QByteArray::number(span.firstChapter) + ':'
+                   + QByteArray::number(span.firstVerse) + '-' + QByteArray::number(span.lastChapter) + ':'
+                   + QByteArray::number(span.lastVerse));
+}
+} // namespace QTest
 
 class TestWeeklyReading : public QObject
 {
@@ -15,6 +25,8 @@ class TestWeeklyReading : public QObject
 private slots:
     void shabbatot_data();
     void shabbatot();
+    void readingOfTheDay_data();
+    void readingOfTheDay();
 };
 
 void TestWeeklyReading::shabbatot_data()
@@ -63,6 +75,66 @@ void TestWeeklyReading::shabbatot()
     QCOMPARE(reading.parasha ? reading.parasha->number : 0, parasha);
     QCOMPARE(reading.festival, festival);
     QCOMPARE(festivalNameHe(festival).empty(), festival == ShabbatFestival::None);
+}
+
+void TestWeeklyReading::readingOfTheDay_data()
+{
+    QTest::addColumn<QDate>("shabbat");
+    QTest::addColumn<bool>("diaspora");
+    QTest::addColumn<QString>("special"); // Hebcal's name of the day, empty for none
+    QTest::addColumn<VerseSpan>("sixth");
+    QTest::addColumn<VerseSpan>("seventh");
+    QTest::addColumn<VerseSpan>("eighth");
+    QTest::addColumn<VerseSpan>("maftir");
+    QTest::addColumn<VerseSpan>("haftarah");
+    QTest::newRow("the parasha as it stands")
+        << QDate(2027, 1, 16) << false << QString() << VerseSpan{2, 12, 29, 12, 51} << VerseSpan{2, 13, 1, 13, 16}
+        << VerseSpan{} << VerseSpan{2, 13, 14, 13, 16} << VerseSpan{13, 46, 13, 46, 28};
+    QTest::newRow("Rosh Chodesh Shevat") << QDate(2027, 1, 9) << false << u"Shabbat Rosh Chodesh"_s
+                                         << VerseSpan{2, 8, 19, 9, 16} << VerseSpan{2, 9, 17, 9, 35} << VerseSpan{}
+                                         << VerseSpan{4, 28, 9, 28, 15} << VerseSpan{12, 66, 1, 66, 24};
+    QTest::newRow("Shekalim: its maftir and haftarah")
+        << QDate(2026, 2, 14) << false << u"Shabbat Shekalim"_s << VerseSpan{2, 23, 20, 23, 25}
+        << VerseSpan{2, 23, 26, 24, 18} << VerseSpan{} << VerseSpan{2, 30, 11, 30, 16} << VerseSpan{11, 12, 1, 12, 17};
+    // The sixth and seventh read as one, Rosh Chodesh's reading seventh.
+    QTest::newRow("Chanukah on Rosh Chodesh")
+        << QDate(2025, 12, 20) << true << u"Shabbat Rosh Chodesh Chanukah"_s << VerseSpan{1, 43, 16, 44, 17}
+        << VerseSpan{4, 28, 9, 28, 15} << VerseSpan{} << VerseSpan{4, 7, 42, 7, 47} << VerseSpan{25, 2, 14, 4, 7};
+    QTest::newRow("the eve of Rosh Chodesh")
+        << QDate(2024, 11, 30) << false << u"Shabbat Machar Chodesh"_s << VerseSpan{1, 27, 28, 28, 4}
+        << VerseSpan{1, 28, 5, 28, 9} << VerseSpan{} << VerseSpan{1, 28, 7, 28, 9} << VerseSpan{8, 20, 18, 20, 42};
+    QTest::newRow("Sukkot's Chol haMoed, its third day in Israel")
+        << QDate(2024, 10, 19) << false << u"Sukkot Shabbat Chol ha-Moed"_s << VerseSpan{2, 34, 11, 34, 17}
+        << VerseSpan{2, 34, 18, 34, 26} << VerseSpan{} << VerseSpan{4, 29, 20, 29, 25} << VerseSpan{14, 38, 18, 39, 16};
+    QTest::newRow("the same Shabbat abroad, its second")
+        << QDate(2024, 10, 19) << true << u"Sukkot Shabbat Chol ha-Moed"_s << VerseSpan{2, 34, 11, 34, 17}
+        << VerseSpan{2, 34, 18, 34, 26} << VerseSpan{} << VerseSpan{4, 29, 17, 29, 22} << VerseSpan{14, 38, 18, 39, 16};
+    QTest::newRow("Simchat Torah in Israel, Bereshit eighth")
+        << QDate(2026, 10, 3) << false << u"Simchat Torah (on Shabbat)"_s << VerseSpan{5, 33, 27, 33, 29}
+        << VerseSpan{5, 34, 1, 34, 12} << VerseSpan{1, 1, 1, 2, 3} << VerseSpan{4, 29, 35, 30, 1}
+        << VerseSpan{6, 1, 1, 1, 18};
+    QTest::newRow("Shemini Atzeret abroad")
+        << QDate(2026, 10, 3) << true << u"Shmini Atzeret (on Shabbat)"_s << VerseSpan{5, 16, 9, 16, 12}
+        << VerseSpan{5, 16, 13, 16, 17} << VerseSpan{} << VerseSpan{4, 29, 35, 30, 1} << VerseSpan{10, 8, 54, 8, 66};
+}
+
+void TestWeeklyReading::readingOfTheDay()
+{
+    QFETCH(QDate, shabbat);
+    QFETCH(bool, diaspora);
+    QFETCH(QString, special);
+    QFETCH(VerseSpan, sixth);
+    QFETCH(VerseSpan, seventh);
+    QFETCH(VerseSpan, eighth);
+    QFETCH(VerseSpan, maftir);
+    QFETCH(VerseSpan, haftarah);
+    const ShabbatReading reading = shabbatReading(shabbat, diaspora);
+    QCOMPARE(reading.special ? QString::fromStdU16String(std::u16string(reading.special->key)) : QString(), special);
+    QCOMPARE(reading.aliyot[5], sixth);
+    QCOMPARE(reading.aliyot[6], seventh);
+    QCOMPARE(reading.aliyot[7], eighth);
+    QCOMPARE(reading.maftir, maftir);
+    QCOMPARE(reading.haftarah[0], haftarah);
 }
 
 QTEST_GUILESS_MAIN(TestWeeklyReading)

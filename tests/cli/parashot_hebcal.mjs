@@ -13,6 +13,7 @@ const [modules, cli] = process.argv.slice(2);
 const load = async (file) => import(pathToFileURL(join(modules, file)));
 const aliyot = (await load('@hebcal/leyning/dist/esm/aliyot.json.js')).default;
 const { HDate, getSedra } = await load('@hebcal/core/dist/esm/index.js');
+const { getLeyningOnDate } = await load('@hebcal/leyning/dist/esm/index.js');
 
 const books = [
   'Genesis', 'Exodus', 'Leviticus', 'Numbers', 'Deuteronomy', 'Joshua', 'Judges', 'I Samuel', 'II Samuel',
@@ -62,6 +63,23 @@ for (const [name, parasha] of Object.entries(aliyot)) {
   if (ours.some_sources.length !== notes) faults.push(`${name}: ${ours.some_sources.length} notes, Hebcal ${notes}`);
 }
 
+// The reading of the day as getLeyningOnDate gives it: aliyot, maftir and
+// haftarot, the festival's or the parasha's with the day's own.
+let specials = 0;
+function compareDay(where, ours, hd, il) {
+  const theirs = getLeyningOnDate(hd, il);
+  if (!theirs) return faults.push(`${where}: no reading in Hebcal`);
+  const torah = theirs.fullkriyah ?? {};
+  const aliyot = Object.keys(torah).filter((n) => /^[0-9]$/.test(n));
+  if (aliyot.length !== ours.aliyot.length) faults.push(`${where}: ${aliyot.length} aliyot, ours ${ours.aliyot.length}`);
+  aliyot.forEach((n, i) => compare(`${where} aliyah ${n}`, ours.aliyot[i], books.indexOf(torah[n].k) + 1, torah[n].b, torah[n].e));
+  if (torah.M) compare(`${where} maftir`, ours.maftir[0], books.indexOf(torah.M.k) + 1, torah.M.b, torah.M.e);
+  else if (ours.maftir.length) faults.push(`${where}: a maftir that Hebcal does not have`);
+  compareHaftarah(`${where} haftarah`, ours.haftarah, theirs.haft);
+  compareHaftarah(`${where} Sephardi haftarah`, ours.haftarah_sephardi, theirs.seph ?? theirs.haft);
+  if (theirs.reason && Object.keys(theirs.reason).length) ++specials;
+}
+
 // Every Shabbat of the range, in Israel and abroad, against Sedra: a
 // festival's name where Hebcal gives the festival, else the parasha.
 let shabbatot = 0, festivals = 0;
@@ -75,13 +93,14 @@ for (const diaspora of [false, true]) {
     const want = theirs.chag ? theirs.parsha[0] : theirs.parsha.join('-');
     const got = theirs.chag ? ours.festival : ours.name;
     if (theirs.chag) ++festivals;
-    if (got !== want || ours.date !== hd.greg().toISOString().slice(0, 10))
-      faults.push(`${ours.date} ${diaspora ? 'abroad' : 'Israel'}: Hebcal ${want}, ours ${ours.festival ?? ours.name}`);
+    const where = `${ours.date} ${diaspora ? 'abroad' : 'Israel'}`;
+    if (got !== want) faults.push(`${where}: Hebcal ${want}, ours ${ours.festival ?? ours.name}`);
+    else compareDay(where, ours, hd, !diaspora);
   }
   if (answers[0].date !== '1948-01-03' || answers.at(-1).date !== '2100-12-25')
     faults.push(`the Shabbatot run from ${answers[0].date} to ${answers.at(-1).date}`);
 }
-console.log(`${Object.keys(aliyot).length} parashot, ${spans} aliyot; ${shabbatot} Shabbatot, ${festivals} of them festivals`);
+console.log(`${Object.keys(aliyot).length} parashot, ${spans} aliyot; ${shabbatot} Shabbatot, ${festivals} of them festivals, ${specials} with a reading of the day's own`);
 for (const fault of faults.slice(0, 50)) console.error(fault);
 if (faults.length) {
   console.error(`${faults.length} differences`);

@@ -568,8 +568,13 @@ void CliTest::parasha_data()
     const QStringList week{u"parasha"_s, u"2027-01-05"_s, u"--json"_s};
     QTest::newRow("the coming Shabbat") << week << u"date"_s << u"2027-01-09"_s;
     QTest::newRow("its parasha") << week << u"name_he"_s << u"וארא"_s;
-    QTest::newRow("its maftir") << week << u"maftir"_s << u"Exod.9.33-Exod.9.35"_s;
-    QTest::newRow("its haftarah") << week << u"haftarah"_s << u"Ezek.28.25-Ezek.29.21"_s;
+    QTest::newRow("on Rosh Chodesh") << week << u"special_he"_s << u"שבת ראש חודש"_s;
+    QTest::newRow("Rosh Chodesh's maftir") << week << u"maftir"_s << u"Num.28.9-Num.28.15"_s;
+    QTest::newRow("Rosh Chodesh's haftarah") << week << u"haftarah"_s << u"Isa.66.1-Isa.66.24"_s;
+    QTest::newRow("the parasha's own haftarah a week on")
+        << QStringList{u"parasha"_s, u"2027-01-16"_s, u"--json"_s} << u"haftarah"_s << u"Jer.46.13-Jer.46.28"_s;
+    QTest::newRow("no special reading then")
+        << QStringList{u"parasha"_s, u"2027-01-16"_s, u"--json"_s} << u"special"_s << u"-"_s;
     QTest::newRow("Israel unless abroad") << week << u"place"_s << u"Israel"_s;
     QTest::newRow("Shavuot's second day abroad")
         << QStringList{u"parasha"_s, u"--diaspora"_s, u"2026-05-23"_s, u"--json"_s} << u"festival_he"_s << u"שבועות"_s;
