@@ -114,7 +114,7 @@ void FrmChooseSefer::cmdGoToChoosePasukClicked()
     continueToVerses(m_form, m_state);
     hide();
     if (!m_verses)
-        m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, *this);
+        m_verses = std::make_unique<FrmInputPsk>(m_state, m_messages, m_choices, *this);
     // The about box goes over to the verse window before that appears, so
     // that the window manager gives the keyboard to the window, not the box.
     if (m_about)

@@ -5,6 +5,7 @@
 #include "forms/book_list_keys.h"
 #include "forms/message_boxes.h"
 #include "ui/book_choice_widgets.h"
+#include "ui/kept_choices.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -48,6 +49,8 @@ private:
     BookChoiceForm m_form;
     ProgramState &m_state;
     MessageBoxes &m_messages;
+    // The choices of every window kept for the next run.
+    KeptChoices m_choices{m_messages};
     BookChoiceWidgets m_widgets;
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;

@@ -47,8 +47,9 @@ struct LabelLayout
 
 } // namespace
 
-FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice)
-    : QWidget(nullptr, MainWindowFlags), m_state(state), m_messages(messages), m_bookChoice(bookChoice)
+FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoices &choices, QWidget &bookChoice)
+    : QWidget(nullptr, MainWindowFlags), m_state(state), m_messages(messages), m_choices(choices),
+      m_bookChoice(bookChoice)
 {
     setObjectName(u"frmInputPsk"_s);
     setWindowTitle(VerseFormCaption);
@@ -186,8 +187,8 @@ void FrmInputPsk::addResultsToTabOrder()
 
 void FrmInputPsk::addVerseText()
 {
-    m_verseText = new VerseTextBox(*this);
-    chooseTextForm(m_form, VerseTextBox::keptForm());
+    m_verseText = new VerseTextBox(*this, m_choices);
+    chooseTextForm(m_form, VerseTextBox::keptForm(m_choices));
     connect(m_verseText, &VerseTextBox::formChosen, this, &FrmInputPsk::frameVerseTextFormChosen);
 }
 

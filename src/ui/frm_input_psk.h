@@ -15,6 +15,7 @@ namespace Kavmelo {
 class ReadingOrderLabel;
 class SpokenNotice;
 class VerseTextBox;
+class KeptChoices;
 
 // The verse window frmInputPsk. It turns its events into calls of the verse
 // window's logic and copies what that decided into its controls.
@@ -23,7 +24,7 @@ class FrmInputPsk : public QWidget
     Q_OBJECT
 
 public:
-    FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &bookChoice);
+    FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoices &choices, QWidget &bookChoice);
 
     // Just activated for its seder-book: the day's seder typed and Do
     // pressed, the focus on Do.
@@ -56,6 +57,7 @@ private:
     VerseForm m_form;
     ProgramState &m_state;
     MessageBoxes &m_messages;
+    KeptChoices &m_choices;
     QWidget &m_bookChoice;
     std::vector<std::pair<FormControl VerseForm::*, ReadingOrderLabel *>> m_labels;
     QLineEdit *m_txtSdr = nullptr;

@@ -3,13 +3,13 @@
 
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
+#include "ui/kept_choices.h"
 #include "ui/system_colours.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSettings>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -19,12 +19,6 @@ namespace Kavmelo {
 namespace {
 
 const QString FormKey = u"verse-text/form"_s;
-
-// The program's settings: ~/.config/Kavmelo/Kavmelo.conf.
-QSettings settings()
-{
-    return QSettings(u"Kavmelo"_s, u"Kavmelo"_s);
-}
 
 struct Option
 {
@@ -43,7 +37,7 @@ const Option Options[] = {
 
 } // namespace
 
-VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &window)
+VerseTextBox::VerseTextBox(QWidget &window, KeptChoices &choices) : QGroupBox(u"הפסוק :"_s, &window)
 {
     setObjectName(u"frameVerseText"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -54,7 +48,7 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
     const QPoint corner = -pos();
 
     auto *group = new QButtonGroup(this);
-    const TextForm kept = keptForm();
+    const TextForm kept = keptForm(choices);
     for (std::size_t i = 0; i < std::size(Options); ++i) {
         const Option &o = Options[i];
         auto *option = new QRadioButton(o.caption, this);
@@ -64,9 +58,9 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
         group->addButton(option, int(i));
         m_options[i] = option;
     }
-    connect(group, &QButtonGroup::idClicked, this, [this](int id) {
+    connect(group, &QButtonGroup::idClicked, this, [this, &choices](int id) {
         const Option &o = Options[std::size_t(id)];
-        settings().setValue(FormKey, QString::fromLatin1(o.setting));
+        choices.keep(FormKey, QString::fromLatin1(o.setting));
         emit formChosen(o.form);
     });
 
@@ -90,9 +84,9 @@ VerseTextBox::VerseTextBox(QWidget &window) : QGroupBox(u"הפסוק :"_s, &wind
     m_box->document()->setDocumentMargin(6);
 }
 
-TextForm VerseTextBox::keptForm()
+TextForm VerseTextBox::keptForm(const KeptChoices &choices)
 {
-    const QString kept = settings().value(FormKey).toString();
+    const QString kept = choices.value(FormKey).value_or(QString());
     for (const Option &o : Options) {
         if (kept == QLatin1StringView(o.setting))
             return o.form;

@@ -12,19 +12,20 @@ class QRadioButton;
 
 namespace Kavmelo {
 
+class KeptChoices;
+
 // The frame below the results of the verse window: three options that choose
-// the form of the text (the choice kept in the program's settings for the
-// next run) and a box that shows the verse found, right to left, scrolling a
-// long verse, selectable and reached by Tab.
+// the form of the text (the choice kept in `choices` for the next run) and a box that shows the verse found, right to
+// left, scrolling a long verse, selectable and reached by Tab.
 class VerseTextBox : public QGroupBox
 {
     Q_OBJECT
 
 public:
-    explicit VerseTextBox(QWidget &window);
+    VerseTextBox(QWidget &window, KeptChoices &choices);
 
     // The form kept from the last run, full where none was chosen.
-    static TextForm keptForm();
+    static TextForm keptForm(const KeptChoices &choices);
     // Shows `text`; a screen reader calls the box `spoken`.
     void showText(const QString &text, const QString &spoken);
     QPlainTextEdit *box() const { return m_box; }
