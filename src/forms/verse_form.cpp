@@ -276,6 +276,8 @@ QString spokenResult(const VerseForm &form)
     QStringList sentences{position.join(u", "_s), spoken(form.lblMsg.text)};
     if (!form.lblOpeningPskInSeder.text.isEmpty())
         sentences << spoken(logicalOrder(form.lblOpeningPskInSeder.text));
+    if (!form.lblParasha.text.isEmpty())
+        sentences << form.lblParasha.text;
     sentences << spokenVerseText(form);
     return sentences.join(u". "_s);
 }

@@ -133,8 +133,9 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 
 // What a screen reader says once after a Do that found a position, as the
 // window reads: the book, the unit and the verse with their captions, the
-// message line, the opening of the seder where it has one, and the verse
-// found (spokenVerseText). Empty while no result is shown.
+// message line, the opening of the seder where it has one, the parasha and
+// aliyah of a verse of the Torah, and the verse found (spokenVerseText).
+// Empty while no result is shown.
 QString spokenResult(const VerseForm &form);
 
 } // namespace Kavmelo

@@ -100,6 +100,9 @@ void FrmInputPsk::addLabels()
          Sizing::GrowRight, false},
         {&VerseForm::lblPskRes, "lblPskRes", 3240, 2400, 120, 375, bold, Qt::AlignLeft, Qt::LeftToRight,
          Sizing::GrowLeft, true},
+        // Below the result, in the free row above the buttons.
+        {&VerseForm::lblParasha, "lblParasha", 2640, 2940, 5700, 375, inherited, Qt::AlignRight, Qt::RightToLeft,
+         Sizing::FixedBox, true},
         {&VerseForm::lblMsg, "lblMsg", 90, 4920, 5955, 465, narkisim(), Qt::AlignRight, Qt::RightToLeft,
          Sizing::FixedBox, true},
     };
@@ -173,7 +176,7 @@ void FrmInputPsk::addResultsToTabOrder()
     // screen reader with it, reaches the result without Do moving the focus.
     QWidget *previous = findChild<QPushButton *>(u"cmdDo"_s);
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
-                               &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
+                               &VerseForm::lblParasha, &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
         setTabOrder(previous, label(control));
         previous = label(control);
     }

@@ -186,13 +186,16 @@ class WithOrca(unittest.TestCase):
         # of the seder, as the window shows them.
         self.step("Enter on Do", lambda: p.press_key("Return"), [Containing(
             "notification הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק ה. גם הרעיון ...",
-            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃")])
+            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך"
+            " עשו השדה לצוד ציד להביא׃")])
         note = " ".join(p.verse_label("lblMsg").split())
         self.check(follows(self.reader.spoken(), [Containing(f"בפסוק ה. {note}. סדר כד")]),
                    f"the notification did not hold the message line {note!r}")
         self.check(p.focus_name() == ("push button", K.DO), f"the focus left Do for {p.focus_name()}")
         for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
             self.step(f"Tab to {result}", lambda: p.press_key("Tab"), [result + " label."])
+        self.step("Tab to the parasha", lambda: p.press_key("Tab"), ["פרשת תולדות, עלייה חמישית label."])
+        self.step("Shift+Tab back to the verse", lambda: p.press_key("shift+Tab"), ["בפסוק ה label."])
         # The result's menu copies the position found: opened from the
         # keyboard it says its first entry, each entry is spoken by its
         # caption and what it copies, and Enter says what it copied.
