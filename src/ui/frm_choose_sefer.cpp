@@ -4,6 +4,7 @@
 #include "forms/tanakh_yomi_form.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
+#include "ui/frm_weekly_portion.h"
 #include "ui/program_end.h"
 #include "ui/version_info.h"
 #include "ui/window_placement.h"
@@ -27,6 +28,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     m_widgets = buildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
     connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
+    connect(m_widgets.mnuWeeklyPortion, &QAction::triggered, this, &FrmChooseSefer::mnuWeeklyPortionTriggered);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -42,6 +44,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
 FrmChooseSefer::~FrmChooseSefer()
 {
     delete m_about;
+    delete m_weeklyPortion;
 }
 
 void FrmChooseSefer::closeEvent(QCloseEvent *event)
@@ -157,11 +160,37 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    chooseDirection(m_form, m_state, Direction::ModeSdrToPrk);
-    selectBook(m_form, Direction::ModeSdrToPrk, seder.sdrBook);
+    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder);
+}
+
+// The position typed as if its book were chosen here, in the verse window,
+// and Do pressed.
+void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &typed)
+{
+    chooseDirection(m_form, m_state, mode);
+    selectBook(m_form, mode, book);
     mirror();
     cmdGoToChoosePasukClicked();
-    m_verses->showTodaysSeder(seder);
+    m_verses->showTodaysSeder(typed);
+}
+
+// This week's parasha in a window of its own; an entry chosen there opens in
+// the verse window from chapters, the window staying open over it.
+void FrmChooseSefer::mnuWeeklyPortionTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_weeklyPortion) {
+        m_weeklyPortion = new FrmWeeklyPortion(m_choices);
+        connect(m_weeklyPortion, &FrmWeeklyPortion::entryChosen, this,
+                [this](const TodaysSeder &typed, qint16 prkBook) {
+                    openTyped(Direction::ModePrkToSdr, prkBook, typed);
+                    m_weeklyPortion->close();
+                });
+        standOver(*m_weeklyPortion, *this);
+    }
+    m_weeklyPortion->show();
+    m_weeklyPortion->raise();
+    m_weeklyPortion->activateWindow();
 }
 
 void FrmChooseSefer::mirror()

@@ -18,6 +18,8 @@ class QAbstractButton;
 namespace Kavmelo {
 
 class FrmAbout;
+class FrmWeeklyPortion;
+struct TodaysSeder;
 class FrmInputPsk;
 
 // The book choice window frmChooseSefer, the program's start-up window. Its
@@ -43,6 +45,8 @@ private:
     void cmdGoToChoosePasukClicked();
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
+    void mnuWeeklyPortionTriggered();
+    void openTyped(Direction mode, qint16 book, const TodaysSeder &typed);
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 
@@ -55,6 +59,7 @@ private:
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
+    QPointer<FrmWeeklyPortion> m_weeklyPortion;
     // The letters typed in a book list, timed by the clock.
     LetterSearch m_letters;
     QElapsedTimer m_clock;

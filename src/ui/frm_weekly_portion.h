@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "forms/weekly_portion_form.h"
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace Kavmelo {
+
+class KeptChoices;
+
+// The window of this week's parasha: the coming Shabbat's reading, aliyah by
+// aliyah with the maftir and the haftarot, in Israel or abroad (the choice
+// kept in `choices` for the next run). Not modal, destroyed when closed.
+// Enter or a double click on an entry asks for it in the verse window.
+class FrmWeeklyPortion : public QDialog
+{
+    Q_OBJECT
+
+public:
+    FrmWeeklyPortion(KeptChoices &choices, QWidget *parent = nullptr);
+
+    // The key and values of the place kept.
+    static inline const QString PlaceKey = QStringLiteral("weekly-portion/place");
+
+signals:
+    void entryChosen(const Kavmelo::TodaysSeder &typed, qint16 prkBook);
+
+private:
+    void placeChosen(bool diaspora);
+    void mirror();
+
+    KeptChoices &m_choices;
+    WeeklyPortionForm m_form;
+    QLabel *m_heading = nullptr;
+    QRadioButton *m_israel = nullptr;
+    QRadioButton *m_abroad = nullptr;
+    QListWidget *m_entries = nullptr;
+};
+
+} // namespace Kavmelo
