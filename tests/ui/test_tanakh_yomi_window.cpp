@@ -27,10 +27,12 @@ void TanakhYomiWindowTest::entryStandsAfterAbout()
 {
     Program program;
     const QList<QAction *> entries = program.start.menuBar()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 3);
     QCOMPARE(entries[0]->objectName(), u"mnuAbout"_s);
     QCOMPARE(entries[1]->objectName(), u"mnuTanakhYomi"_s);
     QCOMPARE(entries[1]->text(), u"תנ״ך יומי"_s);
+    QCOMPARE(entries[2]->objectName(), u"mnuWeeklyPortion"_s);
+    QCOMPARE(entries[2]->text(), u"פרשת השבוע"_s);
 }
 
 // Today's seder, as the verse window shows it after the seder and its first
