@@ -12,6 +12,7 @@
 #include "forms/logical_order.h"
 #include "forms/result_references.h"
 #include "forms/verse_form.h"
+#include "forms/weekly_portion_form.h"
 #include "message_recorder.h"
 #include "verse_window.h"
 
@@ -61,6 +62,8 @@ class FormsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void weeklyPortion_data();
+    void weeklyPortion();
     void activation_data();
     void activation();
     void conversion_data();
@@ -905,6 +908,64 @@ void FormsTest::verseWindowNamesItsBook()
     QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"_s);
     back(w.form);
     QCOMPARE(verseWindowDescription(w.form), QString());
+}
+
+// The window of this week's parasha: the Shabbat and what it reads, each
+// entry in chapters and in sedarim, and what the verse window is given.
+void FormsTest::weeklyPortion_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("diaspora");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString vaera = u"שבת א׳ שבט תשפ״ז (2027-01-09): פרשת וארא, שבת ראש חודש"_s;
+    QTest::newRow("the first aliyah") << QDate(
+        2027, 1,
+        5) << false << vaera << 0 << u"עלייה ראשונה: שמות ו, ב – ו, יג; בסדרים: שמות, סדר ד פסוק א – סדר ד פסוק יב"_s
+                                      << u"פרשת וארא, שבת ראש חודש: עלייה ראשונה"_s;
+    QTest::newRow("Rosh Chodesh's maftir")
+        << QDate(2027, 1, 5) << false << vaera << 7
+        << u"מפטיר: במדבר כח, ט – כח, טו; בסדרים: במדבר, סדר כד פסוק יח – סדר כד פסוק כד"_s
+        << u"פרשת וארא, שבת ראש חודש: מפטיר"_s;
+    QTest::newRow("its haftarah in the Prophets' sedarim")
+        << QDate(2027, 1, 5) << false << vaera << 8
+        << u"הפטרה: ישעיה סו, א – סו, כד; בסדרים: ישעיה, סדר כו פסוק יח – סדר כו פסוק מא"_s
+        << u"פרשת וארא, שבת ראש חודש: הפטרה"_s;
+    QTest::newRow("the Sephardi haftarah where it differs")
+        << QDate(2026, 10, 17) << false << u"שבת ו׳ חשוון תשפ״ז (2026-10-17): פרשת נח"_s << 9
+        << u"הפטרה לספרדים: ישעיה נד, א – נד, י; בסדרים: ישעיה, סדר כב פסוק כב – סדר כב פסוק לא"_s
+        << u"פרשת נח: הפטרה לספרדים"_s;
+    QTest::newRow("Simchat Torah opens the Torah again")
+        << QDate(2026, 10, 3) << false << u"שבת כ״ב תשרי תשפ״ז (2026-10-03): שמיני עצרת"_s << 7
+        << u"חתן בראשית: בראשית א, א – ב, ג; בסדרים: בראשית, סדר א פסוק א – סדר א פסוק לד"_s
+        << u"שמיני עצרת: חתן בראשית"_s;
+    QTest::newRow("a haftarah of two parts")
+        << QDate(2027, 1, 30) << false << u"שבת כ״ב שבט תשפ״ז (2027-01-30): פרשת יתרו"_s << 8
+        << u"הפטרה: ישעיה ו, א – ז, ו; בסדרים: ישעיה, סדר ב פסוק לה – סדר ג פסוק יז; וגם ישעיה ט, ה – ט, ו; "
+           u"בסדרים: ישעיה, סדר ג פסוק סד – סדר ד פסוק א"_s
+        << u"פרשת יתרו: הפטרה"_s;
+}
+
+void FormsTest::weeklyPortion()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, diaspora);
+    QFETCH(QString, heading);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const WeeklyPortionForm form = weeklyPortionForm(today, diaspora);
+    QCOMPARE(form.diaspora, diaspora);
+    QCOMPARE(form.heading, heading);
+    QVERIFY(entry < form.entries.size());
+    const WeeklyPortionEntry &shown = form.entries[entry];
+    QCOMPARE(shown.text, text);
+    const TodaysSeder typed = entryToOpen(form, shown);
+    QCOMPARE(typed.message, message);
+    QCOMPARE(typed.unitText, HebNumerals(shown.first.unit).Text);
+    QCOMPARE(typed.verseText, HebNumerals(shown.first.verse).Text);
 }
 
 QTEST_GUILESS_MAIN(FormsTest)
