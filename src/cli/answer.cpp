@@ -5,6 +5,7 @@
 #include "conversion/bible_references.h"
 #include "conversion/reference_text.h"
 #include "data/parashot.h"
+#include "forms/weekly_portion_texts.h"
 
 #include <array>
 #include <string>
@@ -250,8 +251,7 @@ const ParashaNames &parashaNames(const Parasha &parasha)
     static const std::vector<ParashaNames> names = [] {
         std::vector<ParashaNames> all;
         for (const Parasha &each : parashot())
-            all.push_back({QString::fromUtf16(each.name.data(), qsizetype(each.name.size())).toUtf8(),
-                           QString::fromUtf16(each.nameHe.data(), qsizetype(each.nameHe.size())).toUtf8()});
+            all.push_back({qtText(each.name).toUtf8(), qtText(each.nameHe).toUtf8()});
         return all;
     }();
     return names[std::size_t(parasha.number - 1)];

@@ -181,13 +181,40 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     return invocation;
 }
 
-// A civil date written YYYY-MM-DD, inside the days the schedule knows.
-std::variant<QDate, UsageError> readDate(const QString &text)
+// A civil date written YYYY-MM-DD.
+std::variant<QDate, UsageError> isoDate(const QString &text)
 {
     static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
     const QDate date = iso.match(text).hasMatch() ? QDate::fromString(text, u"yyyy-MM-dd"_s) : QDate();
     if (!date.isValid())
         return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(text)};
+    return date;
+}
+
+using ReadDate = std::variant<QDate, UsageError> (*)(const QString &text);
+
+// The first and last day of a range, or of one day, each read by `read`,
+// the one not after the other.
+std::optional<UsageError> readDays(Invocation &invocation, const QString &first, const QString &last, ReadDate read)
+{
+    for (const auto &[text, date] : {std::pair{first, &invocation.from}, std::pair{last, &invocation.to}}) {
+        const auto day = read(text);
+        if (const auto *error = std::get_if<UsageError>(&day))
+            return *error;
+        *date = std::get<QDate>(day);
+    }
+    if (*invocation.to < *invocation.from)
+        return UsageError{u"--to %1 is before --from %2"_s.arg(last, first)};
+    return std::nullopt;
+}
+
+// A civil date written YYYY-MM-DD, inside the days the schedule knows.
+std::variant<QDate, UsageError> readDate(const QString &text)
+{
+    const auto read = isoDate(text);
+    if (std::holds_alternative<UsageError>(read))
+        return read;
+    const QDate date = std::get<QDate>(read);
     if (date < CycleStart)
         return UsageError{u"%1 is before the cycle's first day, %2"_s.arg(text, CycleStart.toString(Qt::ISODate))};
     if (date > CycleKnownUntil)
@@ -212,14 +239,8 @@ std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const
     const std::optional<QString> last = positional.size() == 2 ? first : to;
     if (!first)
         return invocation;
-    for (const auto &[text, date] : {std::pair{*first, &invocation.from}, std::pair{*last, &invocation.to}}) {
-        const auto read = readDate(text);
-        if (const auto *error = std::get_if<UsageError>(&read))
-            return *error;
-        *date = std::get<QDate>(read);
-    }
-    if (*invocation.to < *invocation.from)
-        return UsageError{u"--to %1 is before --from %2"_s.arg(*last, *first)};
+    if (const std::optional<UsageError> error = readDays(invocation, *first, *last, readDate))
+        return *error;
     return invocation;
 }
 
@@ -229,10 +250,10 @@ inline const QDate ParashaFirstDay{1900, 1, 1}, ParashaLastDay{2399, 12, 31};
 
 std::variant<QDate, UsageError> readParashaDate(const QString &text)
 {
-    static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
-    const QDate date = iso.match(text).hasMatch() ? QDate::fromString(text, u"yyyy-MM-dd"_s) : QDate();
-    if (!date.isValid())
-        return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(text)};
+    const auto read = isoDate(text);
+    if (std::holds_alternative<UsageError>(read))
+        return read;
+    const QDate date = std::get<QDate>(read);
     if (date < ParashaFirstDay || date > ParashaLastDay)
         return UsageError{u"%1 is outside the years 1900 to 2399"_s.arg(text)};
     return date;
@@ -251,15 +272,9 @@ std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QS
     if (from || words.isEmpty() || digitsFirst.match(words).hasMatch()) {
         if (!from && words.isEmpty())
             return invocation;
-        for (const auto &[text, date] :
-             {std::pair{from.value_or(words), &invocation.from}, std::pair{to.value_or(words), &invocation.to}}) {
-            const auto read = readParashaDate(text);
-            if (const auto *error = std::get_if<UsageError>(&read))
-                return *error;
-            *date = std::get<QDate>(read);
-        }
-        if (*invocation.to < *invocation.from)
-            return UsageError{u"--to %1 is before --from %2"_s.arg(*to, *from)};
+        if (const std::optional<UsageError> error =
+                readDays(invocation, from.value_or(words), to.value_or(words), readParashaDate))
+            return *error;
         return invocation;
     }
     if (invocation.diaspora)

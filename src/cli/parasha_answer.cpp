@@ -4,6 +4,7 @@
 #include "annotations/hebrew_date_text.h"
 #include "conversion/bible_references.h"
 #include "data/versification.h"
+#include "forms/weekly_portion_texts.h"
 
 #include <QString>
 
@@ -12,11 +13,6 @@ using namespace Qt::StringLiterals;
 namespace Kavmelo {
 
 namespace {
-
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 // A JSON string; the names and dates written hold no quotation mark,
 // backslash or control character, but a quotation mark is escaped all the same.
@@ -138,15 +134,15 @@ QByteArray shabbatReadingAnswer(const ShabbatReading &reading, bool diaspora, bo
     answer.string("hebrew_date", hebrewDateText(reading.calendar.hebrew));
     answer.string("place", diaspora ? u"abroad"_s : u"Israel"_s);
     if (reading.parasha) {
-        answer.string("name", text(reading.parasha->name));
-        answer.string("name_he", text(reading.parasha->nameHe));
+        answer.string("name", qtText(reading.parasha->name));
+        answer.string("name_he", qtText(reading.parasha->nameHe));
         if (reading.special) {
-            answer.string("special", text(reading.special->key));
-            answer.string("special_he", text(specialNameHe(reading.special)));
+            answer.string("special", qtText(reading.special->key));
+            answer.string("special_he", qtText(specialNameHe(reading.special)));
         }
     } else {
-        answer.string("festival", text(festivalName(reading.festival)));
-        answer.string("festival_he", text(festivalNameHe(reading.festival)));
+        answer.string("festival", qtText(festivalName(reading.festival)));
+        answer.string("festival_he", qtText(festivalNameHe(reading.festival)));
     }
     readingFields(answer, {reading.aliyot, reading.maftir, reading.haftarah, reading.sephardi}, reading.parasha);
     return answer.finished();
@@ -155,8 +151,8 @@ QByteArray shabbatReadingAnswer(const ShabbatReading &reading, bool diaspora, bo
 QByteArray parashaAnswer(const Parasha &parasha, bool json)
 {
     Answer answer{json, {}};
-    answer.string("name", text(parasha.name));
-    answer.string("name_he", text(parasha.nameHe));
+    answer.string("name", qtText(parasha.name));
+    answer.string("name_he", qtText(parasha.nameHe));
     const Haftarah &sephardi = parasha.haftarot[1][0].empty() ? parasha.haftarot[0] : parasha.haftarot[1];
     readingFields(answer, {parasha.aliyot, parasha.maftir, parasha.haftarot[0], sephardi}, &parasha);
     return answer.finished();

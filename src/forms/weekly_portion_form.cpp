@@ -14,11 +14,6 @@ namespace Kavmelo {
 
 namespace {
 
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
-
 QString numeral(int n)
 {
     return HebNumerals(n).Text;
@@ -43,7 +38,7 @@ QString partsPlaces(const Haftarah &haftarah)
 QString aliyahName(std::size_t index)
 {
     // The eighth of Simchat Torah opens the Torah again.
-    return index == 7 ? u"חתן בראשית"_s : u"עלייה "_s + text(aliyahOrdinalHe(int(index) + 1));
+    return index == 7 ? u"חתן בראשית"_s : u"עלייה "_s + qtText(aliyahOrdinalHe(int(index) + 1));
 }
 
 } // namespace
@@ -65,9 +60,9 @@ WeeklyPortionForm weeklyPortionForm(QDate today, bool diaspora)
     const ShabbatReading reading = shabbatReading(today, diaspora);
     WeeklyPortionForm form;
     form.diaspora = diaspora;
-    form.title = reading.parasha ? parashaTitle(*reading.parasha) : text(festivalNameHe(reading.festival));
+    form.title = reading.parasha ? parashaTitle(*reading.parasha) : qtText(festivalNameHe(reading.festival));
     if (reading.parasha && reading.special)
-        form.title += u", "_s + text(specialNameHe(reading.special));
+        form.title += u", "_s + qtText(specialNameHe(reading.special));
     form.heading = u"שבת "_s % hebrewDateText(reading.calendar.hebrew) % u" ("_s % reading.shabbat.toString(Qt::ISODate)
         % u"): "_s % form.title;
     const auto add = [&form](const QString &name, const QString &places, const VerseSpan &first) {

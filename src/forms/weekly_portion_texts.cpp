@@ -5,23 +5,19 @@ using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
 
-namespace {
-
-QString text(std::u16string_view view)
+QString qtText(std::u16string_view text)
 {
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
-
-} // namespace
 
 QString parashaTitle(const Parasha &parasha)
 {
-    return u"פרשת "_s + text(parasha.nameHe);
+    return u"פרשת "_s + qtText(parasha.nameHe);
 }
 
 QString parashaLine(const TorahPortion &portion)
 {
-    return parashaTitle(*portion.parasha) + u", עלייה "_s + text(aliyahOrdinalHe(portion.aliyah));
+    return parashaTitle(*portion.parasha) + u", עלייה "_s + qtText(aliyahOrdinalHe(portion.aliyah));
 }
 
 QString parashaLine(int book, int chapter, int verse)

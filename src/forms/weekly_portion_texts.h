@@ -13,6 +13,9 @@ namespace Kavmelo {
 QString parashaLine(int book, int chapter, int verse);
 QString parashaLine(const TorahPortion &portion);
 
+// A text of the tables as Qt holds it.
+QString qtText(std::u16string_view text);
+
 // "פרשת תולדות" and the like, a parasha's Hebrew name after the word.
 QString parashaTitle(const Parasha &parasha);
 
