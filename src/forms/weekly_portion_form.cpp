@@ -83,7 +83,7 @@ WeeklyPortionForm weeklyPortionForm(QDate today, bool diaspora)
 TodaysSeder entryToOpen(const WeeklyPortionForm &form, const WeeklyPortionEntry &entry)
 {
     // Typed from chapters: no seder-book.
-    return {0, numeral(entry.first.unit), numeral(entry.first.verse), form.title % u": "_s % entry.name};
+    return {0, numeral(entry.first.unit), numeral(entry.first.verse), form.title % u", "_s % entry.name};
 }
 
 } // namespace Kavmelo

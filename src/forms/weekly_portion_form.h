@@ -14,9 +14,9 @@ namespace Kavmelo {
 // The menu entry of the book choice window for this week's parasha, and the
 // caption of its window.
 inline const QString WeeklyPortionMenuCaption = QStringLiteral("פרשת השבוע");
-// The two places whose readings differ, as the window's options name them.
-inline const QString InIsraelCaption = QStringLiteral("בארץ ישראל");
-inline const QString AbroadCaption = QStringLiteral("בחוץ לארץ");
+// The window's check box: the reading abroad, where the festivals' second
+// days are kept, in place of Israel's.
+inline const QString AbroadCaption = QStringLiteral("הקריאה בחוץ לארץ");
 
 // One line of the week's reading: an aliyah, the maftir or a haftarah, with
 // its place in chapters and in sedarim, and the verse it opens with.
@@ -47,7 +47,8 @@ WeeklyPortionForm weeklyPortionForm(QDate today, bool diaspora);
 QString spanPlaces(const VerseSpan &span);
 
 // An entry opened in the verse window from chapters: its first verse typed,
-// Do pressed, and the message line naming the reading and the entry.
+// Do pressed, and the message line naming the reading and the entry:
+// "פרשת וארא, שבת ראש חודש, עלייה שלישית".
 TodaysSeder entryToOpen(const WeeklyPortionForm &form, const WeeklyPortionEntry &entry);
 
 } // namespace Kavmelo

@@ -12,11 +12,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -174,6 +177,31 @@ void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &t
     m_verses->showTodaysSeder(typed);
 }
 
+// The position typed as openTyped does, once this window has the keyboard
+// back from a window closed over it: a screen reader speaks the verse
+// window's result only as from this window.
+void FrmChooseSefer::openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed)
+{
+    if (QGuiApplication::focusWindow() == windowHandle()) {
+        openTyped(mode, book, typed);
+        return;
+    }
+    auto *waiting = new QObject(this);
+    const auto open = [this, waiting, mode, book, typed] {
+        if (waiting->parent() != this)
+            return;
+        waiting->setParent(nullptr);
+        waiting->deleteLater();
+        openTyped(mode, book, typed);
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [this, open](QWindow *now) {
+        if (now == windowHandle())
+            open();
+    });
+    // A window manager that gives the keyboard to no window: not for ever.
+    QTimer::singleShot(1000, waiting, open);
+}
+
 // This week's parasha in a window of its own; an entry chosen there opens in
 // the verse window from chapters, the window staying open over it.
 void FrmChooseSefer::mnuWeeklyPortionTriggered()
@@ -183,8 +211,8 @@ void FrmChooseSefer::mnuWeeklyPortionTriggered()
         m_weeklyPortion = new FrmWeeklyPortion(m_choices);
         connect(m_weeklyPortion, &FrmWeeklyPortion::entryChosen, this,
                 [this](const TodaysSeder &typed, qint16 prkBook) {
-                    openTyped(Direction::ModePrkToSdr, prkBook, typed);
                     m_weeklyPortion->close();
+                    openWhenActive(Direction::ModePrkToSdr, prkBook, typed);
                 });
         standOver(*m_weeklyPortion, *this);
     }

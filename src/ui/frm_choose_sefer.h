@@ -47,6 +47,7 @@ private:
     void mnuTanakhYomiTriggered();
     void mnuWeeklyPortionTriggered();
     void openTyped(Direction mode, qint16 book, const TodaysSeder &typed);
+    void openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed);
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 

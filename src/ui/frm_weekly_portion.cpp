@@ -7,14 +7,14 @@
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
+#include <QCheckBox>
 #include <QDateTime>
-#include <QGroupBox>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,17 +46,9 @@ FrmWeeklyPortion::FrmWeeklyPortion(KeptChoices &choices, QWidget *parent)
     m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
 
-    auto *place = new QGroupBox(u"מקום הקריאה"_s, this);
-    place->setObjectName(u"framePlace"_s);
-    auto *options = new QHBoxLayout(place);
-    m_israel = new QRadioButton(InIsraelCaption, place);
-    m_israel->setObjectName(u"optIsrael"_s);
-    m_abroad = new QRadioButton(AbroadCaption, place);
-    m_abroad->setObjectName(u"optAbroad"_s);
-    options->addWidget(m_israel);
-    options->addWidget(m_abroad);
-    options->addStretch();
-    layout->addWidget(place);
+    m_abroad = new QCheckBox(AbroadCaption, this);
+    m_abroad->setObjectName(u"chkAbroad"_s);
+    layout->addWidget(m_abroad);
 
     auto *listCaption = new QLabel(u"העליות וההפטרה:"_s, this);
     layout->addWidget(listCaption);
@@ -67,6 +59,7 @@ FrmWeeklyPortion::FrmWeeklyPortion(KeptChoices &choices, QWidget *parent)
     listCaption->setBuddy(m_entries);
     m_entries->setAccessibleName(u"העליות וההפטרה"_s);
     m_entries->setAccessibleDescription(u"Enter פותח את הפסוק הראשון בחלון הפסוק"_s);
+    m_entries->installEventFilter(this);
     layout->addWidget(m_entries);
 
     auto *cmdClose = new QPushButton(u"סגור"_s, this);
@@ -74,8 +67,7 @@ FrmWeeklyPortion::FrmWeeklyPortion(KeptChoices &choices, QWidget *parent)
     layout->addWidget(cmdClose, 0, Qt::AlignLeft);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(m_israel, &QRadioButton::clicked, this, [this] { placeChosen(false); });
-    connect(m_abroad, &QRadioButton::clicked, this, [this] { placeChosen(true); });
+    connect(m_abroad, &QCheckBox::toggled, this, &FrmWeeklyPortion::placeChosen);
     connect(m_entries, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const WeeklyPortionEntry &entry = m_form.entries[m_entries->row(item)];
         emit entryChosen(entryToOpen(m_form, entry), entry.first.book);
@@ -84,8 +76,28 @@ FrmWeeklyPortion::FrmWeeklyPortion(KeptChoices &choices, QWidget *parent)
     const bool diaspora = m_choices.value(PlaceKey) == Abroad;
     m_form = weeklyPortionForm(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()), diaspora);
     mirror();
-    m_entries->setCurrentRow(0);
     m_entries->setFocus();
+}
+
+// The list has a current entry only while it has the keyboard: a screen
+// reader takes the current entry of a list for the focus, and would speak
+// the list while the check box has it. With the keyboard back, the entry
+// current before (at first the first) is made current anew, after the view
+// has made its first entry current of itself, so that it is heard.
+bool FrmWeeklyPortion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entries && event->type() == QEvent::FocusOut && m_entries->currentRow() >= 0) {
+        m_row = m_entries->currentRow();
+        m_entries->setCurrentRow(-1);
+    } else if (watched == m_entries && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_entries->hasFocus() || m_entries->count() == 0)
+                return;
+            m_entries->setCurrentRow(-1);
+            m_entries->setCurrentRow(std::max(m_row, 0));
+        });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmWeeklyPortion::placeChosen(bool diaspora)
@@ -93,16 +105,15 @@ void FrmWeeklyPortion::placeChosen(bool diaspora)
     if (diaspora == m_form.diaspora)
         return;
     m_choices.keep(PlaceKey, diaspora ? Abroad : Israel);
-    const int row = m_entries->currentRow();
     m_form = weeklyPortionForm(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()), diaspora);
     mirror();
-    m_entries->setCurrentRow(std::min(row, m_entries->count() - 1));
+    m_row = std::min(m_row, int(m_form.entries.size()) - 1);
 }
 
 void FrmWeeklyPortion::mirror()
 {
     m_heading->setText(m_form.heading);
-    (m_form.diaspora ? m_abroad : m_israel)->setChecked(true);
+    m_abroad->setChecked(m_form.diaspora);
     m_entries->clear();
     for (const WeeklyPortionEntry &entry : m_form.entries)
         m_entries->addItem(entry.text);

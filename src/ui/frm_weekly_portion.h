@@ -5,17 +5,18 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
-class QRadioButton;
 
 namespace Kavmelo {
 
 class KeptChoices;
 
 // The window of this week's parasha: the coming Shabbat's reading, aliyah by
-// aliyah with the maftir and the haftarot, in Israel or abroad (the choice
-// kept in `choices` for the next run). Not modal, destroyed when closed.
+// aliyah with the maftir and the haftarot, in Israel or, with its check box,
+// abroad (the choice kept in `choices` for the next run). Not modal,
+// destroyed when closed.
 // Enter or a double click on an entry asks for it in the verse window.
 class FrmWeeklyPortion : public QDialog
 {
@@ -30,6 +31,9 @@ public:
 signals:
     void entryChosen(const Kavmelo::TodaysSeder &typed, qint16 prkBook);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void placeChosen(bool diaspora);
     void mirror();
@@ -37,9 +41,9 @@ private:
     KeptChoices &m_choices;
     WeeklyPortionForm m_form;
     QLabel *m_heading = nullptr;
-    QRadioButton *m_israel = nullptr;
-    QRadioButton *m_abroad = nullptr;
+    QCheckBox *m_abroad = nullptr;
     QListWidget *m_entries = nullptr;
+    int m_row = -1; // the entry current when the list last had the keyboard
 };
 
 } // namespace Kavmelo

@@ -7,10 +7,10 @@
 #include "ui/application.h"
 #include "window_driver.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 
 using namespace Kavmelo;
@@ -80,10 +80,12 @@ void WeeklyPortionWindowTest::showsTheComingShabbat()
     QVERIFY(window);
     const WeeklyPortionForm expected = weeklyPortionForm(today(), false);
     QCOMPARE(control<QLabel>(window, u"lblHeading"_s)->text(), expected.heading);
-    QVERIFY(control<QRadioButton>(window, u"optIsrael"_s)->isChecked());
+    QVERIFY(!control<QCheckBox>(window, u"chkAbroad"_s)->isChecked());
     QCOMPARE(rows(window), entryTexts(expected));
-    QCOMPARE(control<QListWidget>(window, u"lstEntries"_s)->currentRow(), 0);
     QCOMPARE(window->focusWidget(), control<QListWidget>(window, u"lstEntries"_s));
+    // Its first entry is current once the window has the keyboard.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(control<QListWidget>(window, u"lstEntries"_s)->currentRow(), 0);
     press(window, u"cmdClose"_s);
     QTRY_VERIFY(!topLevel("frmWeeklyPortion"));
 }
@@ -95,7 +97,7 @@ void WeeklyPortionWindowTest::placeIsKept()
         Program program;
         QWidget *window = openWeeklyPortion(program);
         QVERIFY(window);
-        control<QRadioButton>(window, u"optAbroad"_s)->click();
+        control<QCheckBox>(window, u"chkAbroad"_s)->click();
         QCOMPARE(rows(window), entryTexts(weeklyPortionForm(today(), true)));
         window->close();
     }
@@ -105,8 +107,8 @@ void WeeklyPortionWindowTest::placeIsKept()
     Program next;
     QWidget *window = openWeeklyPortion(next);
     QVERIFY(window);
-    QVERIFY(control<QRadioButton>(window, u"optAbroad"_s)->isChecked());
-    control<QRadioButton>(window, u"optIsrael"_s)->click();
+    QVERIFY(control<QCheckBox>(window, u"chkAbroad"_s)->isChecked());
+    control<QCheckBox>(window, u"chkAbroad"_s)->click();
     QCOMPARE(rows(window), entryTexts(weeklyPortionForm(today(), false)));
     window->close();
 }
@@ -132,7 +134,7 @@ void WeeklyPortionWindowTest::entryOpensItsFirstVerse()
     QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), entryToOpen(form, entry).unitText);
     QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), entryToOpen(form, entry).verseText);
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
-    QCOMPARE(shown(verses, u"lblMsg"_s), form.title + u": "_s + entry.name);
+    QCOMPARE(shown(verses, u"lblMsg"_s), form.title + u", "_s + entry.name);
 }
 
 QTEST_MAIN(WeeklyPortionWindowTest)
