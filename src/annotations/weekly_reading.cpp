@@ -162,7 +162,7 @@ void readThatDay(ShabbatReading &reading, bool diaspora)
         std::copy(reading.parasha->aliyot.begin(), reading.parasha->aliyot.end(), reading.aliyot.begin());
         reading.maftir = reading.parasha->maftir;
         reading.haftarah = reading.parasha->haftarot[0];
-        reading.sephardi = reading.parasha->haftarot[1][0].empty() ? reading.haftarah : reading.parasha->haftarot[1];
+        reading.sephardi = sephardiHaftarah(reading.parasha->haftarot);
         reading.special = specialReading(specialKey(reading));
     } else {
         reading.special = specialReading(festivalReadingKey(reading.festival, diaspora));
@@ -187,7 +187,7 @@ void readThatDay(ShabbatReading &reading, bool diaspora)
         reading.maftir = special->maftir[maftir];
     if (!special->haftarot[0][0].empty()) {
         reading.haftarah = special->haftarot[0];
-        reading.sephardi = special->haftarot[1][0].empty() ? special->haftarot[0] : special->haftarot[1];
+        reading.sephardi = sephardiHaftarah(special->haftarot);
     }
 }
 

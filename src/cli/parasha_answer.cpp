@@ -153,8 +153,8 @@ QByteArray parashaAnswer(const Parasha &parasha, bool json)
     Answer answer{json, {}};
     answer.string("name", qtText(parasha.name));
     answer.string("name_he", qtText(parasha.nameHe));
-    const Haftarah &sephardi = parasha.haftarot[1][0].empty() ? parasha.haftarot[0] : parasha.haftarot[1];
-    readingFields(answer, {parasha.aliyot, parasha.maftir, parasha.haftarot[0], sephardi}, &parasha);
+    readingFields(answer, {parasha.aliyot, parasha.maftir, parasha.haftarot[0], sephardiHaftarah(parasha.haftarot)},
+                  &parasha);
     return answer.finished();
 }
 

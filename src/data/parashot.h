@@ -79,6 +79,13 @@ std::optional<TorahPortion> torahPortionOf(int book, int chapter, int verse);
 // Empty when it holds.
 std::vector<std::string> parashotFaults(std::span<const Parasha> table);
 
+// The Sephardi haftarah of `haftarot`, the Ashkenazi first: the Ashkenazi
+// where the Sephardim read no other.
+template<std::size_t N> const Haftarah &sephardiHaftarah(const std::array<Haftarah, N> &haftarot)
+{
+    return haftarot[1][0].empty() ? haftarot[0] : haftarot[1];
+}
+
 // The reading of a Shabbat that is a festival, Rosh Chodesh, Chanukah or
 // another day with a reading of its own, named as Hebcal names it ("Shabbat
 // Rosh Chodesh", "Pesach VII (on Shabbat)").
