@@ -41,10 +41,10 @@ expect() {
     fi
 }
 
-expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\n--help\n--version\n-V' \
+expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\n--help\n--version\n-V' \
     kavmelo-cli ''
 expect 'a command begun' 'books' kavmelo-cli bo
-expect 'commands after a global option' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\n--help\n--version\n-V' \
+expect 'commands after a global option' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\n--help\n--version\n-V' \
     kavmelo-cli --json ''
 expect 'convert after a global option' $'--to-chapters\n--to-sedarim' kavmelo-cli --json convert ''
 expect 'seder-books after global options' $'Genesis' kavmelo-cli --json convert --to-chapters Genes
@@ -81,6 +81,8 @@ expect 'nothing for the lines of batch' '' kavmelo-cli batch ''
 expect 'options of tanakh-yomi' $'--json\n--ics\n--from\n--to' kavmelo-cli tanakh-yomi --
 expect 'today for the DATE of tanakh-yomi' "$(date +%F)" kavmelo-cli tanakh-yomi ''
 expect 'today for --from' "$(date +%F)" kavmelo-cli tanakh-yomi --from ''
+expect 'options of parasha' $'--json\n--diaspora\n--from\n--to' kavmelo-cli parasha --
+expect 'today for the DATE of parasha' "$(date +%F)" kavmelo-cli parasha ''
 expect 'the command after --from and its date' $'--json\n--ics\n--from\n--to' \
     kavmelo-cli --from 2027-01-01 tanakh-yomi --
 

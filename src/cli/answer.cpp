@@ -4,6 +4,8 @@
 #include "cli/utf8_texts.h"
 #include "conversion/bible_references.h"
 #include "conversion/reference_text.h"
+#include "data/parashot.h"
+#include "forms/weekly_portion_texts.h"
 
 #include <array>
 #include <string>
@@ -216,10 +218,11 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
 
 // The text of the verses of the press's chapter-and-verse side, after the
 // other fields: none of its texts needs a JSON escape, a tab or a line end.
-template<AnswerForm Form> void appendTextField(ByteBuffer &out, const PressResult &press, TextForm form)
+template<AnswerForm Form>
+void appendTextField(ByteBuffer &out, const PressResult &press, TextForm form, bool afterString)
 {
     if constexpr (Form == AnswerForm::Json)
-        out.append(R"(", "text": ")");
+        out.append(afterString ? R"(", "text": ")" : R"(, "text": ")");
     else if constexpr (Form == AnswerForm::FieldLines)
         out.append("text\t");
     else
@@ -236,6 +239,42 @@ template<AnswerForm Form> void appendTextField(ByteBuffer &out, const PressResul
         out.append('\n');
 }
 
+// The parasha's names as JSON writes them, in its order; none needs an
+// escape.
+struct ParashaNames
+{
+    QByteArray name, nameHe;
+};
+
+const ParashaNames &parashaNames(const Parasha &parasha)
+{
+    static const std::vector<ParashaNames> names = [] {
+        std::vector<ParashaNames> all;
+        for (const Parasha &each : parashot())
+            all.push_back({qtText(each.name).toUtf8(), qtText(each.nameHe).toUtf8()});
+        return all;
+    }();
+    return names[std::size_t(parasha.number - 1)];
+}
+
+// For a verse of the Torah, in JSON, its parasha and aliyah after the
+// references, a key left out elsewhere: whether it was written.
+bool appendParasha(ByteBuffer &out, const Position &chapters)
+{
+    const std::optional<TorahPortion> portion = torahPortionOf(chapters.book, chapters.unit, chapters.verse);
+    if (!portion)
+        return false;
+    const ParashaNames &names = parashaNames(*portion->parasha);
+    out.append(R"(", "parasha": {"name": ")");
+    out.append(names.name);
+    out.append(R"(", "name_he": ")");
+    out.append(names.nameHe);
+    out.append(R"(", "aliyah": )");
+    out.appendNumber(portion->aliyah);
+    out.append('}');
+    return true;
+}
+
 template<AnswerForm Form, std::size_t... I>
 void appendFields(ByteBuffer &out, const PressResult &press, std::optional<TextForm> textForm,
                   std::index_sequence<I...>)
@@ -247,11 +286,20 @@ void appendFields(ByteBuffer &out, const PressResult &press, std::optional<TextF
     const OsisChapter &chapter = texts.osisChapter(chapters.book, chapters.unit);
     const OsisChapter *const alike = chapter.keeps(chapters.verse) ? &chapter : nullptr;
     (appendField<Form, I>(out, press, texts, alike), ...);
-    if (textForm)
-        appendTextField<Form>(out, press, *textForm);
+    // The last reference is a string, left open for what follows it.
+    bool afterString = true;
     if constexpr (Form == AnswerForm::Json)
-        out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
-    else if constexpr (Form == AnswerForm::TableRow)
+        afterString = !appendParasha(out, chapters);
+    if (textForm) {
+        appendTextField<Form>(out, press, *textForm, afterString);
+        afterString = true;
+    }
+    if constexpr (Form == AnswerForm::Json) {
+        if (afterString)
+            out.appendFromBlock(JsonPieces.back().text, JsonPieces.back().size);
+        else
+            out.append("}\n");
+    } else if constexpr (Form == AnswerForm::TableRow)
         out.append('\n');
 }
 

@@ -34,10 +34,12 @@ struct Options
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
+    QCommandLineOption diaspora{u"diaspora"_s};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, json, lineBuffered, toChapters, toSedarim, locale, numbering, from, to, ics, text};
+        return {help,      version, json, lineBuffered, toChapters, toSedarim, locale,
+                numbering, from,    to,   ics,          text,       diaspora};
     }
 };
 
@@ -189,13 +191,40 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const QS
     return invocation;
 }
 
-// A civil date written YYYY-MM-DD, inside the days the schedule knows.
-std::variant<QDate, UsageError> readDate(const QString &text)
+// A civil date written YYYY-MM-DD.
+std::variant<QDate, UsageError> isoDate(const QString &text)
 {
     static const QRegularExpression iso(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_s);
     const QDate date = iso.match(text).hasMatch() ? QDate::fromString(text, u"yyyy-MM-dd"_s) : QDate();
     if (!date.isValid())
         return UsageError{u"%1 is not a date: write it YYYY-MM-DD"_s.arg(text)};
+    return date;
+}
+
+using ReadDate = std::variant<QDate, UsageError> (*)(const QString &text);
+
+// The first and last day of a range, or of one day, each read by `read`,
+// the one not after the other.
+std::optional<UsageError> readDays(Invocation &invocation, const QString &first, const QString &last, ReadDate read)
+{
+    for (const auto &[text, date] : {std::pair{first, &invocation.from}, std::pair{last, &invocation.to}}) {
+        const auto day = read(text);
+        if (const auto *error = std::get_if<UsageError>(&day))
+            return *error;
+        *date = std::get<QDate>(day);
+    }
+    if (*invocation.to < *invocation.from)
+        return UsageError{u"--to %1 is before --from %2"_s.arg(last, first)};
+    return std::nullopt;
+}
+
+// A civil date written YYYY-MM-DD, inside the days the schedule knows.
+std::variant<QDate, UsageError> readDate(const QString &text)
+{
+    const auto read = isoDate(text);
+    if (std::holds_alternative<UsageError>(read))
+        return read;
+    const QDate date = std::get<QDate>(read);
     if (date < CycleStart)
         return UsageError{u"%1 is before the cycle's first day, %2"_s.arg(text, CycleStart.toString(Qt::ISODate))};
     if (date > CycleKnownUntil)
@@ -220,14 +249,49 @@ std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const
     const std::optional<QString> last = positional.size() == 2 ? first : to;
     if (!first)
         return invocation;
-    for (const auto &[text, date] : {std::pair{*first, &invocation.from}, std::pair{*last, &invocation.to}}) {
-        const auto read = readDate(text);
-        if (const auto *error = std::get_if<UsageError>(&read))
+    if (const std::optional<UsageError> error = readDays(invocation, *first, *last, readDate))
+        return *error;
+    return invocation;
+}
+
+// The Hebrew calendar of the weekly portions is known far both ways: any
+// date of these centuries.
+inline const QDate ParashaFirstDay{1900, 1, 1}, ParashaLastDay{2399, 12, 31};
+
+std::variant<QDate, UsageError> readParashaDate(const QString &text)
+{
+    const auto read = isoDate(text);
+    if (std::holds_alternative<UsageError>(read))
+        return read;
+    const QDate date = std::get<QDate>(read);
+    if (date < ParashaFirstDay || date > ParashaLastDay)
+        return UsageError{u"%1 is outside the years 1900 to 2399"_s.arg(text)};
+    return date;
+}
+
+// A DATE, YYYY-MM-DD, --from and --to, or the words of a parasha's name.
+std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QStringList &positional,
+                                                 const std::optional<QString> &from, const std::optional<QString> &to)
+{
+    if (from.has_value() != to.has_value())
+        return UsageError{u"--from and --to go together"_s};
+    const QString words = positional.sliced(1).join(u' ');
+    if (from && !words.isEmpty())
+        return UsageError{u"parasha takes a DATE, a NAME or --from and --to, one of them"_s};
+    static const QRegularExpression digitsFirst(u"^[0-9]"_s);
+    if (from || words.isEmpty() || digitsFirst.match(words).hasMatch()) {
+        if (!from && words.isEmpty())
+            return invocation;
+        if (const std::optional<UsageError> error =
+                readDays(invocation, from.value_or(words), to.value_or(words), readParashaDate))
             return *error;
-        *date = std::get<QDate>(read);
+        return invocation;
     }
-    if (*invocation.to < *invocation.from)
-        return UsageError{u"--to %1 is before --from %2"_s.arg(*last, *first)};
+    if (invocation.diaspora)
+        return UsageError{u"--diaspora belongs to a DATE, not a parasha's NAME"_s};
+    invocation.parasha = parashaNamed(words.toStdU16String());
+    if (!invocation.parasha)
+        return UsageError{u"no parasha named %1"_s.arg(words)};
     return invocation;
 }
 
@@ -304,8 +368,12 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
             return UsageError{u"no locale named %1"_s.arg(*given.locale)};
         invocation.locale = *locale;
     }
-    if ((given.from || given.to || invocation.ics) && !isOneOf({u"tanakh-yomi"}))
-        return UsageError{u"--from, --to and --ics belong to tanakh-yomi"_s};
+    if ((given.from || given.to) && !isOneOf({u"tanakh-yomi", u"parasha"}))
+        return UsageError{u"--from and --to belong to tanakh-yomi and parasha"_s};
+    if (invocation.ics && !isOneOf({u"tanakh-yomi"}))
+        return UsageError{u"--ics belongs to tanakh-yomi"_s};
+    if (invocation.diaspora && !isOneOf({u"parasha"}))
+        return UsageError{u"--diaspora belongs to parasha"_s};
     if (given.numbering) {
         if (!isOneOf({u"convert", u"batch"}))
             return UsageError{u"--numbering belongs to convert --to-sedarim and batch"_s};
@@ -348,6 +416,10 @@ std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QS
         invocation.command = Command::TanakhYomi;
         return readTanakhYomi(invocation, positional, given.from, given.to);
     }
+    if (command == u"parasha") {
+        invocation.command = Command::Parasha;
+        return readParasha(invocation, positional, given.from, given.to);
+    }
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
@@ -374,6 +446,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     invocation.json = parser.isSet(o.json);
     invocation.lineBuffered = parser.isSet(o.lineBuffered);
     invocation.ics = parser.isSet(o.ics);
+    invocation.diaspora = parser.isSet(o.diaspora);
     const QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
         return UsageError{u"no command given"_s};
@@ -409,6 +482,8 @@ QString usageText()
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
+           u"       kavmelo-cli parasha [DATE | --from DATE --to DATE] [--diaspora] [--json]\n"
+           u"       kavmelo-cli parasha NAME [--json]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
@@ -430,15 +505,20 @@ QString helpText()
           u"  books       both book lists and every spelling that BOOK accepts\n"
           u"  tanakh-yomi the seder of the daily cycle on DATE (YYYY-MM-DD, today when\n"
           u"              absent) or on each day from --from to --to\n"
+          u"  parasha     the Shabbat's reading on or after DATE (today when absent): its\n"
+          u"              parasha, aliyot, maftir and haftarot, or the festival read in\n"
+          u"              its place; each Shabbat from --from to --to; or the parasha\n"
+          u"              NAME (English or Hebrew)\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
           u"  --line-buffered    batch: write out each answer at once\n"
           u"  --locale NAME      batch: read the numbers of UNIT and VERSE in locale NAME\n"
           u"  --numbering NAME   the chapter and verse typed: tables (default), wlc or kjv\n"
-          u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
+          u"  --from DATE        tanakh-yomi, parasha: the first day, with --to the last\n"
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
+          u"  --diaspora         parasha: the reading abroad, not in Israel\n"
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"

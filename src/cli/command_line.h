@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "data/parashot.h"
 #include "data/verse_text.h"
 #include "data/versification.h"
 #include "forms/reference_reading.h"
@@ -17,7 +18,7 @@
 
 namespace Kavmelo {
 
-enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Help, Version };
+enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Parasha, Help, Version };
 
 // What the command line asks for.
 struct Invocation
@@ -38,6 +39,9 @@ struct Invocation
     std::optional<QDate> from, to;
     bool ics = false; // tanakh-yomi: an iCalendar file
     std::optional<TextForm> text; // convert, batch: the verses' text in each result, in this form
+    // parasha: the Shabbat on or after `from` (today when none), or the parasha named
+    const Parasha *parasha = nullptr;
+    bool diaspora = false; // parasha: the reading abroad
 };
 
 // What is wrong with a command line, in a few words.

@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
+#include "cli/parasha_answer.h"
 #include "cli/reference_answer.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
@@ -192,6 +193,26 @@ int tanakhYomi(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
+// The Shabbat on or after the date asked for, or today, or each Shabbat of
+// a range; or the parasha named.
+int parasha(const Invocation &invocation)
+{
+    StandardOutput out;
+    if (invocation.parasha) {
+        out.write(parashaAnswer(*invocation.parasha, invocation.json));
+        return closed(out, Status::Answered);
+    }
+    const QDate from = invocation.from.value_or(civilToday());
+    // One day asks for the Shabbat on or after it, a range for those in it.
+    const QDate to = invocation.to.value_or(from);
+    ShabbatReading reading = shabbatReading(from, invocation.diaspora);
+    do {
+        out.write(shabbatReadingAnswer(reading, invocation.diaspora, invocation.json));
+        reading = shabbatReading(reading.shabbat.addDays(1), invocation.diaspora);
+    } while (reading.shabbat <= to && !out.error());
+    return closed(out, Status::Answered);
+}
+
 int text(const QString &text)
 {
     StandardOutput out;
@@ -230,6 +251,8 @@ int main(int argc, char **argv)
         return books(invocation);
     case Command::TanakhYomi:
         return tanakhYomi(invocation);
+    case Command::Parasha:
+        return parasha(invocation);
     case Command::Help:
         return text(helpText());
     case Command::Version:

@@ -56,6 +56,20 @@ qint64 roshHashana(int year)
     return tishrei1;
 }
 
+qint64 julianDayOf(const HebrewDate &date)
+{
+    int tishrei1 = 0;
+    int nextTishrei1 = 0;
+    return hdate_hdate_to_jd(date.day, date.month, date.year, &tishrei1, &nextTishrei1);
+}
+
+int weeklyParashaNumber(qint64 julianDay, bool diaspora)
+{
+    hdate_struct h{};
+    hdate_set_jd(&h, int(julianDay));
+    return hdate_get_parasha(&h, diaspora ? 1 : 0);
+}
+
 bool isLeapYear(int year)
 {
     return hdate_get_size_of_hebrew_year(year) > 380;

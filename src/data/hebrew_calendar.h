@@ -53,7 +53,13 @@ struct CalendarDay
 CalendarDay calendarDay(qint64 julianDay);
 // The Julian day of 1 Tishrei of `year`.
 qint64 roshHashana(int year);
+// The Julian day of Hebrew date `date`.
+qint64 julianDayOf(const HebrewDate &date);
 // Whether `year` has thirteen months.
 bool isLeapYear(int year);
+// The parasha read on the Shabbat `julianDay`, in Israel or abroad: 1-54,
+// 55-61 for a pair read together, 0 when a festival's reading displaces it. Shemini Atzeret on a Shabbat answers Vezot
+// Haberakhah, 54.
+int weeklyParashaNumber(qint64 julianDay, bool diaspora);
 
 } // namespace Kavmelo

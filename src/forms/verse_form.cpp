@@ -9,6 +9,7 @@
 #include "data/hebrew_numerals.h"
 #include "forms/logical_order.h"
 #include "forms/numbering_choice.h"
+#include "forms/weekly_portion_texts.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -54,6 +55,7 @@ void ShowResult(VerseForm &form, const PressResult &press, Numbering numbering)
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
     form.otherNumberings = otherNumberings(numbering, chapters.book, chapters.unit, chapters.verse);
     form.lblNumbering.text = QString::fromStdU16String(numberingNote(form.otherNumberings));
+    form.lblParasha.text = parashaLine(chapters.book, chapters.unit, chapters.verse);
     form.previousResult = false;
 }
 
@@ -69,6 +71,7 @@ void ClearInputForm(VerseForm &form)
     form.verseTextBox.text.clear();
     form.otherNumberings.clear();
     form.lblNumbering.text.clear();
+    form.lblParasha.text.clear();
     form.previousResult = false;
     form.txtPsk.text.clear();
     form.txtSdr.text.clear();
@@ -340,7 +343,7 @@ QString spokenResult(const VerseForm &form)
     }
     return spokenSentences({position.join(u", "_s), form.lblMsg.text,
                             QString::fromStdU16String(spokenNumberingNote(form.otherNumberings)),
-                            logicalOrder(form.lblOpeningPskInSeder.text), spokenVerseText(form)});
+                            logicalOrder(form.lblOpeningPskInSeder.text), form.lblParasha.text, spokenVerseText(form)});
 }
 
 QString repeatedAnswer(const VerseForm &form)

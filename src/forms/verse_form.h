@@ -42,6 +42,8 @@ struct VerseForm
     // found another chapter or verse (numberingNote), empty elsewhere.
     FormControl lblNumbering;
     std::vector<OtherNumbering> otherNumberings;
+    // The parasha and aliyah of a verse of the Torah found; empty otherwise.
+    FormControl lblParasha;
     // The position found, for the menu and the tooltip of the result labels;
     // empty while they show no result.
     std::optional<ResultReferences> references;
@@ -143,8 +145,9 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 // What a screen reader says once after a Do that found a position, as the
 // window reads: the book, the unit and the verse with their captions, the
 // message line, the other numberings of the verse where they differ, the
-// opening of the seder where it has one, and the verse found
-// (spokenVerseText). Empty while no result is shown.
+// opening of the seder where it has one, the parasha and aliyah of a verse of
+// the Torah, and the verse found (spokenVerseText). Empty while no result is
+// shown.
 QString spokenResult(const VerseForm &form);
 
 // What the key that repeats the answer says, the focus staying where it is:
@@ -154,9 +157,9 @@ QString spokenResult(const VerseForm &form);
 QString repeatedAnswer(const VerseForm &form);
 
 // Beside the result line, the parts of the answer that a screen reader marks
-// as the previous search's as resultNamed does: the opening box, the message
-// line and the note on the other numberings.
-inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg,
-                                                           &VerseForm::lblNumbering};
+// as the previous search's as resultNamed does: the parasha line, the opening
+// box, the message line and the note on the other numberings.
+inline constexpr FormControl VerseForm::*AnswerLabels[] = {&VerseForm::lblParasha, &VerseForm::lblOpeningPskInSeder,
+                                                           &VerseForm::lblMsg, &VerseForm::lblNumbering};
 
 } // namespace Kavmelo

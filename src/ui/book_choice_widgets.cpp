@@ -3,6 +3,7 @@
 
 #include "forms/book_list_keys.h"
 #include "forms/tanakh_yomi_form.h"
+#include "forms/weekly_portion_form.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/option_frames.h"
@@ -201,6 +202,8 @@ BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     widgets.mnuAbout->setObjectName(u"mnuAbout"_s);
     widgets.mnuTanakhYomi = window.menuBar()->addAction(TanakhYomiMenuCaption);
     widgets.mnuTanakhYomi->setObjectName(u"mnuTanakhYomi"_s);
+    widgets.mnuWeeklyPortion = window.menuBar()->addAction(WeeklyPortionMenuCaption);
+    widgets.mnuWeeklyPortion->setObjectName(u"mnuWeeklyPortion"_s);
     window.menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     widgets.client = new QWidget(&window);

@@ -22,6 +22,7 @@ struct BookChoiceWidgets
 {
     QAction *mnuAbout = nullptr;
     QAction *mnuTanakhYomi = nullptr; // beside mnuAbout: the day's seder
+    QAction *mnuWeeklyPortion = nullptr; // this week's parasha
     QWidget *client = nullptr;
     QRadioButton *optSdrToPrk = nullptr;
     QRadioButton *optPrkToSdr = nullptr;

@@ -4,6 +4,7 @@
 #include "forms/tanakh_yomi_form.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
+#include "ui/frm_weekly_portion.h"
 #include "ui/numbering_menu.h"
 #include "ui/program_end.h"
 #include "ui/spoken_notice.h"
@@ -14,11 +15,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +35,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
     connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
     addNumberingMenu(*this, m_state, m_choices);
+    connect(m_widgets.mnuWeeklyPortion, &QAction::triggered, this, &FrmChooseSefer::mnuWeeklyPortionTriggered);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -49,6 +54,7 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
 FrmChooseSefer::~FrmChooseSefer()
 {
     delete m_about;
+    delete m_weeklyPortion;
 }
 
 void FrmChooseSefer::closeEvent(QCloseEvent *event)
@@ -198,10 +204,61 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    continueForUser(m_form, m_state, Direction::ModeSdrToPrk, seder.sdrBook);
+    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder);
+}
+
+// The position typed as if its book were chosen here, in the verse window,
+// and Do pressed.
+void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &typed)
+{
+    continueForUser(m_form, m_state, mode, book);
     mirror();
     showVerses();
-    m_verses->showTodaysSeder(seder);
+    m_verses->showTodaysSeder(typed);
+}
+
+// The position typed as openTyped does, once this window has the keyboard
+// back from a window closed over it: a screen reader speaks the verse
+// window's result only as from this window.
+void FrmChooseSefer::openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed)
+{
+    if (QGuiApplication::focusWindow() == windowHandle()) {
+        openTyped(mode, book, typed);
+        return;
+    }
+    auto *waiting = new QObject(this);
+    const auto open = [this, waiting, mode, book, typed] {
+        if (waiting->parent() != this)
+            return;
+        waiting->setParent(nullptr);
+        waiting->deleteLater();
+        openTyped(mode, book, typed);
+    };
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [this, open](QWindow *now) {
+        if (now == windowHandle())
+            open();
+    });
+    // A window manager that gives the keyboard to no window: not for ever.
+    QTimer::singleShot(1000, waiting, open);
+}
+
+// This week's parasha in a window of its own; an entry chosen there opens in
+// the verse window from chapters, the window staying open over it.
+void FrmChooseSefer::mnuWeeklyPortionTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_weeklyPortion) {
+        m_weeklyPortion = new FrmWeeklyPortion(m_state, m_choices);
+        connect(m_weeklyPortion, &FrmWeeklyPortion::entryChosen, this,
+                [this](const TodaysSeder &typed, qint16 prkBook) {
+                    m_weeklyPortion->close();
+                    openWhenActive(Direction::ModePrkToSdr, prkBook, typed);
+                });
+        standOver(*m_weeklyPortion, *this);
+    }
+    m_weeklyPortion->show();
+    m_weeklyPortion->raise();
+    m_weeklyPortion->activateWindow();
 }
 
 void FrmChooseSefer::mirror()

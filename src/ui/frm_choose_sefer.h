@@ -18,6 +18,8 @@ class QAbstractButton;
 namespace Kavmelo {
 
 class FrmAbout;
+class FrmWeeklyPortion;
+struct TodaysSeder;
 class FrmInputPsk;
 class SpokenNotice;
 
@@ -46,6 +48,9 @@ private:
     void showVerses();
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
+    void mnuWeeklyPortionTriggered();
+    void openTyped(Direction mode, qint16 book, const TodaysSeder &typed);
+    void openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed);
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 
@@ -58,6 +63,7 @@ private:
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
+    QPointer<FrmWeeklyPortion> m_weeklyPortion;
     // Says the direction chosen on the user's behalf once the window is
     // back and has the keyboard.
     SpokenNotice *m_notice = nullptr;

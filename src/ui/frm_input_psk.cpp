@@ -113,6 +113,9 @@ void FrmInputPsk::addLabels()
          Sizing::GrowLeft, true},
         {&VerseForm::lblNumbering, "lblNumbering", 6135, 4920, 2205, 465, inherited, Qt::AlignRight | Qt::AlignVCenter,
          Qt::RightToLeft, Sizing::FixedBox, true},
+        // Below the result, in the free row above the buttons.
+        {&VerseForm::lblParasha, "lblParasha", 2640, 2940, 5700, 375, inherited, Qt::AlignRight, Qt::RightToLeft,
+         Sizing::FixedBox, true},
         {&VerseForm::lblMsg, "lblMsg", 90, 4920, 5955, 465, narkisim(), Qt::AlignRight, Qt::RightToLeft,
          Sizing::FixedBox, true},
     };
@@ -189,8 +192,9 @@ void FrmInputPsk::addResultsToTabOrder()
     // Right after Do, each a stop while it shows a text: the keyboard, and a
     // screen reader with it, reaches the result without Do moving the focus.
     QWidget *previous = findChild<QPushButton *>(u"cmdDo"_s);
-    for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
-                               &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg, &VerseForm::lblNumbering}) {
+    for (const auto control :
+         {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes, &VerseForm::lblParasha,
+          &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg, &VerseForm::lblNumbering}) {
         setTabOrder(previous, label(control));
         previous = label(control);
     }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -86,8 +87,8 @@ const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  
     + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
 const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening
-    + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\"}\n"_s;
+    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\", "_s
+    + u"\"parasha\": {\"name\": \"Toldot\", \"name_he\": \"תולדות\", \"aliyah\": 5}}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
@@ -189,6 +190,9 @@ private slots:
     void numberingsRoundTrip();
     void windowCopiesTheAnswersReferences_data();
     void windowCopiesTheAnswersReferences();
+    void parasha_data();
+    void parasha();
+    void parashaRange();
 };
 
 void CliTest::convert_data()
@@ -213,7 +217,9 @@ void CliTest::convert_data()
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
         << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\"}\n"_s;
+            + GeneralNote
+            + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\", "
+              u"\"parasha\": {\"name\": \"Vayishlach\", \"name_he\": \"וישלח\", \"aliyah\": 3}}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
         << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
@@ -245,6 +251,7 @@ void CliTest::convert_data()
            u"\"verse_text\": \"13\", \"message\": \""_s
             + GeneralNote
             + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
+              u"\"parasha\": {\"name\": \"Yitro\", \"name_he\": \"יתרו\", \"aliyah\": 6}, "
               u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
     QTest::newRow("a reference with the verse's text")
         << QStringList{u"convert"_s, u"Lev 19:1"_s, u"--text"_s} << 0
@@ -448,6 +455,24 @@ void CliTest::usageError_data()
     QTest::addColumn<QString>("what");
 
     QTest::newRow("no command") << QStringList{} << u"no command given"_s;
+    QTest::newRow("no parasha of that name")
+        << QStringList{u"parasha"_s, u"Bereshit"_s, u"Rabbah"_s} << u"no parasha named Bereshit Rabbah"_s;
+    QTest::newRow("a date that is none") << QStringList{u"parasha"_s, u"2027-02-30"_s}
+                                         << u"2027-02-30 is not a date: write it YYYY-MM-DD"_s;
+    QTest::newRow("a date written otherwise")
+        << QStringList{u"parasha"_s, u"9.1.2027"_s} << u"9.1.2027 is not a date: write it YYYY-MM-DD"_s;
+    QTest::newRow("a date out of the years")
+        << QStringList{u"parasha"_s, u"1899-12-31"_s} << u"1899-12-31 is outside the years 1900 to 2399"_s;
+    QTest::newRow("--diaspora with a name") << QStringList{u"parasha"_s, u"Noach"_s, u"--diaspora"_s}
+                                            << u"--diaspora belongs to a DATE, not a parasha's NAME"_s;
+    QTest::newRow("--diaspora elsewhere")
+        << QStringList{u"books"_s, u"--diaspora"_s} << u"--diaspora belongs to parasha"_s;
+    QTest::newRow("a date and a range") << QStringList{u"parasha"_s,    u"2027-01-01"_s, u"--from"_s,
+                                                       u"2027-01-01"_s, u"--to"_s,       u"2027-02-01"_s}
+                                        << u"parasha takes a DATE, a NAME or --from and --to, one of them"_s;
+    QTest::newRow("--from alone") << QStringList{u"parasha"_s, u"--from"_s, u"2027-01-01"_s}
+                                  << u"--from and --to go together"_s;
+    QTest::newRow("--ics with parasha") << QStringList{u"parasha"_s, u"--ics"_s} << u"--ics belongs to tanakh-yomi"_s;
     QTest::newRow("unknown command") << QStringList{u"list"_s} << u"unknown command list"_s;
     QTest::newRow("unknown option") << QStringList{u"sedarim"_s, u"--jsn"_s} << u"unknown option --jsn"_s;
     QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"unknown option -x"_s;
@@ -548,6 +573,95 @@ void CliTest::usageError_data()
     QTest::newRow("a numbering with a seder position")
         << QStringList{u"convert"_s, u"--numbering=kjv"_s, u"Genesis seder 24 5"_s}
         << u"--numbering belongs to chapter positions: the seder side has one numbering"_s;
+}
+
+// A field of the first answer of `parasha --json`: a text as it stands, a
+// list of spans as their OSIS ranges joined by ";", a missing key as "-".
+static QString parashaField(const QJsonObject &answer, const QString &key)
+{
+    const QJsonValue value = answer[key];
+    if (value.isUndefined())
+        return u"-"_s;
+    if (!value.isArray())
+        return value.toString();
+    QStringList spans;
+    for (const QJsonValue &span : value.toArray())
+        spans += span[u"osis"_s].toString() + span[u"some_sources"_s][u"osis"_s].toString();
+    return spans.join(u';');
+}
+
+void CliTest::parasha_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    const QStringList week{u"parasha"_s, u"2027-01-05"_s, u"--json"_s};
+    QTest::newRow("the coming Shabbat") << week << u"date"_s << u"2027-01-09"_s;
+    QTest::newRow("its parasha") << week << u"name_he"_s << u"וארא"_s;
+    QTest::newRow("on Rosh Chodesh") << week << u"special_he"_s << u"שבת ראש חודש"_s;
+    QTest::newRow("Rosh Chodesh's maftir") << week << u"maftir"_s << u"Num.28.9-Num.28.15"_s;
+    QTest::newRow("Rosh Chodesh's haftarah") << week << u"haftarah"_s << u"Isa.66.1-Isa.66.24"_s;
+    QTest::newRow("the parasha's own haftarah a week on")
+        << QStringList{u"parasha"_s, u"2027-01-16"_s, u"--json"_s} << u"haftarah"_s << u"Jer.46.13-Jer.46.28"_s;
+    QTest::newRow("no special reading then")
+        << QStringList{u"parasha"_s, u"2027-01-16"_s, u"--json"_s} << u"special"_s << u"-"_s;
+    QTest::newRow("Israel unless abroad") << week << u"place"_s << u"Israel"_s;
+    QTest::newRow("Shavuot's second day abroad")
+        << QStringList{u"parasha"_s, u"--diaspora"_s, u"2026-05-23"_s, u"--json"_s} << u"festival_he"_s << u"שבועות"_s;
+    QTest::newRow("Nasso in Israel that Shabbat")
+        << QStringList{u"parasha"_s, u"2026-05-23"_s, u"--json"_s} << u"name"_s << u"Nasso"_s;
+    QTest::newRow("no parasha on a festival")
+        << QStringList{u"parasha"_s, u"2026-10-03"_s, u"--json"_s} << u"name"_s << u"-"_s;
+    QTest::newRow("Shemini Atzeret on a Shabbat")
+        << QStringList{u"parasha"_s, u"2026-10-03"_s, u"--json"_s} << u"festival"_s << u"Shmini Atzeret"_s;
+    // Hebcal's and the Codex's Genesis 32:4 is 32:3 of the tables.
+    QTest::newRow("Vayishlach from the tables' 32:3")
+        << QStringList{u"parasha"_s, u"Vayishlach"_s, u"--json"_s} << u"weekday"_s
+        << u"Gen.32.4-Gen.32.6;Gen.32.7-Gen.32.9;Gen.32.10-Gen.32.13"_s;
+    QTest::newRow("a Hebrew name in two words")
+        << QStringList{u"parasha"_s, u"שלח"_s, u"לך"_s, u"--json"_s} << u"name"_s << u"Sh'lach"_s;
+    QTest::newRow("Vezot Haberakhah has no maftir")
+        << QStringList{u"parasha"_s, u"vezot haberakhah"_s, u"--json"_s} << u"maftir"_s << QString();
+    QTest::newRow("a pair reads its second half's haftarah")
+        << QStringList{u"parasha"_s, u"Behar-Bechukotai"_s, u"--json"_s} << u"haftarah"_s << u"Jer.16.19-Jer.17.14"_s;
+    QTest::newRow("the four aliyot that some sources end otherwise")
+        << QStringList{u"parasha"_s, u"Terumah"_s, u"--json"_s} << u"some_sources"_s
+        << u"Exod.25.17-Exod.25.30;Exod.25.31-Exod.26.14"_s;
+    QTest::newRow("Sephardi haftarah where it differs")
+        << QStringList{u"parasha"_s, u"Bereshit"_s, u"--json"_s} << u"haftarah_sephardi"_s << u"Isa.42.5-Isa.42.21"_s;
+}
+
+void CliTest::parasha()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.count(u'\n'), 1);
+    const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    QCOMPARE(parashaField(answer, key), value);
+}
+
+// A year's Shabbatot, one a line, plain: the parasha's fields, each span in
+// the tables' numbering and as OSIS, a line a field.
+void CliTest::parashaRange()
+{
+    const Run year = run({u"parasha"_s, u"--from"_s, u"2026-10-04"_s, u"--to"_s, u"2027-10-02"_s, u"--json"_s});
+    QCOMPARE(year.exitCode, 0);
+    const QStringList lines = year.out.trimmed().split(u'\n');
+    QCOMPARE(lines.size(), 52);
+    QVERIFY(lines.first().startsWith(
+        uR"({"date": "2026-10-10", "hebrew_date": "כ״ט תשרי תשפ״ז", "place": "Israel", "name": "Bereshit")"_s));
+    QVERIFY(lines.last().startsWith(
+        uR"({"date": "2027-10-02", "hebrew_date": "א׳ תשרי תשפ״ח", "place": "Israel", "festival": "Rosh Hashana")"_s));
+    const Run plain = run({u"parasha"_s, u"Vezot"_s, u"Haberakhah"_s});
+    QCOMPARE(plain.exitCode, 0);
+    const QStringList fields = plain.out.split(u'\n');
+    QCOMPARE(fields[0], u"name\tVezot Haberakhah"_s);
+    QCOMPARE(fields[1], u"name_he\tוזאת הברכה"_s);
+    QVERIFY(fields[2].startsWith(u"aliyot\tDeut 33:1-33:7 Deut.33.1-Deut.33.7; Deut 33:8-33:12 "_s));
+    QCOMPARE(fields[3], u"maftir\t"_s);
 }
 
 void CliTest::usageError()
@@ -957,11 +1071,12 @@ void CliTest::lineBufferedAnswersEachLine()
         QByteArray line;
         QByteArray answered;
     } exchanges[] = {
-        {"to-sedarim\t1\t27\t1\n", "\"kjv\": \"Gen.27.1\"}\n"},
+        {"to-sedarim\t1\t27\t1\n",
+         "\"kjv\": \"Gen.27.1\", \"parasha\": {\"name\": \"Toldot\", \"name_he\": \"תולדות\", \"aliyah\": 5}}\n"},
         {"to-sedarim\tPs\t150\t6\r\n", "\"kjv\": \"Ps.150.6\"}\n"},
         {"to-sedarim\t1\t1\n", "\"line\": 3}\n"},
         {"to-chapters\t14\t1\t5\r", "\"kjv\": \"Ruth.1.5\"}\n"},
-        {"\nto-sedarim\t1\t27\t2\n", "\"kjv\": \"Gen.27.2\"}\n"},
+        {"\nto-sedarim\t1\t27\t2\n", "\"aliyah\": 5}}\n"},
     };
     for (const auto &exchange : exchanges) {
         process.write(exchange.line);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_answers.h"
 
+#include "data/parashot.h"
 #include "forms/book_names.h"
 #include "forms/logical_order.h"
 #include "forms/reference_reading.h"
@@ -159,7 +160,16 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
         if (!difference.isEmpty())
             return difference;
     }
-    return {};
+    // A verse of the Torah names its parasha and aliyah, in JSON only, as the
+    // window's line beside the result does.
+    const QJsonObject parasha = answer[u"parasha"_s].toObject();
+    const int aliyah = parasha[u"aliyah"_s].toInt();
+    const QString fromJson = parasha.isEmpty() ? QString()
+                                               : u"פרשת "_s + parasha[u"name_he"_s].toString() + u", עלייה "_s
+            + QString::fromStdU16String(std::u16string(aliyahOrdinalHe(aliyah)));
+    if (!parasha.isEmpty() && (aliyah < 1 || aliyah > 7 || parasha.size() != 3))
+        return u"not a parasha and aliyah: "_s + QString::fromUtf8(json.view());
+    return differs("parasha", fromJson, form.lblParasha.text);
 }
 
 } // namespace Kavmelo

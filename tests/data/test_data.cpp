@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
+#include "data/parashot.h"
 #include "data/verse_counts.h"
 #include "data/versification.h"
 #include "numbering_sizes.h"
@@ -30,6 +31,13 @@ private slots:
     void numerals_data();
     void numerals();
     void everyNumeralReadsBack();
+    void parashotHoldTheTorah();
+    void parashotFaultsFound_data();
+    void parashotFaultsFound();
+    void torahPortions_data();
+    void torahPortions();
+    void parashotByName_data();
+    void parashotByName();
 };
 
 void DataTest::names_data()
@@ -245,6 +253,131 @@ void DataTest::everyNumeralReadsBack()
     }
     QVERIFY(HebNumerals(0).Text.isEmpty());
     QVERIFY(HebNumerals(177).Text.isEmpty());
+}
+
+// The table as compiled: every verse of the Torah in one aliyah, in order,
+// and every pair its two halves; the four aliyot that some sources end
+// otherwise, and Vezot Haberakhah without a maftir.
+void DataTest::parashotHoldTheTorah()
+{
+    QCOMPARE(parashotFaults(parashot()), std::vector<std::string>{});
+    int verses = 0;
+    for (int book = 1; book <= 5; ++book) {
+        for (int chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (int verse = 1; verse <= PskInPrk(book, chapter); ++verse)
+                verses += torahPortionOf(book, chapter, verse) ? 1 : 0;
+        }
+    }
+    QCOMPARE(verses, 5846);
+    int notes = 0;
+    for (const Parasha &parasha : parashot()) {
+        QCOMPARE(parashaNumbered(parasha.number), &parasha);
+        for (const AliyahNote &note : parasha.notes)
+            notes += note.aliyah ? 1 : 0;
+    }
+    QCOMPARE(notes, 4);
+    QVERIFY(parashaNumbered(54)->maftir.empty());
+    QVERIFY(!parashaNumbered(53)->maftir.empty());
+}
+
+// A copy of the table with one fault planted in it.
+using Plant = void (*)(std::vector<Parasha> &);
+Q_DECLARE_METATYPE(Plant)
+
+void DataTest::parashotFaultsFound_data()
+{
+    QTest::addColumn<Plant>("plant");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a verse left out") << Plant([](std::vector<Parasha> &t) { t[5].aliyot[4].firstVerse += 1; })
+                                      << u"Toldot 5 does not begin where the aliyah before ends"_s;
+    QTest::newRow("a verse in two aliyot") << Plant([](std::vector<Parasha> &t) { t[16].aliyot[5].lastVerse = 15; })
+                                           << u"Yitro 7 does not begin where the aliyah before ends"_s;
+    QTest::newRow("past the chapter's end") << Plant([](std::vector<Parasha> &t) { t[0].aliyot[0].lastVerse = 40; })
+                                            << u"Bereshit 1 holds no verses of the tables"_s;
+    QTest::newRow("the Torah's end missing") << Plant([](std::vector<Parasha> &t) { t[53].aliyot[6].lastVerse = 11; })
+                                             << u"the aliyot do not end with the Torah's last verse"_s;
+    QTest::newRow("a maftir past aliyah 7") << Plant([](std::vector<Parasha> &t) { t[1].maftir.lastVerse = 31; })
+                                            << u"Noach 8, the maftir, does not end with aliyah 7"_s;
+    QTest::newRow("a pair not its halves") << Plant([](std::vector<Parasha> &t) { t[54].aliyot[6] = t[20].aliyot[6]; })
+                                           << u"Vayakhel-Pekudei 1 is not its two halves"_s;
+    QTest::newRow("a pair of parashot apart") << Plant([](std::vector<Parasha> &t) {
+        t[55].halves = {27, 29};
+    }) << u"Tazria-Metzora 1 is not its two halves"_s;
+}
+
+void DataTest::parashotFaultsFound()
+{
+    QFETCH(Plant, plant);
+    QFETCH(QString, fault);
+    std::vector<Parasha> table(parashot().begin(), parashot().end());
+    plant(table);
+    const std::vector<std::string> faults = parashotFaults(table);
+    QVERIFY(!faults.empty());
+    QCOMPARE(QString::fromStdString(faults.front()), fault);
+}
+
+void DataTest::torahPortions_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<QString>("parasha"); // empty outside the Torah
+    QTest::addColumn<int>("aliyah");
+    QTest::newRow("Genesis 1:1") << 1 << 1 << 1 << u"Bereshit"_s << 1;
+    QTest::newRow("Genesis 27:5") << 1 << 27 << 5 << u"Toldot"_s << 5;
+    QTest::newRow("Genesis 32:2, Vayetzei's last") << 1 << 32 << 2 << u"Vayetzei"_s << 7;
+    // Hebcal's and the Leningrad Codex's 32:4.
+    QTest::newRow("Genesis 32:3 of the tables") << 1 << 32 << 3 << u"Vayishlach"_s << 1;
+    QTest::newRow("Exodus 20:13, four commandments") << 2 << 20 << 13 << u"Yitro"_s << 6;
+    QTest::newRow("Exodus 20:14") << 2 << 20 << 14 << u"Yitro"_s << 6;
+    QTest::newRow("Exodus 20:15") << 2 << 20 << 15 << u"Yitro"_s << 7;
+    QTest::newRow("Deuteronomy 5:18") << 5 << 5 << 18 << u"Vaetchanan"_s << 4;
+    QTest::newRow("Deuteronomy 5:19") << 5 << 5 << 19 << u"Vaetchanan"_s << 5;
+    QTest::newRow("Numbers 25:18") << 4 << 25 << 18 << u"Pinchas"_s << 1;
+    QTest::newRow("Numbers 26:1") << 4 << 26 << 1 << u"Pinchas"_s << 1;
+    QTest::newRow("Deuteronomy 34:12") << 5 << 34 << 12 << u"Vezot Haberakhah"_s << 7;
+    QTest::newRow("Joshua 1:1") << 6 << 1 << 1 << QString() << 0;
+    QTest::newRow("Genesis 50:27") << 1 << 50 << 27 << QString() << 0;
+}
+
+void DataTest::torahPortions()
+{
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, verse);
+    QFETCH(QString, parasha);
+    QFETCH(int, aliyah);
+    const std::optional<TorahPortion> portion = torahPortionOf(book, chapter, verse);
+    QCOMPARE(portion.has_value(), !parasha.isEmpty());
+    if (portion) {
+        QCOMPARE(QString::fromStdU16String(std::u16string(portion->parasha->name)), parasha);
+        QCOMPARE(portion->aliyah, aliyah);
+    }
+}
+
+void DataTest::parashotByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number"); // 0: none
+    QTest::newRow("Hebcal's English") << u"Lech-Lecha"_s << 3;
+    QTest::newRow("in small letters, blank for hyphen") << u"lech lecha"_s << 3;
+    QTest::newRow("without the apostrophe") << u"Shlach"_s << 37;
+    QTest::newRow("libhdate's Hebrew") << u"שלח"_s << 37;
+    QTest::newRow("Hebcal's Hebrew with maqaf") << u"שלח־לך"_s << 37;
+    QTest::newRow("full spelling") << u"תצווה"_s << 20;
+    QTest::newRow("defective spelling") << u"מצרע"_s << 28;
+    QTest::newRow("a pair, blank for hyphen") << u"מטות מסעי"_s << 60;
+    QTest::newRow("a pair in English") << u"Nitzavim-Vayeilech"_s << 61;
+    QTest::newRow("no parasha") << u"Bereshit Rabbah"_s << 0;
+    QTest::newRow("blanks only") << u" - "_s << 0;
+}
+
+void DataTest::parashotByName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    const Parasha *found = parashaNamed(name.toStdU16String());
+    QCOMPARE(found ? found->number : 0, number);
 }
 
 QTEST_GUILESS_MAIN(DataTest)

@@ -24,6 +24,8 @@ BACK = "חזור לבחירת ספר"
 REDO = "חיפוש נוסף בספר זה"
 ABOUT_MENU = "אודות"
 TANAKH_YOMI_MENU = "תנ״ך יומי"
+WEEKLY_PORTION = "פרשת השבוע"
+ABROAD = "הקריאה בחוץ לארץ"
 YES = "כן"
 NO = "לא"
 

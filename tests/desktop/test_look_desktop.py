@@ -139,7 +139,7 @@ class Look(unittest.TestCase):
         # Do kept the focus, and a screen reader finds each result by Tab.
         p.wait_focus("push button", K.DO)
         reached = []
-        for _ in range(5):
+        for _ in range(6):
             before = p.focused()
             p.desktop.key("Tab")
             D.wait_for(lambda: p.focused() is not None and p.focused().name != before.name, "the focus to move")
@@ -149,8 +149,10 @@ class Look(unittest.TestCase):
         # Each result named by its caption and the value it shows.
         self.assertEqual(reached[:3], list(p.result()))
         self.assertEqual(reached[:3], ["הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק 5"])
-        self.assertEqual(reached[3].replace("\r\n", "\n"), OPENING)
-        self.assertTrue(reached[4].startswith(GENERAL_NOTE_START), reached[4])
+        # The parasha and aliyah of a verse of the Torah, below the result.
+        self.assertEqual(reached[3], "פרשת תולדות, עלייה חמישית")
+        self.assertEqual(reached[4].replace("\r\n", "\n"), OPENING)
+        self.assertTrue(reached[5].startswith(GENERAL_NOTE_START), reached[5])
 
     # -- copying -------------------------------------------------------------------
 

@@ -150,8 +150,11 @@ class WithOrca(unittest.TestCase):
             self.faults.append(fault)
 
     def focused_nodes(self):
+        """The focused controls: a list's current item, focused with its list,
+        is no control of its own."""
         import pyatspi
-        return [D.describe(n) for n in D.nodes(D.fresh(self.p.app())) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        focused = [n for n in D.nodes(D.fresh(self.p.app())) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+        return [D.describe(n) for n in focused if n.getRoleName() != "list item"]
 
     def test_whole_use_is_spoken(self):
         # One desktop and one Orca for both walks, each with a program of its
@@ -197,13 +200,16 @@ class WithOrca(unittest.TestCase):
         # of the seder, as the window shows them.
         self.step("Enter on Do", lambda: p.press_key("Return"), [Containing(
             "notification הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק ה. גם הרעיון ...",
-            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃")])
+            ". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך"
+            " עשו השדה לצוד ציד להביא׃")])
         note = " ".join(p.verse_label("lblMsg").split())
         self.check(follows(self.reader.spoken(), [Containing(f"בפסוק ה. {note}. סדר כד")]),
                    f"the notification did not hold the message line {note!r}")
         self.check(p.focus_name() == ("push button", K.DO), f"the focus left Do for {p.focus_name()}")
         for result in ("הפסוק המבוקש נמצא בספר בראשית", "בפרק כז", "בפסוק ה"):
             self.step(f"Tab to {result}", lambda: p.press_key("Tab"), [result + " label."])
+        self.step("Tab to the parasha", lambda: p.press_key("Tab"), ["פרשת תולדות, עלייה חמישית label."])
+        self.step("Shift+Tab back to the verse", lambda: p.press_key("shift+Tab"), ["בפסוק ה label."])
         # The result's menu copies the position found: opened from the
         # keyboard it says its first entry, each entry is spoken by its
         # caption and what it copies, and Enter says what it copied.
@@ -300,7 +306,37 @@ class WithOrca(unittest.TestCase):
         self.step("Escape: No", lambda: p.press_key("Escape"), [VERSES_FRAME, K.END + " push button."])
 
         self.step("back", back, [BOOK_CHOICE_FRAME])
+        self.walk_weekly_portion(p, back)
         self.walk_days_seder(p)
+
+    def walk_weekly_portion(self, p, back):
+        """The menu entry for this week's parasha, by Alt and the arrows: the
+        window with the Shabbat's heading and its first aliyah, the next by
+        Down, the place abroad by the options, and an entry opened in the
+        verse window with its result and the parasha line; then back."""
+        week = json.loads(subprocess.run([CLI, "parasha", "--json"], env=p.env, check=True,
+                                         capture_output=True, text=True).stdout)
+        mark = self.reader.mark()
+        p.press_key("alt")
+        p.press_key("Left")
+        p.press_key("Left")
+        self.reader.quiet()
+        self.check(follows(self.reader.spoken(mark), [Containing(K.WEEKLY_PORTION)]),
+                   f"Alt, Left, Left: Orca said {self.reader.spoken(mark)}")
+        self.step("Enter: the week's parasha", lambda: (p.press_key("Return"), p.wait_active(p.window(K.WEEKLY_PORTION))),
+                  [Containing(K.WEEKLY_PORTION + " dialog", week["hebrew_date"]), Containing("עלייה ראשונה: ")],
+                  once=[week["hebrew_date"]])
+        self.step("Down to the second aliyah", lambda: p.press_key("Down"), [Containing("עלייה שנייה: ")])
+        self.step("Shift+Tab to the place", lambda: p.press_key("shift+Tab"), [Containing(K.ABROAD, "check box")],
+                  unwanted=["עלייה"])
+        self.step("Space: abroad", lambda: p.press_key("space"), [Containing("checked")], unwanted=["עלייה"])
+        self.step("Tab back to the reading", lambda: p.press_key("Tab"),
+                  [Containing("העליות וההפטרה"), Containing("עלייה שנייה: ")])
+        spoken = self.step("Enter: its first verse", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
+                           [Containing("notification הפסוק המבוקש נמצא בספר", ", עלייה שנייה. פרשת ")])
+        self.check(p.focus_name() == ("push button", K.DO), f"the focus is on {p.focus_name()}, not Do")
+        self.check(VERSES_FRAME in spoken, f"the verse window's frame was not spoken: {spoken}")
+        self.step("back from the aliyah", back, [BOOK_CHOICE_FRAME])
 
 
     def walk_days_seder(self, p):
@@ -353,7 +389,7 @@ class WithOrca(unittest.TestCase):
             self.reader.quiet()
 
         p.press_key("alt")
-        p.press_key("Left", "Left")
+        p.press_key("Left", "Left", "Left")
         self.reader.quiet()
         heard("Enter: the numbering menu", "Return", "מספור לוחות התוכנה (ברירת המחדל)")
         heard("Down to the Codex", "Down", "מספור כתב יד לנינגרד")

@@ -2,6 +2,7 @@
 #include "annotations/notes.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
+#include "conversion/bible_references.h"
 #include "conversion/input_reading.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
@@ -12,6 +13,7 @@
 #include "forms/logical_order.h"
 #include "forms/result_references.h"
 #include "forms/verse_form.h"
+#include "forms/weekly_portion_form.h"
 #include "message_recorder.h"
 #include "verse_window.h"
 
@@ -65,6 +67,9 @@ private slots:
     void numberingChosen();
     void refusalHints_data();
     void refusalHints();
+    void weeklyPortion_data();
+    void weeklyPortion();
+    void weeklyPortionInTheNumberingChosen();
     void activation_data();
     void activation();
     void conversion_data();
@@ -392,11 +397,13 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}
         << u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + general
-            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
+            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. "_s
+              u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
     QTest::newRow("from chapters") << Direction::ModePrkToSdr << 2 << u"3"_s << u"1"_s
                                    << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 2"_s, u"בפסוק 1"_s}
                                    << u"הפסוק המבוקש נמצא בספר שמות, בסדר 2, בפסוק 1. "_s + general
-            + u". ומשה היה רעה את־צאן יתרו חתנו כהן מדין וינהג את־הצאן אחר המדבר ויבא אל־הר האלהים חרבה׃"_s;
+            + u". פרשת שמות, עלייה רביעית. "_s
+              u"ומשה היה רעה את־צאן יתרו חתנו כהן מדין וינהג את־הצאן אחר המדבר ויבא אל־הר האלהים חרבה׃"_s;
     QTest::newRow("a lament") << Direction::ModePrkToSdr << 32 << u"2"_s << u"1"_s
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
@@ -419,7 +426,7 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << Direction::ModePrkToSdr << 2 << u"20"_s << u"14"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שמות"_s, u"בסדר 15"_s, u"בפסוק 34"_s}
         << u"הפסוק המבוקש נמצא בספר שמות, בסדר 15, בפסוק 34. "_s + general
-            + u". בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17. לא תחמד בית רעך לא־תחמד אשת רעך ועבדו ואמתו ושורו וחמרו וכל אשר לרעך׃"_s;
+            + u". בכתב יד לנינגרד ובתרגומים האנגליים: פרק 20 פסוק 17. פרשת יתרו, עלייה שישית. לא תחמד בית רעך לא־תחמד אשת רעך ועבדו ואמתו ושורו וחמרו וכל אשר לרעך׃"_s;
 }
 
 void FormsTest::resultsAreNamedByTheirCaptions()
@@ -1094,6 +1101,82 @@ void FormsTest::refusalHints()
         texts << box.text;
     }
     QCOMPARE(texts, boxes);
+}
+
+// The window of this week's parasha: the Shabbat and what it reads, each
+// entry in chapters and in sedarim, and what the verse window is given.
+void FormsTest::weeklyPortion_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("diaspora");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString vaera = u"שבת א׳ שבט תשפ״ז (2027-01-09): פרשת וארא, שבת ראש חודש"_s;
+    QTest::newRow("the first aliyah") << QDate(
+        2027, 1,
+        5) << false << vaera << 0 << u"עלייה ראשונה: שמות ו, ב – ו, יג; בסדרים: שמות, סדר ד פסוק א – סדר ד פסוק יב"_s
+                                      << u"פרשת וארא, שבת ראש חודש, עלייה ראשונה"_s;
+    QTest::newRow("Rosh Chodesh's maftir")
+        << QDate(2027, 1, 5) << false << vaera << 7
+        << u"מפטיר: במדבר כח, ט – כח, טו; בסדרים: במדבר, סדר כד פסוק יח – סדר כד פסוק כד"_s
+        << u"פרשת וארא, שבת ראש חודש, מפטיר"_s;
+    QTest::newRow("its haftarah in the Prophets' sedarim")
+        << QDate(2027, 1, 5) << false << vaera << 8
+        << u"הפטרה: ישעיה סו, א – סו, כד; בסדרים: ישעיה, סדר כו פסוק יח – סדר כו פסוק מא"_s
+        << u"פרשת וארא, שבת ראש חודש, הפטרה"_s;
+    QTest::newRow("the Sephardi haftarah where it differs")
+        << QDate(2026, 10, 17) << false << u"שבת ו׳ חשוון תשפ״ז (2026-10-17): פרשת נח"_s << 9
+        << u"הפטרה לספרדים: ישעיה נד, א – נד, י; בסדרים: ישעיה, סדר כב פסוק כב – סדר כב פסוק לא"_s
+        << u"פרשת נח, הפטרה לספרדים"_s;
+    QTest::newRow("Simchat Torah opens the Torah again")
+        << QDate(2026, 10, 3) << false << u"שבת כ״ב תשרי תשפ״ז (2026-10-03): שמיני עצרת"_s << 7
+        << u"חתן בראשית: בראשית א, א – ב, ג; בסדרים: בראשית, סדר א פסוק א – סדר א פסוק לד"_s
+        << u"שמיני עצרת, חתן בראשית"_s;
+    QTest::newRow("a haftarah of two parts")
+        << QDate(2027, 1, 30) << false << u"שבת כ״ב שבט תשפ״ז (2027-01-30): פרשת יתרו"_s << 8
+        << u"הפטרה: ישעיה ו, א – ז, ו; בסדרים: ישעיה, סדר ב פסוק לה – סדר ג פסוק יז; וגם ישעיה ט, ה – ט, ו; "
+           u"בסדרים: ישעיה, סדר ג פסוק סד – סדר ד פסוק א"_s
+        << u"פרשת יתרו, הפטרה"_s;
+}
+
+void FormsTest::weeklyPortion()
+{
+    QFETCH(QDate, today);
+    QFETCH(bool, diaspora);
+    QFETCH(QString, heading);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    const WeeklyPortionForm form = weeklyPortionForm(today, diaspora);
+    QCOMPARE(form.diaspora, diaspora);
+    QCOMPARE(form.heading, heading);
+    QVERIFY(entry < form.entries.size());
+    const WeeklyPortionEntry &shown = form.entries[entry];
+    QCOMPARE(shown.text, text);
+    const TodaysSeder typed = entryToOpen(form, shown);
+    QCOMPARE(typed.message, message);
+    QCOMPARE(typed.unitText, HebNumerals(shown.first.unit).Text);
+    QCOMPARE(typed.verseText, HebNumerals(shown.first.verse).Text);
+}
+
+// Vayetzei's maftir is the tables' Genesis 31:55-32:2, the Codex's 32:1-3:
+// shown in the numbering chosen, and typed in it, since the verse window
+// reads what it is given in that numbering.
+void FormsTest::weeklyPortionInTheNumberingChosen()
+{
+    const QDate vayetzei(2026, 11, 21);
+    const WeeklyPortionForm form = weeklyPortionForm(vayetzei, false, Numbering::Leningrad);
+    const WeeklyPortionEntry &maftir = form.entries[7];
+    QVERIFY2(maftir.text.startsWith(u"מפטיר: בראשית לב, א – לב, ג; בסדרים: בראשית, סדר כט"_s), qPrintable(maftir.text));
+    const TodaysSeder typed = entryToOpen(form, maftir, Numbering::Leningrad);
+    QCOMPARE(typed.unitText, u"לב"_s);
+    QCOMPARE(typed.verseText, u"א"_s);
+    const auto meant = tablesVerse(Numbering::Leningrad, 1, 32, 1);
+    QVERIFY(std::holds_alternative<Position>(meant));
+    QCOMPARE(std::get<Position>(meant).unit, maftir.first.unit);
+    QCOMPARE(std::get<Position>(meant).verse, maftir.first.verse);
 }
 
 QTEST_GUILESS_MAIN(FormsTest)

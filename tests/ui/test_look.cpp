@@ -583,7 +583,7 @@ void LookTest::tabReachesTheResultsAfterDo()
     QCOMPARE(QApplication::focusWidget(), cmdDo);
     QStringList reached;
     QStringList names;
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 9; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *now = QApplication::focusWidget();
         reached << now->objectName();
@@ -602,22 +602,24 @@ void LookTest::tabReachesTheResultsAfterDo()
         }
     }
     QCOMPARE(reached,
-             (QStringList{u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblOpeningPskInSeder"_s, u"lblMsg"_s,
-                          u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s}));
+             (QStringList{u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblParasha"_s, u"lblOpeningPskInSeder"_s,
+                          u"lblMsg"_s, u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s}));
     // Each result with its caption; its text, which is copied, the bare value.
     QCOMPARE(names.mid(0, 3), (QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}));
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"כז"_s);
     // The opening box lays its lines out left to right; it is read from
     // right to left.
-    QCOMPARE(names.mid(3, 2),
+    // The parasha and aliyah of the verse of the Torah beside the result.
+    QCOMPARE(names[3], u"פרשת תולדות, עלייה חמישית"_s);
+    QCOMPARE(names.mid(4, 2),
              (QStringList{logicalOrder(shown(verses, u"lblOpeningPskInSeder"_s)), shown(verses, u"lblMsg"_s)}));
     // The verse by its consonants, which the speech synthesiser reads; its
     // text is the form shown.
     const QString consonants = u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
-    QCOMPARE(names[5], consonants);
+    QCOMPARE(names[6], consonants);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(),
              verseText(verseLine(1, 27, 5), TextForm::Full));
-    QCOMPARE(names[6], u"טעמים וניקוד"_s);
+    QCOMPARE(names[7], u"טעמים וניקוד"_s);
 }
 
 // Both main windows are read as main windows, and each list of options as
@@ -656,10 +658,10 @@ void LookTest::resultIsSpokenAfterDoOnly()
     QVERIFY(node->state().invisible);
     convert(verses, u"כד"_s, u"5"_s);
     QVERIFY(!node->state().invisible);
-    QCOMPARE(
-        node->text(QAccessible::Name),
-        u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
-            + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s);
+    QCOMPARE(node->text(QAccessible::Name),
+             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
+                 + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. "_s
+                   u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s);
     convert(verses, u"99"_s, u"1"_s);
     QCOMPARE(program.messages.shown.size(), 1);
     QVERIFY(node->state().invisible);

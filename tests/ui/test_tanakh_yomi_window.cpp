@@ -22,17 +22,19 @@ private slots:
     void entryOpensTheDaysSeder();
 };
 
-// "אודות" stays the first entry, which Alt and Enter open; the numbering
-// menu follows the day's seder.
+// "אודות" stays the first entry, which Alt and Enter open; the week's parasha
+// follows the day's seder, and the numbering menu comes last.
 void TanakhYomiWindowTest::entryStandsAfterAbout()
 {
     Program program;
     const QList<QAction *> entries = program.start.menuBar()->actions();
-    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.size(), 4);
     QCOMPARE(entries[0]->objectName(), u"mnuAbout"_s);
     QCOMPARE(entries[1]->objectName(), u"mnuTanakhYomi"_s);
     QCOMPARE(entries[1]->text(), u"תנ״ך יומי"_s);
-    QCOMPARE(entries[2]->text(), u"מספור"_s);
+    QCOMPARE(entries[2]->objectName(), u"mnuWeeklyPortion"_s);
+    QCOMPARE(entries[2]->text(), u"פרשת השבוע"_s);
+    QCOMPARE(entries[3]->text(), u"מספור"_s);
 }
 
 // Today's seder, as the verse window shows it after the seder and its first

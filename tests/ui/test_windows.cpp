@@ -878,15 +878,17 @@ void WindowsTest::verseWindowTabOrder()
     convert(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
     QStringList order;
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 13; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    // The results follow Do; the empty opening box is no stop. The verse's
-    // text and its chosen form follow the message line.
+    // The results follow Do, the parasha and aliyah of a verse of the Torah
+    // after them; the empty opening box is no stop. The verse's text and its
+    // chosen form follow the message line.
     QCOMPARE(order,
-             (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblMsg"_s,
-                          u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s, u"txtSdr"_s}));
+             (QStringList{u"txtPsk"_s, u"cmdDo"_s, u"lblBookName"_s, u"lblPrkRes"_s, u"lblPskRes"_s, u"lblParasha"_s,
+                          u"lblMsg"_s, u"txtVerseText"_s, u"optFullText"_s, u"cmdBack"_s, u"cmdEnd"_s, u"cmdReDo"_s,
+                          u"txtSdr"_s}));
 }
 
 // The box below the results shows the verse found in the form chosen, which
