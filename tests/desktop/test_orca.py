@@ -357,9 +357,10 @@ class WithOrca(unittest.TestCase):
         if today["reading"] is None:
             self.step("Enter: no reading today", lambda: p.press_key("Return"),
                       ["alert Kavmelo.", Containing("אין קריאה בתנ״ך יומי", "הקריאה הבאה")])
-            # Back on the chosen book, not on the menu bar.
+            # Back on the chosen book, not on the menu bar: in the list of
+            # chapter-books, which the week's parasha, walked before, left shown.
             self.step("Enter on OK", lambda: p.press_key("Return"),
-                      [BOOK_CHOICE_FRAME, "selected radio button", Containing(" מתוך 24, ")])
+                      [BOOK_CHOICE_FRAME, "selected radio button", Containing(" מתוך 39, ")])
             return
         # The result is spoken as the window appears, before or after its
         # frame.
