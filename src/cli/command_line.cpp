@@ -33,6 +33,7 @@ struct Options
     QCommandLineOption to{u"to"_s, QString(), u"DATE"_s};
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
+    QCommandLineOption book{u"book"_s, QString(), u"BOOK"_s};
 };
 
 // Whether a word is an option rather than a value: "--" and a name, or "-"
@@ -66,6 +67,8 @@ QString valueNeeded(const QString &option)
         return u" needs a NAME: tables, wlc or kjv"_s;
     if (option == u"--from" || option == u"--to")
         return u" needs a DATE"_s;
+    if (option == u"--book")
+        return u" needs a BOOK"_s;
     return {};
 }
 
@@ -222,6 +225,38 @@ std::variant<Invocation, UsageError> readTanakhYomi(Invocation invocation, const
     return invocation;
 }
 
+// The lines of a book of either list, chapter-books first.
+std::variant<LineRange, UsageError> bookLines(const QString &name)
+{
+    const FoundBook chapterBook = findBook(Direction::ModePrkToSdr, name);
+    if (chapterBook.book != 0)
+        return chapterBookLines(chapterBook.book);
+    const FoundBook sederBook = findBook(Direction::ModeSdrToPrk, name);
+    if (sederBook.book != 0)
+        return sederBookLines(sederBook.book);
+    return UsageError{chapterBook.error};
+}
+
+// read REFERENCE and search WORDS: the words of every argument after the
+// command, so that they need no quoting.
+std::variant<Invocation, UsageError> readPassageCommand(Invocation invocation, const QStringList &positional,
+                                                        const std::optional<QString> &book)
+{
+    const bool read = positional.first() == u"read";
+    invocation.command = read ? Command::Read : Command::Search;
+    if (positional.size() < 2)
+        return UsageError{read ? u"read needs a REFERENCE"_s : u"search needs WORDS"_s};
+    invocation.words = positional.sliced(1).join(u' ');
+    invocation.text = invocation.text.value_or(TextForm::Full);
+    if (book) {
+        auto lines = bookLines(*book);
+        if (const auto *error = std::get_if<UsageError>(&lines))
+            return *error;
+        invocation.within = std::get<LineRange>(lines);
+    }
+    return invocation;
+}
+
 // An unknown option named as typed; the parser's other errors ("Unexpected
 // value after '--json'.") in the words of the program's own.
 QString parserError(const QCommandLineParser &parser)
@@ -238,7 +273,7 @@ QString parserError(const QCommandLineParser &parser)
 struct GivenOptions
 {
     QStringList directions; // "--to-chapters", "--to-sedarim", as often as given
-    std::optional<QString> locale, numbering, from, to;
+    std::optional<QString> locale, numbering, from, to, book;
     bool text = false;
     std::optional<QString> textForm; // of the last --text=FORM
 };
@@ -257,6 +292,7 @@ GivenOptions givenOptions(const QCommandLineParser &parser, const Options &o, st
     given.numbering = value(o.numbering);
     given.from = value(o.from);
     given.to = value(o.to);
+    given.book = value(o.book);
     given.text = parser.isSet(o.text);
     given.textForm = std::move(textForm);
     return given;
@@ -289,9 +325,11 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
             return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*given.numbering)};
         invocation.numbering = *numbering;
     }
+    if (given.book && !isOneOf({u"search"}))
+        return UsageError{u"--book belongs to search"_s};
     if (given.text) {
-        if (!isOneOf({u"convert", u"batch"}))
-            return UsageError{u"--text belongs to convert and batch"_s};
+        if (!isOneOf({u"convert", u"batch", u"read", u"search"}))
+            return UsageError{u"--text belongs to convert, batch, read and search"_s};
         invocation.text = readTextForm(given.textForm.value_or(u"full"_s));
         if (!invocation.text)
             return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*given.textForm)};
@@ -323,6 +361,8 @@ std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QS
         invocation.command = Command::TanakhYomi;
         return readTanakhYomi(invocation, positional, given.from, given.to);
     }
+    if (command == u"read" || command == u"search")
+        return readPassageCommand(invocation, positional, given.book);
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
@@ -335,7 +375,7 @@ std::variant<Invocation, UsageError> readCommandLine(const QStringList &argument
     const Options o;
     QCommandLineParser parser;
     parser.addOptions({o.help, o.version, o.json, o.lineBuffered, o.toChapters, o.toSedarim, o.locale, o.numbering,
-                       o.from, o.to, o.ics, o.text});
+                       o.from, o.to, o.ics, o.text, o.book});
     if (!parser.parse(std::get<QStringList>(words)))
         return UsageError{parserError(parser)};
     Invocation invocation;
@@ -393,6 +433,8 @@ QString usageText()
            u"       kavmelo-cli sedarim [BOOK] [--json]\n"
            u"       kavmelo-cli books [--json]\n"
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
+           u"       kavmelo-cli read REFERENCE [--json] [--text[=FORM]]\n"
+           u"       kavmelo-cli search WORDS [--book BOOK] [--json] [--text[=FORM]]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
@@ -412,6 +454,10 @@ QString helpText()
           u"  books       both book lists and every spelling that BOOK accepts\n"
           u"  tanakh-yomi the seder of the daily cycle on DATE (YYYY-MM-DD, today when\n"
           u"              absent) or on each day from --from to --to\n"
+          u"  read        every verse of a reference, a range, a chapter or a seder, one a\n"
+          u"              line: \"Gen 27\", \"בראשית סדר כד\", \"Isa 63:19-64:1\"\n"
+          u"  search      the verses that hold WORDS, whole words one after another, typed\n"
+          u"              with or without vowels; the count on standard error\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
@@ -421,6 +467,7 @@ QString helpText()
           u"  --from DATE        tanakh-yomi: the first day, with --to the last\n"
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
+          u"  --book BOOK        search: within this book only\n"
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
@@ -429,7 +476,8 @@ QString helpText()
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"
           u"\n"
-          u"Exit status: 0 answered, 1 refused or unreadable, 2 usage error,\n"
+          u"Exit status: 0 answered, 1 refused or unreadable (search: nothing found, too\n"
+          u"short or too many), 2 usage error,\n"
           u"3 standard input or output failed.\n"
           u"The manual page kavmelo-cli(1) tells the rest.\n"_s;
 }

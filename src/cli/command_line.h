@@ -5,6 +5,7 @@
 #include "data/verse_text.h"
 #include "data/versification.h"
 #include "forms/reference_reading.h"
+#include "forms/verse_search.h"
 
 #include <QDate>
 #include <QLocale>
@@ -16,7 +17,7 @@
 
 namespace Kavmelo {
 
-enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Help, Version };
+enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Read, Search, Help, Version };
 
 // What the command line asks for.
 struct Invocation
@@ -34,7 +35,9 @@ struct Invocation
     // tanakh-yomi: the days from `from` to `to`; none for today
     std::optional<QDate> from, to;
     bool ics = false; // tanakh-yomi: an iCalendar file
-    std::optional<TextForm> text; // convert, batch: the verses' text in each result, in this form
+    std::optional<TextForm> text; // convert, batch, read, search: the verses' text in each result, in this form
+    QString words; // read: the reference; search: the words, each argument after a blank
+    std::optional<LineRange> within; // search --book: the lines of that book
 };
 
 // What is wrong with a command line, in a few words.

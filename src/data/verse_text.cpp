@@ -40,6 +40,12 @@ struct FullText
         const auto [start, end] = lines[std::size_t(i)];
         return QByteArrayView(bytes).sliced(start, end - start);
     }
+
+    QByteArrayView osis(int i) const
+    {
+        const qsizetype start = i == 0 ? 0 : lines[std::size_t(i - 1)].second + 1;
+        return QByteArrayView(bytes).sliced(start, lines[std::size_t(i)].first - 1 - start);
+    }
 };
 
 const FullText &fullText()
@@ -210,6 +216,13 @@ QByteArray verseTextUtf8(int line, TextForm form)
         text = consonants.line(line);
     }
     return QByteArray::fromRawData(text.data(), text.size());
+}
+
+QByteArray verseOsisUtf8(int line)
+{
+    Q_ASSERT(line >= 0 && line < LeningradVerseCount);
+    const QByteArrayView osis = fullText().osis(line);
+    return QByteArray::fromRawData(osis.data(), osis.size());
 }
 
 QString verseText(int line, TextForm form)

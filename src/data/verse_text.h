@@ -34,4 +34,8 @@ int verseLine(int book, int chapter, int verse);
 QByteArray verseTextUtf8(int line, TextForm form);
 QString verseText(int line, TextForm form);
 
+// The OSIS identifier of line `line`, the verse of the Leningrad numbering
+// that it is: "Gen.1.1".
+QByteArray verseOsisUtf8(int line);
+
 } // namespace Kavmelo
