@@ -234,7 +234,7 @@ std::variant<LineRange, UsageError> bookLines(const QString &name)
     const FoundBook sederBook = findBook(Direction::ModeSdrToPrk, name);
     if (sederBook.book != 0)
         return sederBookLines(sederBook.book);
-    return UsageError{chapterBook.error};
+    return UsageError{u"no book named %1; kavmelo-cli books lists them"_s.arg(name)};
 }
 
 // read REFERENCE and search WORDS: the words of every argument after the

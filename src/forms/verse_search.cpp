@@ -248,8 +248,8 @@ bool isGeresh(char32_t c)
     return c == 0x05F3 || c == '\'' || c == 0x2019;
 }
 
-// The words typed, each with the forms it finds; the letters typed counted.
-std::vector<TypedWord> typedWords(std::u16string_view typed, int &letterCount)
+// The words typed, each with the forms it finds.
+std::vector<TypedWord> typedWords(std::u16string_view typed)
 {
     std::vector<TypedWord> words;
     std::string word;
@@ -265,7 +265,6 @@ std::vector<TypedWord> typedWords(std::u16string_view typed, int &letterCount)
             if (geresh)
                 finish();
             word += searchLetter(c);
-            ++letterCount;
         } else if (isGeresh(c) && !word.empty()) {
             geresh = true;
         } else if (c >= 0x0591 && c <= 0x05C7 && !separatesWords(c)) {
@@ -349,10 +348,13 @@ LineRange sederBookLines(int sdrBook)
 
 SearchAnswer searchVerses(std::u16string_view typed, std::optional<LineRange> lines)
 {
-    int letterCount = 0;
-    const std::vector<TypedWord> words = typedWords(typed, letterCount);
+    const std::vector<TypedWord> words = typedWords(typed);
     SearchAnswer answer;
-    if (letterCount < SearchMinimumLetters) {
+    // Counted in the forms searched for: ה׳ is the four letters of the name.
+    std::size_t letterCount = 0;
+    for (const TypedWord &word : words)
+        letterCount += word.back().size();
+    if (letterCount < std::size_t(SearchMinimumLetters)) {
         answer.outcome = SearchOutcome::TooShort;
         return answer;
     }
