@@ -8,6 +8,7 @@
 #include "data/verse_text.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <utility>
 
@@ -46,14 +47,14 @@ template<typename Take> void forEachCodePoint(std::u16string_view text, Take tak
 
 constexpr char32_t Maqaf = 0x05BE, Paseq = 0x05C0, SofPasuq = 0x05C3;
 
-bool isLetter(char32_t c)
+constexpr bool isLetter(char32_t c)
 {
     return c >= 0x05D0 && c <= 0x05EA;
 }
 
 // A letter as the search compares it, one byte: a final letter as its plain
 // one.
-char searchLetter(char32_t letter)
+constexpr char searchLetter(char32_t letter)
 {
     switch (letter) {
     case 0x05DA: // final kaf
@@ -71,10 +72,24 @@ char searchLetter(char32_t letter)
 
 // What stands between the words of the text: blanks, the brackets of a qere,
 // maqaf, sof pasuq and paseq.
-bool separatesWords(char32_t c)
+constexpr bool separatesWords(char32_t c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '[' || c == ']' || c == Maqaf || c == SofPasuq || c == Paseq;
 }
+
+// What a character of the Hebrew block is to the search, by the second byte
+// of its UTF-8 form after a first of 0xD6 (U+0580 to U+05BF) or 0xD7 (U+05C0
+// to U+05FF): its letter, a mark inside a word, or what stands between words.
+constexpr char Mark = 0, Separator = 1;
+constexpr auto HebrewByClass = [] {
+    std::array<std::array<char, 64>, 2> kinds{};
+    for (char32_t c = 0x0580; c < 0x0600; ++c) {
+        const std::size_t lead = c < 0x05C0 ? 0 : 1;
+        kinds[lead][c & 0x3F] = isLetter(c) ? searchLetter(c) : separatesWords(c) ? Separator : Mark;
+    }
+    return kinds;
+}();
+constexpr char SectionMarks[] = {searchLetter(0x05E4), searchLetter(0x05E1)};
 
 // A word of a verse: where it stands, its letters as the search compares
 // them, and whether it is pointed (a ketiv is not).
@@ -152,26 +167,72 @@ template<typename Text> std::vector<WordPlace> placesOf(Text text)
 // holds whole words.
 struct Reading
 {
+    bool qere = false;
     std::string text;
     std::vector<std::size_t> starts; // where each verse starts
     std::vector<int> lines; // the line of each verse
-    std::vector<std::size_t> firstWord; // of each verse, in `wordOf`
-    std::vector<short> wordOf; // the verse's word that each word of the reading is
 
-    void add(int line, const VerseWords &verse, bool qere)
+    // A verse's ketiv or qere, written straight from its full text's bytes
+    // (every character a blank, a bracket or two bytes of the Hebrew block,
+    // looked up by its second byte) as wordsOf reads its words: the whole
+    // Bible is indexed so on the first search, in a few milliseconds.
+    // Whether the verse has a qere.
+    bool add(int line, std::string_view full)
     {
         starts.push_back(text.size());
         lines.push_back(line);
-        firstWord.push_back(wordOf.size());
-        for (std::size_t i = 0; i < verse.words.size(); ++i) {
-            const Word &word = verse.words[i];
-            if (qere ? word.ketiv : word.inQere)
+        const std::size_t start = text.size();
+        text.resize(start + full.size() + 3);
+        char *const begin = text.data() + start;
+        char *o = begin;
+        *o++ = ' ';
+        char *word = o;
+        char *afterPointed = o; // where the unpointed words before a qere, its ketiv, start
+        bool pointed = false;
+        bool inQere = false;
+        bool hasQere = false;
+        const auto finish = [&] {
+            if (o - word == 1 && !pointed && !inQere && (*word == SectionMarks[0] || *word == SectionMarks[1])) {
+                o = word;
+            } else if (o > word) {
+                *o++ = ' ';
+                if (pointed || inQere)
+                    afterPointed = o;
+            }
+            word = o;
+            pointed = false;
+        };
+        const auto *c = reinterpret_cast<const unsigned char *>(full.data());
+        const auto *const end = c + full.size();
+        while (c < end) {
+            if (*c < 0x80 || c + 1 == end) {
+                finish();
+                if (*c == '[') {
+                    inQere = hasQere = true;
+                    if (qere)
+                        word = o = afterPointed;
+                    else
+                        c = std::find(c, end, ']') - 1;
+                } else if (*c == ']') {
+                    inQere = false;
+                    afterPointed = o;
+                }
+                ++c;
                 continue;
-            text += ' ';
-            text += word.letters;
-            wordOf.push_back(short(i));
+            }
+            // Letters and marks alternate: written without a branch.
+            const char kind = HebrewByClass[c[0] & 1U][c[1] & 0x3FU];
+            c += 2;
+            *o = kind;
+            o += kind > Separator;
+            pointed |= kind == Mark;
+            if (kind == Separator)
+                finish();
         }
-        text += " \n";
+        finish();
+        *o++ = '\n';
+        text.resize(start + std::size_t(o - begin));
+        return hasQere;
     }
 
     // The verses of the reading from the first at or after `first` to the
@@ -182,23 +243,41 @@ struct Reading
         const auto end = std::upper_bound(lines.begin(), lines.end(), range.last);
         return {std::size_t(begin - lines.begin()), std::size_t(end - lines.begin())};
     }
+
+    // The verse's own number of word `word` of its reading.
+    int verseWord(const VerseWords &verse, std::size_t word) const
+    {
+        for (std::size_t i = 0; i < verse.words.size(); ++i) {
+            const Word &w = verse.words[i];
+            if (!(qere ? w.ketiv : w.inQere) && word-- == 0)
+                return int(i);
+        }
+        return -1;
+    }
 };
+
+VerseWords wordsOfLine(int line)
+{
+    const QByteArray full = verseTextUtf8(line, TextForm::Full);
+    return wordsOf(std::string_view(full.constData(), std::size_t(full.size())));
+}
 
 // Every verse by its ketiv, and the verses that have a qere by it too.
 struct SearchIndex
 {
     Reading ketiv;
-    Reading qere;
+    Reading qere{true, {}, {}, {}};
 
     SearchIndex()
     {
-        ketiv.text.reserve(1 << 21);
+        ketiv.text.reserve(std::size_t(1) << 21);
+        ketiv.starts.reserve(LeningradVerseCount);
+        ketiv.lines.reserve(LeningradVerseCount);
         for (int line = 0; line < LeningradVerseCount; ++line) {
-            const QByteArray text = verseTextUtf8(line, TextForm::Full);
-            const VerseWords verse = wordsOf(std::string_view(text.constData(), std::size_t(text.size())));
-            ketiv.add(line, verse, false);
-            if (verse.hasQere)
-                qere.add(line, verse, true);
+            const QByteArray bytes = verseTextUtf8(line, TextForm::Full);
+            const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+            if (ketiv.add(line, text))
+                qere.add(line, text);
         }
     }
 };
@@ -292,13 +371,19 @@ std::vector<std::string> needles(const std::vector<TypedWord> &words)
     return out;
 }
 
-// A place where a phrase was found: the line, and the first of its words.
+// A word of a phrase found: its line, and the verse's own number of it
+// once worked out (at first its number in `reading`).
 struct Found
 {
     int line;
     int word;
+    const Reading *reading = nullptr;
 
-    friend auto operator<=>(const Found &, const Found &) = default;
+    friend bool operator<(const Found &a, const Found &b)
+    {
+        return std::pair(a.line, a.word) < std::pair(b.line, b.word);
+    }
+    friend bool operator==(const Found &a, const Found &b) { return a.line == b.line && a.word == b.word; }
 };
 
 void scan(const Reading &reading, LineRange range, const std::string &needle, std::size_t wordCount,
@@ -320,9 +405,9 @@ void scan(const Reading &reading, LineRange range, const std::string &needle, st
         const std::size_t verse =
             std::size_t(std::upper_bound(reading.starts.begin(), reading.starts.end(), offset) - reading.starts.begin())
             - 1;
-        const auto before = std::size_t(std::count(text + reading.starts[verse], at, ' '));
+        const auto before = int(std::count(text + reading.starts[verse], at, ' '));
         for (std::size_t i = 0; i < wordCount; ++i)
-            found.push_back({reading.lines[verse], reading.wordOf[reading.firstWord[verse] + before + i]});
+            found.push_back({reading.lines[verse], before + int(i), &reading});
         ++at;
     }
 }
@@ -365,8 +450,7 @@ SearchAnswer searchVerses(std::u16string_view typed, std::optional<LineRange> li
         scan(index.ketiv, range, needle, words.size(), found);
         scan(index.qere, range, needle, words.size(), found);
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.line < b.line; });
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (i == 0 || found[i].line != found[i - 1].line)
             ++answer.count;
@@ -380,6 +464,15 @@ SearchAnswer searchVerses(std::u16string_view typed, std::optional<LineRange> li
         return answer;
     }
     answer.outcome = SearchOutcome::Found;
+    VerseWords verse;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        Found &place = found[i];
+        if (i == 0 || place.line != found[i - 1].line)
+            verse = wordsOfLine(place.line);
+        place.word = place.reading->verseWord(verse, std::size_t(place.word));
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     for (const Found &place : found) {
         if (answer.verses.empty() || answer.verses.back().line != place.line)
             answer.verses.push_back({place.line, {}});

@@ -103,6 +103,7 @@ SEARCHES = [
     ("a substitute after a prefix", ["מזבח", "לה׳"], "מזבח ליהוה", None),
     ("a book limit", ["האלוקים", "--book", "Jonah"], "האלהים", ["Jonah"]),
     ("a seder-book limit", ["ביום", "ההוא", "--book", "The Twelve"], "ביום ההוא", TWELVE),
+    ("a verse that the tables do not count", ["את", "קדמות", "ואת"], "את קדמות ואת", None),
     ("nothing found", ["זזזז"], "זזזז", None),
 ]
 

@@ -563,7 +563,8 @@ void CliTest::help()
     for (const QString &topic :
          {u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\n  batch "_s, u"\n  sedarim "_s, u"\n  books "_s, u"--json"_s,
           u"--line-buffered"_s, u"--locale NAME"_s, u"--numbering NAME"_s, u"--text[=FORM]"_s, u"consonants"_s,
-          u"-h, --help"_s, u"-V, -v, --version"_s, u"2 usage error"_s, u"kavmelo-cli(1)"_s})
+          u"-h, --help"_s, u"-V, -v, --version"_s, u"2 usage error"_s, u"kavmelo-cli(1)"_s, u"read REFERENCE"_s,
+          u"search WORDS [--book BOOK]"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
