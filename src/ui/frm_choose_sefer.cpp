@@ -5,6 +5,8 @@
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
 #include "ui/program_end.h"
+#include "ui/reading_window.h"
+#include "ui/search_window.h"
 #include "ui/version_info.h"
 #include "ui/window_placement.h"
 
@@ -12,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +30,8 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     m_widgets = buildBookChoiceWidgets(*this, m_form);
     connect(m_widgets.mnuAbout, &QAction::triggered, this, &FrmChooseSefer::mnuAboutTriggered);
     connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
+    connect(m_widgets.mnuRead, &QAction::triggered, this, &FrmChooseSefer::mnuReadTriggered);
+    connect(m_widgets.mnuSearch, &QAction::triggered, this, &FrmChooseSefer::mnuSearchTriggered);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -162,6 +167,40 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
     mirror();
     cmdGoToChoosePasukClicked();
     m_verses->showTodaysSeder(seder);
+}
+
+void FrmChooseSefer::mnuReadTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_reading)
+        m_reading = std::make_unique<ReadingWindow>(m_messages);
+    showActive(*m_reading);
+    m_reading->reference()->setFocus();
+}
+
+// A verse found opens the verse window at it, from chapters in its
+// chapter-book, as if chosen here, typed and Do pressed.
+void FrmChooseSefer::mnuSearchTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_search) {
+        const auto open = [this](qint16 book, qint16 chapter, qint16 verse) {
+            chooseDirection(m_form, m_state, Direction::ModePrkToSdr);
+            selectBook(m_form, Direction::ModePrkToSdr, book);
+            mirror();
+            cmdGoToChoosePasukClicked();
+            m_verses->showFoundVerse(chapter, verse);
+        };
+        const auto chosenBook = [this]() -> std::optional<LineRange> {
+            if (m_state.book() == 0)
+                return std::nullopt;
+            return m_state.ConvMode == Direction::ModePrkToSdr ? chapterBookLines(m_state.book())
+                                                               : sederBookLines(m_state.book());
+        };
+        m_search = std::make_unique<SearchWindow>(open, chosenBook);
+    }
+    showActive(*m_search);
+    m_search->words()->setFocus();
 }
 
 void FrmChooseSefer::mirror()

@@ -18,6 +18,8 @@ namespace Kavmelo {
 
 class FrmAbout;
 class FrmInputPsk;
+class ReadingWindow;
+class SearchWindow;
 
 // The book choice window frmChooseSefer, the program's start-up window. Its
 // construction is the load of the window: it fills every table of the
@@ -42,6 +44,8 @@ private:
     void cmdGoToChoosePasukClicked();
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
+    void mnuReadTriggered();
+    void mnuSearchTriggered();
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 
@@ -52,6 +56,9 @@ private:
     // Created on the first continue, then only hidden and shown.
     std::unique_ptr<FrmInputPsk> m_verses;
     QPointer<FrmAbout> m_about;
+    // The reading view and the search, created when first chosen.
+    std::unique_ptr<ReadingWindow> m_reading;
+    std::unique_ptr<SearchWindow> m_search;
     // The letters typed in a book list, timed by the clock.
     LetterSearch m_letters;
     QElapsedTimer m_clock;

@@ -2,6 +2,7 @@
 #include "ui/frm_input_psk.h"
 
 #include "forms/logical_order.h"
+#include "forms/reading_text.h"
 #include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
@@ -261,6 +262,15 @@ void FrmInputPsk::cmdDoClicked()
 void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder)
 {
     const bool found = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages).has_value();
+    findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
+    mirror();
+    if (found)
+        m_notice->say(spokenResult(m_form));
+}
+
+void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
+{
+    const bool found = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages).has_value();
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)

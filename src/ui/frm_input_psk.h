@@ -28,6 +28,9 @@ public:
     // Just activated for its seder-book: the day's seder typed and Do
     // pressed, the focus on Do.
     void showTodaysSeder(const TodaysSeder &seder);
+    // Just activated for its chapter-book: a verse found typed and Do
+    // pressed, the focus on Do.
+    void showFoundVerse(qint16 chapter, qint16 verse);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -22,15 +22,18 @@ private slots:
     void entryOpensTheDaysSeder();
 };
 
-// "אודות" stays the first entry, which Alt and Enter open.
+// "אודות" stays the first entry, which Alt and Enter open; the day's seder
+// follows it, then the reading view and the search.
 void TanakhYomiWindowTest::entryStandsAfterAbout()
 {
     Program program;
     const QList<QAction *> entries = program.start.menuBar()->actions();
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 4);
     QCOMPARE(entries[0]->objectName(), u"mnuAbout"_s);
     QCOMPARE(entries[1]->objectName(), u"mnuTanakhYomi"_s);
     QCOMPARE(entries[1]->text(), u"תנ״ך יומי"_s);
+    QCOMPARE(entries[2]->objectName(), u"mnuRead"_s);
+    QCOMPARE(entries[3]->objectName(), u"mnuSearch"_s);
 }
 
 // Today's seder, as the verse window shows it after the seder and its first

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading view and the search by words, opened from the book choice
+// window's menu and driven as a user would, its message boxes recorded.
+#include "data/verse_text.h"
+#include "ui/application.h"
+#include "ui/verse_text_box.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+using namespace Kavmelo;
+using namespace Qt::StringLiterals;
+
+class ReadingWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(*qApp); }
+    void readingView();
+    void readingViewRefusal();
+    void searchOpensTheVerse();
+    void searchInTheChosenBook();
+};
+
+void ReadingWindowsTest::readingView()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    QVERIFY(reading && reading->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(reading));
+    auto *reference = control<QLineEdit>(reading, u"txtReference"_s);
+    QCOMPARE(QApplication::focusWidget(), reference);
+    type(reference, u"Gen 28"_s);
+    QTest::keyClick(reference, Qt::Key_Return);
+
+    QCOMPARE(reading->windowTitle(), u"קריאה: בראשית כח א – כח כב"_s);
+    auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
+    const QStringList paragraphs = view->toPlainText().split(u'\n');
+    // Genesis 28 begins in seder 25 at its verse 20 and runs into seder 26;
+    // each verse's numbers stand before its text.
+    QCOMPARE(paragraphs.mid(0, 2), (QStringList{u"סדר כה"_s, u"בראשית פרק כח"_s}));
+    QCOMPARE(paragraphs[2], u"(כ | כח א) "_s + verseText(verseLine(1, 28, 1), VerseTextBox::keptForm()));
+    QVERIFY(paragraphs.contains(u"סדר כו"_s));
+    QCOMPARE(paragraphs.size(), 22 + 3);
+
+    // A copy ends with the passage's reference.
+    view->selectAll();
+    view->copy();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(u"סדר כה"_s) && copied.endsWith(u"׃ (בראשית כח א – כח כב)"_s), qPrintable(copied));
+    QVERIFY(program.messages.shown.isEmpty());
+}
+
+void ReadingWindowsTest::readingViewRefusal()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
+    auto *reference = control<QLineEdit>(topLevel("frmReading"), u"txtReference"_s);
+    type(reference, u"Gen 51"_s);
+    QTest::keyClick(reference, Qt::Key_Return);
+    QCOMPARE(program.messages.shown.size(), 1);
+    QVERIFY(program.messages.shown.front().text.contains(u"50"_s));
+}
+
+void ReadingWindowsTest::searchOpensTheVerse()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
+    QWidget *search = topLevel("frmSearch");
+    QVERIFY(search && search->isVisible());
+    auto *words = control<QLineEdit>(search, u"txtWords"_s);
+    type(words, u"מזבח לה׳"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+
+    auto *found = control<QListWidget>(search, u"lstFound"_s);
+    QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(), u"נמצאו 16 פסוקים"_s);
+    QCOMPARE(found->count(), 16);
+    // Each verse by its reference and the words found, with their vowels.
+    const QString second = found->item(1)->text();
+    QVERIFY2(second.startsWith(u"בראשית יב ז: מִזְ"_s) && second.endsWith(u"לַיהוָה"_s), qPrintable(second));
+    QVERIFY(QTest::qWaitForWindowActive(search));
+    QCOMPARE(QApplication::focusWidget(), found);
+
+    // Choosing one opens the verse window there, from chapters.
+    QTest::keyClick(found, Qt::Key_Down);
+    QTest::keyClick(found, Qt::Key_Return);
+    QWidget *verses = verseWindow();
+    QVERIFY(verses && verses->isVisible());
+    QCOMPARE(program.state.ConvMode, Direction::ModePrkToSdr);
+    QCOMPARE(program.state.SelPrkBook, 1);
+    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), u"יב"_s);
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), u"ז"_s);
+    QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
+    QVERIFY(program.messages.shown.isEmpty());
+}
+
+void ReadingWindowsTest::searchInTheChosenBook()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
+    QWidget *search = topLevel("frmSearch");
+    auto *words = control<QLineEdit>(search, u"txtWords"_s);
+    type(words, u"יקוק"_s);
+    QTest::keyClick(words, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(),
+             u"המילים נמצאו ב־5195 פסוקים, יותר מ־500: הוסף מילה או חפש בספר הנבחר בלבד"_s);
+    QCOMPARE(control<QListWidget>(search, u"lstFound"_s)->count(), 0);
+
+    // Jonah chosen in the book choice window.
+    program.state.ConvMode = Direction::ModePrkToSdr;
+    program.state.SelPrkBook = 19;
+    control<QCheckBox>(search, u"chkInBook"_s)->setChecked(true);
+    QTest::keyClick(words, Qt::Key_Return);
+    QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(), u"נמצאו 19 פסוקים"_s);
+}
+
+QTEST_MAIN(ReadingWindowsTest)
+#include "test_reading_windows.moc"
