@@ -67,6 +67,19 @@ ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, 
     return reading;
 }
 
+ReadingRequest sederReadingOf(Direction mode, const Position &result)
+{
+    const Position chapters = mode == Direction::ModeSdrToPrk ? result : convert(Direction::ModeSdrToPrk, result);
+    const PassageVerse verse = passageVerse(chapters.book, chapters.unit, chapters.verse);
+    return {wholeSeder(verse.sedarim.book, verse.sedarim.unit), chapters};
+}
+
+ReadingRequest dayReadingOf(const TanakhYomiReading &reading)
+{
+    const PassageSpan span = dayReading(reading);
+    return {span, passageVerses({span.mode, span.book, span.first, span.first}).front().chapters};
+}
+
 QString passageCopy(const QString &selected, const ReadingText &reading)
 {
     return selected.trimmed() + u" ("_s + reading.title + u')';

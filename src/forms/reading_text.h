@@ -33,6 +33,20 @@ struct ReadingText
     std::vector<ReadingParagraph> paragraphs;
 };
 
+// What the reading view opens at: a passage and the verse of its chapters
+// marked in it.
+struct ReadingRequest
+{
+    PassageSpan span;
+    Position asked;
+};
+
+// The whole seder of a verse that the verse window found, pressed in `mode`
+// with `result` the position found.
+ReadingRequest sederReadingOf(Direction mode, const Position &result);
+// The day's reading of Tanakh Yomi, its first verse marked.
+ReadingRequest dayReadingOf(const TanakhYomiReading &reading);
+
 // The verses in `form`; `asked`, a verse of the tables' chapters, marked.
 ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
                         std::optional<Position> asked = std::nullopt);

@@ -156,7 +156,8 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const auto today = todaysSeder(civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone()));
+    const QDate date = civilDate(QDateTime::currentDateTime(), QTimeZone::systemTimeZone());
+    const auto today = todaysSeder(date);
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
         return;
@@ -166,7 +167,7 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
     selectBook(m_form, Direction::ModeSdrToPrk, seder.sdrBook);
     mirror();
     cmdGoToChoosePasukClicked();
-    m_verses->showTodaysSeder(seder);
+    m_verses->showTodaysSeder(seder, tanakhYomiDay(date).reading);
 }
 
 void FrmChooseSefer::mnuReadTriggered()

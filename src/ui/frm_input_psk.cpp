@@ -8,6 +8,7 @@
 #include "ui/frm_about.h"
 #include "ui/program_end.h"
 #include "ui/reading_order_label.h"
+#include "ui/reading_window.h"
 #include "ui/spoken_notice.h"
 #include "ui/twips.h"
 #include "ui/verse_field.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include <optional>
@@ -72,6 +74,26 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, QWidget &b
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
+    // The whole seder of the verse found, or the day's reading, in the
+    // reading view; the window's fixed layout has no room for a button.
+    auto *read = new QAction(u"קרא את הסדר"_s, this);
+    read->setObjectName(u"actRead"_s);
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(read);
+    connect(read, &QAction::triggered, this, &FrmInputPsk::readTriggered);
+}
+
+FrmInputPsk::~FrmInputPsk() = default;
+
+void FrmInputPsk::readTriggered()
+{
+    if (!m_toRead)
+        return;
+    if (!m_reading)
+        m_reading = std::make_unique<ReadingWindow>(m_messages);
+    m_reading->showPassage(m_toRead->span, m_toRead->asked);
+    showActive(*m_reading);
+    m_reading->view()->setFocus();
 }
 
 void FrmInputPsk::addLabels()
@@ -251,7 +273,9 @@ void FrmInputPsk::txtReturnPressed(VerseForm::Field field)
 
 void FrmInputPsk::cmdDoClicked()
 {
-    const bool found = pressDo(m_form, m_state, m_messages).has_value();
+    const std::optional<Position> result = pressDo(m_form, m_state, m_messages);
+    const bool found = result.has_value();
+    m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     mirror();
     // The focus stays on Do; the result is spoken where it stands. A refusal
     // has said everything in its message box.
@@ -259,9 +283,10 @@ void FrmInputPsk::cmdDoClicked()
         m_notice->say(spokenResult(m_form));
 }
 
-void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder)
+void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<TanakhYomiReading> &reading)
 {
     const bool found = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages).has_value();
+    m_toRead = found && reading ? std::optional(dayReadingOf(*reading)) : std::nullopt;
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)
@@ -270,7 +295,9 @@ void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder)
 
 void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
 {
-    const bool found = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages).has_value();
+    const std::optional<Position> result = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages);
+    const bool found = result.has_value();
+    m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)

@@ -68,7 +68,7 @@ ReadingWindow::ReadingWindow(MessageBoxes &messages, QWidget *parent)
     setObjectName(u"frmReading"_s);
     setWindowTitle(u"קריאה"_s);
     setLayoutDirection(Qt::RightToLeft);
-    resize(640, 560);
+    resize(600, 440);
     auto *layout = new QVBoxLayout(this);
     auto *prompt = new QLabel(u"מראה מקום (סדר, פרק או טווח):"_s, this);
     m_reference = new QLineEdit(this);

@@ -38,7 +38,7 @@ SearchWindow::SearchWindow(Open open, std::function<std::optional<LineRange>()> 
     setObjectName(u"frmSearch"_s);
     setWindowTitle(u"חיפוש פסוק"_s);
     setLayoutDirection(Qt::RightToLeft);
-    resize(560, 480);
+    resize(520, 400);
     auto *layout = new QVBoxLayout(this);
     auto *prompt = new QLabel(u"המילים לחיפוש:"_s, this);
     m_words = new QLineEdit(this);

@@ -8,7 +8,9 @@
 #include "ui/qt_message_boxes.h"
 #include "window_driver.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,6 +30,7 @@ private slots:
     void verseWindowResults_data();
     void verseWindowResults();
     void daysSeder();
+    void readingAndSearch();
     void aboutBox();
     void messageBoxes_data();
     void messageBoxes();
@@ -153,12 +156,31 @@ void RenderWindows::daysSeder()
     const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
     auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sdrBook));
     QVERIFY(verses);
-    verses->showTodaysSeder(seder);
+    verses->showTodaysSeder(seder, tanakhYomiDay(QDate(2026, 10, 8)).reading);
     QVERIFY(program.messages.shown.isEmpty());
     QVERIFY(save(verses, u"result-tanakh-yomi"_s));
+    // Ctrl+R: the day's half-seder in the reading view, its first verse
+    // marked.
+    QTest::keyClick(verses, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(save(topLevel("frmReading"), u"reading-tanakh-yomi"_s));
     const auto box = makeMessageBox(MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3))), {});
     box->show();
     QVERIFY(save(box.get(), u"message-tanakh-yomi-no-reading"_s));
+}
+
+// The reading view of a verse found, its seder with the verse marked and
+// scrolled into view, and the search window with its verses found.
+void RenderWindows::readingAndSearch()
+{
+    Program program;
+    QWidget *verses = search(program, Direction::ModePrkToSdr, 1, u"כח"_s, u"יב"_s);
+    control<QAction>(verses, u"actRead"_s)->trigger();
+    QVERIFY(save(topLevel("frmReading"), u"reading-seder"_s));
+    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
+    QWidget *searchWindow = topLevel("frmSearch");
+    type(control<QLineEdit>(searchWindow, u"txtWords"_s), u"מזבח לה׳"_s);
+    QTest::keyClick(control<QLineEdit>(searchWindow, u"txtWords"_s), Qt::Key_Return);
+    QVERIFY(save(searchWindow, u"search-found"_s));
 }
 
 void RenderWindows::aboutBox()
