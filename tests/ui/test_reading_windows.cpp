@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 using namespace Kavmelo;
@@ -26,6 +27,7 @@ private slots:
     void readingViewRefusal();
     void searchOpensTheVerse();
     void searchInTheChosenBook();
+    void sederOfTheVerseFound();
 };
 
 void ReadingWindowsTest::readingView()
@@ -119,6 +121,24 @@ void ReadingWindowsTest::searchInTheChosenBook()
     control<QCheckBox>(search, u"chkInBook"_s)->setChecked(true);
     QTest::keyClick(words, Qt::Key_Return);
     QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(), u"נמצאו 19 פסוקים"_s);
+}
+
+// Ctrl+R after a result: the whole seder of the verse found, that verse
+// marked and scrolled into view; nothing before a result.
+void ReadingWindowsTest::sederOfTheVerseFound()
+{
+    Program program;
+    QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
+    control<QAction>(verses, u"actRead"_s)->trigger();
+    QVERIFY(!topLevel("frmReading"));
+    convert(verses, u"כט"_s, u"כ"_s);
+    control<QAction>(verses, u"actRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    QVERIFY(reading && reading->isVisible());
+    QCOMPARE(reading->windowTitle(), u"קריאה: בראשית כח י – כט ל"_s);
+    auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
+    QVERIFY(view->toHtml().contains(u"asked"_s));
+    QVERIFY(view->verticalScrollBar()->value() > 0);
 }
 
 QTEST_MAIN(ReadingWindowsTest)
