@@ -82,7 +82,11 @@ ReadingRequest dayReadingOf(const TanakhYomiReading &reading)
 
 QString passageCopy(const QString &selected, const ReadingText &reading)
 {
-    return selected.trimmed() + u" ("_s + reading.title + u')';
+    // The view keeps a verse's numbers and a ketiv with what follows them by
+    // no-break spaces; a copy has plain blanks.
+    QString text = selected.trimmed();
+    text.replace(QChar(0x00A0), u' ');
+    return text + u" ("_s + reading.title + u')';
 }
 
 std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,

@@ -42,8 +42,9 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// Each verse a paragraph, its numbers first, with no break inside the
-// numbers; a heading a paragraph of its own. The verse asked has a
+// Each verse a paragraph, its numbers first, with no line break inside the
+// numbers, between them and the first word, nor between a ketiv and its
+// qere; a heading a paragraph of its own. The verse asked has a
 // background of the palette's highlight and the anchor "asked".
 QString html(const ReadingText &reading)
 {
@@ -54,7 +55,9 @@ QString html(const ReadingText &reading)
         out += p.asked ? u"<p dir=\"rtl\" style=\"background-color: palette(highlight); color: "
                          u"palette(highlighted-text)\"><a name=\"asked\"></a>"_s
                        : u"<p dir=\"rtl\">"_s;
-        out += u"<span style=\"white-space: nowrap\">"_s + escaped(p.numbers) + u"</span> "_s + escaped(p.text);
+        QString text = escaped(p.text);
+        text.replace(u" ["_s, u"\u00A0["_s);
+        out += u"<span style=\"white-space: nowrap\">"_s + escaped(p.numbers) + u"</span>\u00A0"_s + text;
         out += u"</p>"_s;
     }
     return out + u"</body></html>"_s;

@@ -57,6 +57,7 @@ void ReadingWindowsTest::readingView()
     view->copy();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(u"סדר כה"_s) && copied.endsWith(u"׃ (בראשית כח א – כח כב)"_s), qPrintable(copied));
+    QVERIFY(!copied.contains(QChar(0x00A0)));
     QVERIFY(program.messages.shown.isEmpty());
 }
 
