@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <span>
 #include <utility>
 
 namespace Kavmelo {
@@ -356,11 +357,18 @@ std::vector<TypedWord> typedWords(std::u16string_view typed)
     return words;
 }
 
-// Every phrase that the words typed find, one form of each word in turn.
+// The phrases that the first words typed find, one form of each word in
+// turn, as many words as keep them few: ה׳ and יקוק have two forms each,
+// and twenty of them would make a million phrases. The words after those
+// are compared one by one where a phrase is found.
+constexpr std::size_t MostNeedles = 8;
+
 std::vector<std::string> needles(const std::vector<TypedWord> &words)
 {
     std::vector<std::string> out{" "};
     for (const TypedWord &word : words) {
+        if (out.size() > 1 && out.size() * word.size() > MostNeedles)
+            break;
         std::vector<std::string> longer;
         for (const std::string &start : out) {
             for (const std::string &form : word)
@@ -369,6 +377,23 @@ std::vector<std::string> needles(const std::vector<TypedWord> &words)
         out = std::move(longer);
     }
     return out;
+}
+
+// Whether the words from `after` (a blank of the reading) on are `words`,
+// each in one of its forms, within the verse.
+bool followedBy(const char *after, const char *end, std::span<const TypedWord> words)
+{
+    for (const TypedWord &word : words) {
+        const char *const start = after + 1;
+        const char *const blank = std::find(start, end, ' ');
+        if (blank == end || std::find(start, blank, '\n') != blank)
+            return false;
+        const std::string_view token(start, std::size_t(blank - start));
+        if (std::find(word.begin(), word.end(), token) == word.end())
+            return false;
+        after = blank;
+    }
+    return true;
 }
 
 // A word of a phrase found: its line, and the verse's own number of it
@@ -386,9 +411,11 @@ struct Found
     friend bool operator==(const Found &a, const Found &b) { return a.line == b.line && a.word == b.word; }
 };
 
-void scan(const Reading &reading, LineRange range, const std::string &needle, std::size_t wordCount,
+void scan(const Reading &reading, LineRange range, const std::string &needle, const std::vector<TypedWord> &words,
           std::vector<Found> &found)
 {
+    const auto inNeedle = std::size_t(std::count(needle.begin(), needle.end(), ' ')) - 1;
+    const std::span<const TypedWord> rest = std::span(words).subspan(inNeedle);
     const auto [firstVerse, endVerse] = reading.versesWithin(range);
     if (firstVerse >= endVerse)
         return;
@@ -401,12 +428,16 @@ void scan(const Reading &reading, LineRange range, const std::string &needle, st
         at = std::search(at, end, searcher);
         if (at == end)
             return;
+        if (!followedBy(at + needle.size() - 1, end, rest)) {
+            ++at;
+            continue;
+        }
         const auto offset = std::size_t(at - text);
         const std::size_t verse =
             std::size_t(std::upper_bound(reading.starts.begin(), reading.starts.end(), offset) - reading.starts.begin())
             - 1;
         const auto before = int(std::count(text + reading.starts[verse], at, ' '));
-        for (std::size_t i = 0; i < wordCount; ++i)
+        for (std::size_t i = 0; i < words.size(); ++i)
             found.push_back({reading.lines[verse], before + int(i), &reading});
         ++at;
     }
@@ -447,8 +478,8 @@ SearchAnswer searchVerses(std::u16string_view typed, std::optional<LineRange> li
     const LineRange range = lines.value_or(LineRange{0, LeningradVerseCount - 1});
     std::vector<Found> found;
     for (const std::string &needle : needles(words)) {
-        scan(index.ketiv, range, needle, words.size(), found);
-        scan(index.qere, range, needle, words.size(), found);
+        scan(index.ketiv, range, needle, words, found);
+        scan(index.qere, range, needle, words, found);
     }
     std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.line < b.line; });
     for (std::size_t i = 0; i < found.size(); ++i) {

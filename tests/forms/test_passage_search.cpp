@@ -145,6 +145,10 @@ void PassageSearchTest::outcome_data()
     QTest::newRow("the same, typed with an apostrophe") << u"ה'"_s << int(SearchOutcome::TooMany) << 5195;
     QTest::newRow("the name as written") << u"יְהוָה"_s << int(SearchOutcome::TooMany) << 5195;
     QTest::newRow("a section mark is no word") << u"פ פ"_s << int(SearchOutcome::NothingFound) << 0;
+    QTest::newRow("two dozen substitutes, answered at once")
+        << u"אלוקים יקוק "_s.repeated(12) << int(SearchOutcome::NothingFound) << 0;
+    QTest::newRow("a phrase that goes on otherwise after its first words")
+        << u"אל אלוקים יקוק אל אלקים יקוק הוא לא"_s << int(SearchOutcome::NothingFound) << 0;
     QTest::newRow("Elkanah stays himself") << u"אלקנה"_s << int(SearchOutcome::Found) << 18;
     QTest::newRow("a phrase at the end of a verse") << u"השמים ואת הארץ׃"_s << int(SearchOutcome::Found) << 13;
 }
@@ -176,6 +180,9 @@ void PassageSearchTest::wordsFound_data()
         << u"לאכזר כיענים"_s << 0 << QStringList{u"Lam.4.3: לאכזר כיענים"_s};
     QTest::newRow("the name's substitute after a prefix")
         << u"מזבח לה׳"_s << 1 << QStringList{u"Gen.8.20: מזבח ליהוה"_s, u"Gen.12.7: מזבח ליהוה"_s};
+    QTest::newRow("four substitutes in a phrase, the last words compared one by one")
+        << u"אל אלוקים יקוק אל אלקים יקוק הוא ידע"_s << 0
+        << QStringList{u"Josh.22.22: אל אלהים יהוה אל אלהים יהוה הוא ידע"_s};
     QTest::newRow("another substitute, typed with vowels")
         << u"בָּרָא אֱלוֹקִים"_s << 1 << QStringList{u"Gen.1.1: ברא אלהים"_s};
 }
