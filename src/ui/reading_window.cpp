@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
@@ -84,6 +85,9 @@ ReadingWindow::ReadingWindow(MessageBoxes &messages, QWidget *parent)
     m_view->setObjectName(u"txtPassage"_s);
     m_view->setFont(ezraSil());
     m_view->setOpenLinks(false);
+    // A caret that the arrows move, as in the verse window's text box, so
+    // that a screen reader reads the text line by line from where it is.
+    m_view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_view->setAccessibleName(u"הטקסט"_s);
     layout->addWidget(prompt);
     layout->addWidget(m_reference);
@@ -98,7 +102,21 @@ void ReadingWindow::showPassage(const PassageSpan &span, std::optional<Position>
     m_shown = readingText(passageVerses(span), VerseTextBox::keptForm(), asked);
     setWindowTitle(u"קריאה: "_s + m_shown.title);
     m_view->setHtml(html(m_shown));
-    if (asked)
+    // The caret at the start of the verse asked, which a screen reader reads
+    // first, and that verse scrolled to the top.
+    int block = 0;
+    for (const ReadingParagraph &paragraph : m_shown.paragraphs) {
+        block += int(paragraph.headings.size());
+        if (paragraph.asked)
+            break;
+        ++block;
+    }
+    const bool marked = asked && block < m_view->document()->blockCount();
+    QTextCursor caret(m_view->document());
+    if (marked)
+        caret.setPosition(m_view->document()->findBlockByNumber(block).position());
+    m_view->setTextCursor(caret);
+    if (marked)
         m_view->scrollToAnchor(u"asked"_s);
     else
         m_view->verticalScrollBar()->setValue(0);

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 using namespace Kavmelo;
@@ -140,6 +141,9 @@ void ReadingWindowsTest::sederOfTheVerseFound()
     auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
     QVERIFY(view->toHtml().contains(u"asked"_s));
     QVERIFY(view->verticalScrollBar()->value() > 0);
+    // The caret at the verse found, where a screen reader begins.
+    const QString caretAt = view->textCursor().block().text().replace(QChar(QChar::Nbsp), u' ');
+    QVERIFY2(caretAt.startsWith(u"(לג | כט כ) "_s), qPrintable(caretAt));
 }
 
 QTEST_MAIN(ReadingWindowsTest)
