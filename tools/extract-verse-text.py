@@ -13,7 +13,7 @@ github.com/openscriptures/morphhb, or Debian's bibledit-data,
 points in the source's order (no Unicode normalisation, which would reorder
 the marks of most verses). Words lose the "/" between their morphemes;
 maqaf and sof pasuq join without a blank, and paseq stands between blanks,
-as in the source. A ketiv is followed by a blank and its qere in brackets,
+also inside a qere, where the source writes it joined to the word after it. A ketiv is followed by a blank and its qere in brackets,
 "הוצא [הַיְצֵ֣א]"; a qere without ketiv is the bracket alone, a ketiv whose
 qere is empty is followed by empty brackets, "אם []". The section marks pe
 and samekh and the inverted nun stand apart between blanks, as the source
@@ -49,17 +49,20 @@ def pieces(elements):
     out = []
     blank = False
     after_maqaf = False
+    after_paseq = False
     for element in elements:
         tag = element.tag.removeprefix(OSIS)
         kind = element.get("type")
         text = None
-        before = blank and not after_maqaf
+        before = (blank or after_paseq) and not after_maqaf
         if tag == "w":
             text = word_text(element)
         elif tag == "seg":
             text = element.text
             if kind in JOINING:
                 before = False
+            elif kind == "x-paseq":
+                before = True
         elif tag == "note" and kind == "variant":
             reading = element.find(OSIS + "rdg")
             text = "[" + ("" if reading is None else join(pieces(list(reading)))) + "]"
@@ -67,6 +70,7 @@ def pieces(elements):
         if text is not None:
             out.append((text, before))
             after_maqaf = tag == "seg" and kind == "x-maqqef"
+            after_paseq = tag == "seg" and kind == "x-paseq"
             blank = False
         blank = blank or bool(element.tail and element.tail.isspace())
     return out
