@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +240,10 @@ void FrmInputPsk::closeEvent(QCloseEvent *event)
 
 void FrmInputPsk::followFocus(QWindow *now)
 {
+    // Opened from the search window, which keeps the keyboard until the
+    // window manager gives it here: a screen reader hears the result then.
+    if (now && now == windowHandle() && !m_sayWhenActive.isEmpty())
+        m_notice->say(std::exchange(m_sayWhenActive, QString()));
     if (now && now == windowHandle() && m_focusWasInAboutBox)
         windowActivated();
     m_focusWasInAboutBox = FrmAbout::isAboutBox(now);
@@ -296,12 +301,13 @@ void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<
 void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
 {
     const std::optional<Position> result = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages);
-    const bool found = result.has_value();
     m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
-    if (found)
+    if (result && isActiveWindow())
         m_notice->say(spokenResult(m_form));
+    else if (result)
+        m_sayWhenActive = spokenResult(m_form);
 }
 
 void FrmInputPsk::cmdReDoClicked()

@@ -75,6 +75,8 @@ private:
     // none while no result is shown.
     std::optional<ReadingRequest> m_toRead;
     std::unique_ptr<ReadingWindow> m_reading;
+    // The result of a verse found, said once the window has the keyboard.
+    QString m_sayWhenActive;
     // Whether the window that had the focus before was the about box: coming
     // back from it activates this window, coming back from another program
     // or from a message box does not.

@@ -54,7 +54,7 @@ class ReadingWithOrca(test_orca.WithOrca):
             self.step("Down: a verse by its reference and the words found", lambda: p.press_key("Down"),
                       [Containing("בראשית יב ז: ", "לַיהוָה")], once=["בראשית יב ז"])
             self.step("Enter: the verse window at it", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
-                      [VERSES_FRAME, "ספר בראשית."])
+                      [VERSES_FRAME, Containing("notification הפסוק המבוקש נמצא בספר", "סדר")])
             self.step("Ctrl+R: the reading view", lambda: p.press_key("ctrl+r"), [READING + " frame.", "הטקסט label."])
             # The caret stands at the verse found: Down reads its next line,
             # Up its first, the numbers before the text.
