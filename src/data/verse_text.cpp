@@ -225,6 +225,28 @@ QByteArray verseOsisUtf8(int line)
     return QByteArray::fromRawData(osis.data(), osis.size());
 }
 
+const std::vector<SizedLetter> &sizedLetters()
+{
+    static const std::vector<SizedLetter> letters = [] {
+        std::vector<SizedLetter> read;
+        const QByteArray table = QResource(QStringLiteral(":/verse-text/wlc-letters.tsv")).uncompressedData();
+        for (const QByteArray &row : table.split('\n')) {
+            const QList<QByteArray> fields = row.split('\t');
+            if (fields.size() != 3)
+                continue;
+            int line = 0; // found by its OSIS identifier
+            while (line < LeningradVerseCount && fullText().osis(line) != fields[0])
+                ++line;
+            const LetterSize size = fields[2] == "large" ? LetterSize::Large
+                : fields[2] == "small"                   ? LetterSize::Small
+                                                         : LetterSize::Suspended;
+            read.push_back({line, fields[1].toInt(), size});
+        }
+        return read;
+    }();
+    return letters;
+}
+
 QString verseText(int line, TextForm form)
 {
     return QString::fromUtf8(verseTextUtf8(line, form));

@@ -4,6 +4,8 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
@@ -32,12 +34,27 @@ QString hebrewReference(const Position &first, const Position &last)
     return text;
 }
 
-QString verseText(const PassageVerse &verse, TextForm form)
+std::vector<WordPlace> wordsOf(const QString &text)
 {
-    QString text = Kavmelo::verseText(verse.firstLine, form);
-    for (int line = verse.firstLine + 1; line <= verse.lastLine; ++line)
-        text += u' ' + Kavmelo::verseText(line, form);
-    return text;
+    return verseWords(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
+}
+
+bool isLetter(QChar c)
+{
+    return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+}
+
+// The text of a verse's lines, joined by a blank, with its sized letters.
+void addVerseText(ReadingParagraph &paragraph, const PassageVerse &verse, TextForm form)
+{
+    for (int line = verse.firstLine; line <= verse.lastLine; ++line) {
+        if (line > verse.firstLine)
+            paragraph.text += u' ';
+        const QString text = Kavmelo::verseText(line, form);
+        for (const auto &[at, size] : sizedLettersIn(line, text))
+            paragraph.sized.emplace_back(paragraph.text.size() + at, size);
+        paragraph.text += text;
+    }
 }
 
 } // namespace
@@ -59,7 +76,7 @@ ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, 
         else if (previous->chapters.unit != verse.chapters.unit)
             paragraph.headings += u"פרק "_s + numeral(verse.chapters.unit);
         paragraph.numbers = u"(%1 | %2)"_s.arg(numeral(verse.sedarim.verse), chapterVerse(verse.chapters));
-        paragraph.text = verseText(verse, form);
+        addVerseText(paragraph, verse, form);
         paragraph.asked = asked && *asked == verse.chapters;
         reading.paragraphs.push_back(paragraph);
         previous = &verse;
@@ -78,6 +95,43 @@ ReadingRequest dayReadingOf(const TanakhYomiReading &reading)
 {
     const PassageSpan span = dayReading(reading);
     return {span, passageVerses({span.mode, span.book, span.first, span.first}).front().chapters};
+}
+
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text)
+{
+    std::vector<std::pair<qsizetype, LetterSize>> found;
+    QString full;
+    std::vector<WordPlace> fullWords;
+    for (const SizedLetter &sized : sizedLetters()) {
+        if (sized.line != line)
+            continue;
+        if (full.isEmpty()) {
+            full = Kavmelo::verseText(line, TextForm::Full);
+            fullWords = wordsOf(full);
+        }
+        // Its word and its place among the word's letters, which every form
+        // of the text keeps.
+        qsizetype at = 0;
+        for (int letters = 0; at < full.size(); ++at) {
+            if (isLetter(full[at]) && letters++ == sized.letter)
+                break;
+        }
+        const auto word =
+            std::find_if(fullWords.begin(), fullWords.end(), [&](const WordPlace &w) { return qsizetype(w.end) > at; });
+        if (word == fullWords.end())
+            continue;
+        int inWord = 0;
+        for (qsizetype i = qsizetype(word->start); i < at; ++i)
+            inWord += isLetter(full[i]) ? 1 : 0;
+        const WordPlace shown = wordsOf(text).at(std::size_t(word - fullWords.begin()));
+        for (qsizetype i = qsizetype(shown.start); i < qsizetype(shown.end); ++i) {
+            if (isLetter(text[i]) && inWord-- == 0) {
+                found.emplace_back(i, sized.size);
+                break;
+            }
+        }
+    }
+    return found;
 }
 
 QString passageCopy(const QString &selected, const ReadingText &reading)
@@ -103,8 +157,7 @@ QString foundVerseName(const VerseFound &found)
     if (!verse)
         return {};
     const QString text = Kavmelo::verseText(found.line, TextForm::Pointed);
-    const std::vector<WordPlace> places =
-        verseWords(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
+    const std::vector<WordPlace> places = wordsOf(text);
     QStringList words;
     for (const int word : found.words) {
         const WordPlace &place = places[std::size_t(word)];

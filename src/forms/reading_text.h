@@ -24,6 +24,8 @@ struct ReadingParagraph
     QStringList headings;
     QString numbers;
     QString text;
+    // Where the large, small and suspended letters stand in `text`.
+    std::vector<std::pair<qsizetype, LetterSize>> sized;
     bool asked = false; // the verse the view was opened at
 };
 
@@ -50,6 +52,10 @@ ReadingRequest dayReadingOf(const TanakhYomiReading &reading);
 // The verses in `form`; `asked`, a verse of the tables' chapters, marked.
 ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
                         std::optional<Position> asked = std::nullopt);
+
+// Where the large, small and suspended letters of line `line` stand in
+// `text`, the line's text in any form.
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text);
 
 // A copy of part of a passage: the text selected and the passage's
 // reference in parentheses, as Hebrew books quote.

@@ -43,6 +43,29 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
+// A verse's text with its large, small and suspended letters drawn so, each
+// with the marks that follow it, which a change of format would tear from
+// it; a ketiv kept on the line of its qere.
+QString verseHtml(const ReadingParagraph &p)
+{
+    QString out;
+    qsizetype from = 0;
+    for (const auto &[at, size] : p.sized) {
+        qsizetype end = at + 1;
+        while (end < p.text.size() && p.text[end].category() == QChar::Mark_NonSpacing)
+            ++end;
+        // Qt's rich text takes a size in points, not as a share of the text's.
+        const qreal points = ezraSil().pointSizeF();
+        const QString styles[] = {u"font-size: %1pt"_s.arg(points * 1.4), u"font-size: %1pt"_s.arg(points * 0.7),
+                                  u"vertical-align: super"_s};
+        out += escaped(p.text.sliced(from, at - from)) + u"<span style=\""_s + styles[int(size)] + u"\">"_s
+            + escaped(p.text.sliced(at, end - at)) + u"</span>"_s;
+        from = end;
+    }
+    out += escaped(p.text.sliced(from));
+    return out.replace(u" ["_s, u"\u00A0["_s);
+}
+
 // Each verse a paragraph, its numbers first, with no line break inside the
 // numbers, between them and the first word, nor between a ketiv and its
 // qere; a heading a paragraph of its own. The verse asked has a
@@ -56,9 +79,7 @@ QString html(const ReadingText &reading)
         out += p.asked ? u"<p dir=\"rtl\" style=\"background-color: palette(highlight); color: "
                          u"palette(highlighted-text)\"><a name=\"asked\"></a>"_s
                        : u"<p dir=\"rtl\">"_s;
-        QString text = escaped(p.text);
-        text.replace(u" ["_s, u"\u00A0["_s);
-        out += u"<span style=\"white-space: nowrap\">"_s + escaped(p.numbers) + u"</span>\u00A0"_s + text;
+        out += u"<span style=\"white-space: nowrap\">"_s + escaped(p.numbers) + u"</span>\u00A0"_s + verseHtml(p);
         out += u"</p>"_s;
     }
     return out + u"</body></html>"_s;

@@ -2,6 +2,7 @@
 #include "annotations/tanakh_yomi.h"
 #include "data/verse_text.h"
 #include "forms/passage.h"
+#include "forms/reading_text.h"
 #include "forms/verse_search.h"
 
 #include <QTest>
@@ -61,6 +62,7 @@ private slots:
     void wordsFound_data();
     void wordsFound();
     void sameWordsInEveryForm();
+    void sizedLettersInEveryForm();
 };
 
 void PassageSearchTest::passage_data()
@@ -210,6 +212,33 @@ void PassageSearchTest::sameWordsInEveryForm()
             const std::u16string_view view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
             QVERIFY2(verseWords(view).size() == words, verseOsisUtf8(line).constData());
         }
+    }
+}
+
+void PassageSearchTest::sizedLettersInEveryForm()
+{
+    // The Codex's 11: Deuteronomy 6:4's ע and ד, the first and last, large.
+    const std::vector<SizedLetter> &all = sizedLetters();
+    QCOMPARE(all.size(), 11U);
+    const auto letterIn = [](int line, TextForm form, std::size_t which) {
+        const QString text = verseText(line, form);
+        const auto sized = sizedLettersIn(line, text);
+        return which < sized.size() ? std::pair(text[sized[which].first], sized[which].second)
+                                    : std::pair(QChar(), LetterSize::Large);
+    };
+    const int shema = verseLine(5, 6, 4);
+    QCOMPARE(letterIn(shema, TextForm::Full, 0), std::pair(QChar(u'ע'), LetterSize::Large));
+    QCOMPARE(letterIn(shema, TextForm::Consonants, 1), std::pair(QChar(u'ד'), LetterSize::Large));
+    QCOMPARE(letterIn(verseLine(7, 18, 30), TextForm::Pointed, 0), std::pair(QChar(u'נ'), LetterSize::Suspended));
+    // Each is the same letter in the three forms.
+    for (const SizedLetter &sized : all) {
+        const std::size_t which = std::size_t(std::count_if(all.begin(), all.end(), [&](const SizedLetter &s) {
+            return s.line == sized.line && s.letter < sized.letter;
+        }));
+        const auto full = letterIn(sized.line, TextForm::Full, which);
+        QVERIFY2(!full.first.isNull() && full.second == sized.size, verseOsisUtf8(sized.line).constData());
+        for (const TextForm form : {TextForm::Pointed, TextForm::Consonants})
+            QVERIFY2(letterIn(sized.line, form, which) == full, verseOsisUtf8(sized.line).constData());
     }
 }
 

@@ -181,6 +181,12 @@ void RenderWindows::readingAndSearch()
     type(control<QLineEdit>(searchWindow, u"txtWords"_s), u"מזבח לה׳"_s);
     QTest::keyClick(control<QLineEdit>(searchWindow, u"txtWords"_s), Qt::Key_Return);
     QVERIFY(save(searchWindow, u"search-found"_s));
+    // Deuteronomy 6:4's large ע and ד.
+    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    type(control<QLineEdit>(reading, u"txtReference"_s), u"Deut 6:4-9"_s);
+    QTest::keyClick(control<QLineEdit>(reading, u"txtReference"_s), Qt::Key_Return);
+    QVERIFY(save(reading, u"reading-large-letters"_s));
 }
 
 void RenderWindows::aboutBox()

@@ -26,6 +26,7 @@ private slots:
     void initTestCase() { prepareApplication(*qApp); }
     void readingView();
     void readingViewRefusal();
+    void largeLetters();
     void searchOpensTheVerse();
     void searchInTheChosenBook();
     void sederOfTheVerseFound();
@@ -60,6 +61,30 @@ void ReadingWindowsTest::readingView()
     QVERIFY2(copied.startsWith(u"סדר כה"_s) && copied.endsWith(u"׃ (בראשית כח א – כח כב)"_s), qPrintable(copied));
     QVERIFY(!copied.contains(QChar(0x00A0)));
     QVERIFY(program.messages.shown.isEmpty());
+}
+
+// The Codex's large letters drawn large, kept plain in a copy.
+void ReadingWindowsTest::largeLetters()
+{
+    Program program;
+    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    auto *reference = control<QLineEdit>(reading, u"txtReference"_s);
+    type(reference, u"Deut 6:4"_s);
+    QTest::keyClick(reference, Qt::Key_Return);
+    auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
+    QTextCursor at(view->document());
+    int large = 0;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (piece.fragment().charFormat().fontPointSize() > view->font().pointSizeF() * 1.2)
+                large += piece.fragment().text().startsWith(u'ע') || piece.fragment().text().startsWith(u'ד') ? 1 : 0;
+        }
+    }
+    QCOMPARE(large, 2);
+    view->selectAll();
+    view->copy();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(verseText(verseLine(5, 6, 4), VerseTextBox::keptForm())));
 }
 
 void ReadingWindowsTest::readingViewRefusal()
