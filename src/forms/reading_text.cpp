@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/reading_text.h"
 
+#include "conversion/reference_text.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 
@@ -130,6 +131,24 @@ std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QSt
                 break;
             }
         }
+    }
+    return found;
+}
+
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
+                                                                TextForm form)
+{
+    std::vector<std::pair<qsizetype, LetterSize>> found;
+    const TextLines lines = textLinesOf(leningrad);
+    qsizetype from = 0;
+    for (int line = lines.first; line <= lines.last; ++line) {
+        const QString text = Kavmelo::verseText(line, form).replace(u" ["_s, u"\u00A0["_s);
+        const qsizetype at = shown.indexOf(text, from);
+        if (at < 0)
+            break;
+        for (const auto &[offset, size] : sizedLettersIn(line, text))
+            found.emplace_back(at + offset, size);
+        from = at + text.size();
     }
     return found;
 }

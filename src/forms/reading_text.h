@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversion/bible_references.h"
 #include "data/verse_text.h"
 #include "forms/message_boxes.h"
 #include "forms/passage.h"
@@ -56,6 +57,11 @@ ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
 // Where the large, small and suspended letters of line `line` stand in
 // `text`, the line's text in any form.
 std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text);
+
+// The same in the verse window's text of `leningrad`, `shown`: each of its
+// lines found there in turn.
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
+                                                                TextForm form);
 
 // A copy of part of a passage: the text selected and the passage's
 // reference in parentheses, as Hebrew books quote.

@@ -300,6 +300,10 @@ void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<
 
 void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
 {
+    // Already shown for another verse found, the window prepares itself for
+    // the book of this one, as when it is shown.
+    if (isVisible())
+        activate(m_form, m_state);
     const std::optional<Position> result = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages);
     m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
@@ -348,7 +352,10 @@ void FrmInputPsk::mirror()
     setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});
-    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form));
+    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form),
+                          m_form.verseFound
+                              ? sizedLettersShown(*m_form.verseFound, m_form.verseTextBox.text, m_form.textForm)
+                              : std::vector<std::pair<qsizetype, LetterSize>>{});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
         field->setVisible(shown.visible);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -100,10 +101,28 @@ TextForm VerseTextBox::keptForm()
     return TextForm::Full;
 }
 
-void VerseTextBox::showText(const QString &text, const QString &spoken)
+void VerseTextBox::showText(const QString &text, const QString &spoken,
+                            const std::vector<std::pair<qsizetype, LetterSize>> &sized)
 {
-    if (m_box->toPlainText() != text)
+    if (m_box->toPlainText() != text) {
         m_box->setPlainText(text);
+        // Each letter with the marks after it, which a change of format
+        // would tear from it.
+        for (const auto &[at, size] : sized) {
+            qsizetype end = at + 1;
+            while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
+                ++end;
+            QTextCursor letter(m_box->document());
+            letter.setPosition(int(at));
+            letter.setPosition(int(end), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            if (size == LetterSize::Suspended)
+                format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            else
+                format.setFontPointSize(m_box->font().pointSizeF() * (size == LetterSize::Large ? 1.4 : 0.7));
+            letter.mergeCharFormat(format);
+        }
+    }
     m_box->setAccessibleName(spoken);
 }
 

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QPlainTextEdit;
 class QRadioButton;
@@ -25,8 +27,10 @@ public:
 
     // The form kept from the last run, full where none was chosen.
     static TextForm keptForm();
-    // Shows `text`; a screen reader calls the box `spoken`.
-    void showText(const QString &text, const QString &spoken);
+    // Shows `text` with the large, small and suspended letters at `sized`
+    // drawn so; a screen reader calls the box `spoken`.
+    void showText(const QString &text, const QString &spoken,
+                  const std::vector<std::pair<qsizetype, LetterSize>> &sized = {});
     QPlainTextEdit *box() const { return m_box; }
     // The options in the tab order, after the box.
     const std::array<QRadioButton *, 3> &options() const { return m_options; }

@@ -187,6 +187,7 @@ void RenderWindows::readingAndSearch()
     type(control<QLineEdit>(reading, u"txtReference"_s), u"Deut 6:4-9"_s);
     QTest::keyClick(control<QLineEdit>(reading, u"txtReference"_s), Qt::Key_Return);
     QVERIFY(save(reading, u"reading-large-letters"_s));
+    QVERIFY(save(search(program, Direction::ModePrkToSdr, 5, u"ו"_s, u"ד"_s), u"result-large-letters"_s));
 }
 
 void RenderWindows::aboutBox()

@@ -11,12 +11,32 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The letters of a document drawn larger than its font, each with the marks
+// after it left out.
+QString largeLettersIn(const QTextDocument &document, const QFont &font)
+{
+    QString letters;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            if (piece.fragment().charFormat().fontPointSize() > font.pointSizeF() * 1.2)
+                letters += piece.fragment().text().front();
+        }
+    }
+    return letters;
+}
+
+} // namespace
 
 class ReadingWindowsTest : public QObject
 {
@@ -27,6 +47,7 @@ private slots:
     void readingView();
     void readingViewRefusal();
     void largeLetters();
+    void largeLettersInTheVerseWindow();
     void searchOpensTheVerse();
     void searchInTheChosenBook();
     void sederOfTheVerseFound();
@@ -73,18 +94,20 @@ void ReadingWindowsTest::largeLetters()
     type(reference, u"Deut 6:4"_s);
     QTest::keyClick(reference, Qt::Key_Return);
     auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
-    QTextCursor at(view->document());
-    int large = 0;
-    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            if (piece.fragment().charFormat().fontPointSize() > view->font().pointSizeF() * 1.2)
-                large += piece.fragment().text().startsWith(u'ע') || piece.fragment().text().startsWith(u'ד') ? 1 : 0;
-        }
-    }
-    QCOMPARE(large, 2);
+    QCOMPARE(largeLettersIn(*view->document(), view->font()), u"עד"_s);
     view->selectAll();
     view->copy();
     QVERIFY(QGuiApplication::clipboard()->text().contains(verseText(verseLine(5, 6, 4), VerseTextBox::keptForm())));
+}
+
+// The same in the verse window's text box.
+void ReadingWindowsTest::largeLettersInTheVerseWindow()
+{
+    Program program;
+    QWidget *verses = search(program, Direction::ModePrkToSdr, 5, u"ו"_s, u"ד"_s);
+    auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
+    QCOMPARE(largeLettersIn(*box->document(), box->font()), u"עד"_s);
+    QCOMPARE(box->toPlainText(), verseText(verseLine(5, 6, 4), VerseTextBox::keptForm()));
 }
 
 void ReadingWindowsTest::readingViewRefusal()
@@ -127,6 +150,16 @@ void ReadingWindowsTest::searchOpensTheVerse()
     QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), u"יב"_s);
     QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), u"ז"_s);
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
+    QVERIFY(program.messages.shown.isEmpty());
+
+    // Another verse of the list, in another book, while the verse window
+    // stays open: the window is set up for that book.
+    found->setCurrentRow(4);
+    QVERIFY2(found->currentItem()->text().startsWith(u"דברים כז ה"_s), qPrintable(found->currentItem()->text()));
+    emit found->itemActivated(found->currentItem());
+    QCOMPARE(program.state.SelPrkBook, 5);
+    QCOMPARE(shown(verses, u"lblSefer"_s).trimmed(), u"דברים"_s);
+    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), u"כז"_s);
     QVERIFY(program.messages.shown.isEmpty());
 }
 
