@@ -36,6 +36,18 @@ QString largeLettersIn(const QTextDocument &document, const QFont &font)
     return letters;
 }
 
+// The window of a menu entry of the book choice window, `typed` into its
+// field and Enter pressed there.
+QWidget *entered(Program &program, const QString &entry, const char *window, const QString &field, const QString &typed)
+{
+    control<QAction>(&program.start, entry)->trigger();
+    QWidget *shown = topLevel(window);
+    auto *edit = control<QLineEdit>(shown, field);
+    type(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    return shown;
+}
+
 } // namespace
 
 class ReadingWindowsTest : public QObject
@@ -88,11 +100,7 @@ void ReadingWindowsTest::readingView()
 void ReadingWindowsTest::largeLetters()
 {
     Program program;
-    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
-    QWidget *reading = topLevel("frmReading");
-    auto *reference = control<QLineEdit>(reading, u"txtReference"_s);
-    type(reference, u"Deut 6:4"_s);
-    QTest::keyClick(reference, Qt::Key_Return);
+    QWidget *reading = entered(program, u"mnuRead"_s, "frmReading", u"txtReference"_s, u"Deut 6:4"_s);
     auto *view = control<QTextBrowser>(reading, u"txtPassage"_s);
     QCOMPARE(largeLettersIn(*view->document(), view->font()), u"עד"_s);
     view->selectAll();
@@ -113,10 +121,7 @@ void ReadingWindowsTest::largeLettersInTheVerseWindow()
 void ReadingWindowsTest::readingViewRefusal()
 {
     Program program;
-    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
-    auto *reference = control<QLineEdit>(topLevel("frmReading"), u"txtReference"_s);
-    type(reference, u"Gen 51"_s);
-    QTest::keyClick(reference, Qt::Key_Return);
+    entered(program, u"mnuRead"_s, "frmReading", u"txtReference"_s, u"Gen 51"_s);
     QCOMPARE(program.messages.shown.size(), 1);
     QVERIFY(program.messages.shown.front().text.contains(u"50"_s));
 }
@@ -124,12 +129,8 @@ void ReadingWindowsTest::readingViewRefusal()
 void ReadingWindowsTest::searchOpensTheVerse()
 {
     Program program;
-    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
-    QWidget *search = topLevel("frmSearch");
-    QVERIFY(search && search->isVisible());
-    auto *words = control<QLineEdit>(search, u"txtWords"_s);
-    type(words, u"מזבח לה׳"_s);
-    QTest::keyClick(words, Qt::Key_Return);
+    QWidget *search = entered(program, u"mnuSearch"_s, "frmSearch", u"txtWords"_s, u"מזבח לה׳"_s);
+    QVERIFY(search->isVisible());
 
     auto *found = control<QListWidget>(search, u"lstFound"_s);
     QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(), u"נמצאו 16 פסוקים"_s);
@@ -166,11 +167,8 @@ void ReadingWindowsTest::searchOpensTheVerse()
 void ReadingWindowsTest::searchInTheChosenBook()
 {
     Program program;
-    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
-    QWidget *search = topLevel("frmSearch");
+    QWidget *search = entered(program, u"mnuSearch"_s, "frmSearch", u"txtWords"_s, u"יקוק"_s);
     auto *words = control<QLineEdit>(search, u"txtWords"_s);
-    type(words, u"יקוק"_s);
-    QTest::keyClick(words, Qt::Key_Return);
     QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(),
              u"המילים נמצאו ב־5195 פסוקים, יותר מ־500: הוסף מילה או חפש בספר הנבחר בלבד"_s);
     QCOMPARE(control<QListWidget>(search, u"lstFound"_s)->count(), 0);
