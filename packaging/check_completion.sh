@@ -41,10 +41,10 @@ expect() {
     fi
 }
 
-expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\n--help\n--version\n-V' \
+expect 'commands and the options without one' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\nread\nsearch\n--help\n--version\n-V' \
     kavmelo-cli ''
 expect 'a command begun' 'books' kavmelo-cli bo
-expect 'commands after a global option' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\n--help\n--version\n-V' \
+expect 'commands after a global option' $'convert\nbatch\nsedarim\nbooks\ntanakh-yomi\nparasha\nread\nsearch\n--help\n--version\n-V' \
     kavmelo-cli --json ''
 expect 'convert after a global option' $'--to-chapters\n--to-sedarim' kavmelo-cli --json convert ''
 expect 'seder-books after global options' $'Genesis' kavmelo-cli --json convert --to-chapters Genes
@@ -78,6 +78,10 @@ expect 'the book of a reference begun with a quote' $'Genesis' kavmelo-cli conve
 expect 'sedarim takes a seder-book' $'תרי\\ עשר' kavmelo-cli sedarim תר
 expect 'nothing for the unit after the book' '' kavmelo-cli convert --to-sedarim 1Sam ''
 expect 'nothing for the lines of batch' '' kavmelo-cli batch ''
+expect 'the book of a passage to read' $'Gen\nGenesis' kavmelo-cli read Gen
+expect 'options of search' $'--json\n--text\n--book' kavmelo-cli search --
+expect 'the book that search looks in, of either list' 'Samuel' kavmelo-cli search אור --book Sam
+expect 'nothing for the words searched for' '' kavmelo-cli search --book Gen ''
 expect 'options of tanakh-yomi' $'--json\n--ics\n--from\n--to' kavmelo-cli tanakh-yomi --
 expect 'today for the DATE of tanakh-yomi' "$(date +%F)" kavmelo-cli tanakh-yomi ''
 expect 'today for --from' "$(date +%F)" kavmelo-cli tanakh-yomi --from ''

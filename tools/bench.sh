@@ -47,6 +47,21 @@ references=$(ratio_of "$results/batch.txt" "kavmelo-cli batch < references" "kav
 references_json=$(ratio_of "$results/batch.txt" "kavmelo-cli batch --json < references" "kavmelo-cli batch --json")
 
 echo
+tools/bench-read-search.sh "$bin/bench/kavmelo-bench-timer" "$bin/src/cli/kavmelo-cli" 61 | tee "$results/read-search.txt"
+search_one=$(ratio_of "$results/read-search.txt" "kavmelo-cli search ירושלם" "kavmelo-cli convert Gen 1:1 --text")
+search_three=$(ratio_of "$results/read-search.txt" "kavmelo-cli search ויאמר יהוה אל" "kavmelo-cli convert Gen 1:1 --text")
+read_psalms=$(ratio_of "$results/read-search.txt" "kavmelo-cli read Ps 1:1-150:6" "kavmelo-cli batch --text < psalms")
+
+"$bin/bench/kavmelo-bench-reading-view" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/reading.csv" --benchmark_out_format=csv
+reading_view=$(sed -n '/^name,/,$p' "$results/reading.csv" | awk -F, '$1 == "\"longestSederOpens_median\"" { printf "%.1f ms", $3 }')
+
+# The time of benchmark $1 of the logic, which reports it in ms.
+milliseconds() {
+    sed -n '/^name,/,$p' "$results/logic.csv" | awk -F, -v name="\"$1\"" '$1 == name { printf "%.2f", $3 }'
+}
+
+echo
 echo "Summary, $(date +%F), $(nproc) cores"
 printf '  %-48s %s\n' \
     "full press, slowest sample (< 1000 ns)" "$(per_verse Press/) ns" \
@@ -59,4 +74,10 @@ printf '  %-48s %s\n' \
     "batch / line floor, plain (<= 5 x)" "$plain" \
     "batch / line floor, --json (<= 5.5 x)" "$json" \
     "references / four fields, plain (<= 1.5 x)" "$references" \
-    "references / four fields, --json (<= 1.5 x)" "$references_json"
+    "references / four fields, --json (<= 1.5 x)" "$references_json" \
+    "search of one word / of three, whole Bible (<= 10 ms)" "$(milliseconds searchWords/one_word) / $(milliseconds searchWords/three_words) ms" \
+    "plain scan of the consonants, one word / three" "$(milliseconds plainScan/one_word) / $(milliseconds plainScan/three_words) ms" \
+    "longest seder's verses and texts" "$(milliseconds longestSeder/full) ms" \
+    "search process / convert --text, one / three words (<= 2 x)" "$search_one / $search_three" \
+    "read of Psalms / batch --text of its verses (<= 3 x)" "$read_psalms" \
+    "the longest seder's reading view opens (<= 50 ms)" "$reading_view"

@@ -35,11 +35,12 @@ struct Options
     QCommandLineOption ics{u"ics"_s};
     QCommandLineOption text{u"text"_s};
     QCommandLineOption diaspora{u"diaspora"_s};
+    QCommandLineOption book{u"book"_s, QString(), u"BOOK"_s};
 
     QList<QCommandLineOption> all() const
     {
         return {help,      version, json, lineBuffered, toChapters, toSedarim, locale,
-                numbering, from,    to,   ics,          text,       diaspora};
+                numbering, from,    to,   ics,          text,       diaspora,  book};
     }
 };
 
@@ -74,6 +75,8 @@ QString valueNeeded(const QString &option)
         return u" needs a NAME: tables, wlc or kjv"_s;
     if (option == u"--from" || option == u"--to")
         return u" needs a DATE"_s;
+    if (option == u"--book")
+        return u" needs a BOOK"_s;
     return {};
 }
 
@@ -295,6 +298,38 @@ std::variant<Invocation, UsageError> readParasha(Invocation invocation, const QS
     return invocation;
 }
 
+// The lines of a book of either list, chapter-books first.
+std::variant<LineRange, UsageError> bookLines(const QString &name)
+{
+    const FoundBook chapterBook = findBook(Direction::ModePrkToSdr, name);
+    if (chapterBook.book != 0)
+        return chapterBookLines(chapterBook.book);
+    const FoundBook sederBook = findBook(Direction::ModeSdrToPrk, name);
+    if (sederBook.book != 0)
+        return sederBookLines(sederBook.book);
+    return UsageError{u"no book named %1; kavmelo-cli books lists them"_s.arg(name)};
+}
+
+// read REFERENCE and search WORDS: the words of every argument after the
+// command, so that they need no quoting.
+std::variant<Invocation, UsageError> readPassageCommand(Invocation invocation, const QStringList &positional,
+                                                        const std::optional<QString> &book)
+{
+    const bool read = positional.first() == u"read";
+    invocation.command = read ? Command::Read : Command::Search;
+    if (positional.size() < 2)
+        return UsageError{read ? u"read needs a REFERENCE"_s : u"search needs WORDS"_s};
+    invocation.words = positional.sliced(1).join(u' ');
+    invocation.text = invocation.text.value_or(TextForm::Full);
+    if (book) {
+        auto lines = bookLines(*book);
+        if (const auto *error = std::get_if<UsageError>(&lines))
+            return *error;
+        invocation.within = std::get<LineRange>(lines);
+    }
+    return invocation;
+}
+
 // An unknown option named as typed; the parser's other errors ("Unexpected
 // value after '--json'.") in the words of the program's own.
 QString parserError(const QCommandLineParser &parser)
@@ -327,7 +362,7 @@ std::optional<UsageError> repeatedOption(const QCommandLineParser &parser, const
 struct GivenOptions
 {
     QStringList directions; // "--to-chapters", "--to-sedarim", as often as given
-    std::optional<QString> locale, numbering, from, to;
+    std::optional<QString> locale, numbering, from, to, book;
     bool text = false;
     std::optional<QString> textForm; // of the last --text=FORM
 };
@@ -346,6 +381,7 @@ GivenOptions givenOptions(const QCommandLineParser &parser, const Options &o, st
     given.numbering = value(o.numbering);
     given.from = value(o.from);
     given.to = value(o.to);
+    given.book = value(o.book);
     given.text = parser.isSet(o.text);
     given.textForm = std::move(textForm);
     return given;
@@ -382,9 +418,11 @@ std::optional<UsageError> readOptions(Invocation &invocation, const QString &com
             return UsageError{u"no numbering named %1: tables, wlc or kjv"_s.arg(*given.numbering)};
         invocation.numbering = *numbering;
     }
+    if (given.book && !isOneOf({u"search"}))
+        return UsageError{u"--book belongs to search"_s};
     if (given.text) {
-        if (!isOneOf({u"convert", u"batch"}))
-            return UsageError{u"--text belongs to convert and batch"_s};
+        if (!isOneOf({u"convert", u"batch", u"read", u"search"}))
+            return UsageError{u"--text belongs to convert, batch, read and search"_s};
         invocation.text = readTextForm(given.textForm.value_or(u"full"_s));
         if (!invocation.text)
             return UsageError{u"no text form named %1: full, pointed or consonants"_s.arg(*given.textForm)};
@@ -420,6 +458,8 @@ std::variant<Invocation, UsageError> readCommand(Invocation invocation, const QS
         invocation.command = Command::Parasha;
         return readParasha(invocation, positional, given.from, given.to);
     }
+    if (command == u"read" || command == u"search")
+        return readPassageCommand(invocation, positional, given.book);
     return UsageError{u"unknown command %1"_s.arg(command)};
 }
 
@@ -484,6 +524,8 @@ QString usageText()
            u"       kavmelo-cli tanakh-yomi [DATE | --from DATE --to DATE] [--json | --ics]\n"
            u"       kavmelo-cli parasha [DATE | --from DATE --to DATE] [--diaspora] [--json]\n"
            u"       kavmelo-cli parasha NAME [--json]\n"
+           u"       kavmelo-cli read REFERENCE [--json] [--text[=FORM]]\n"
+           u"       kavmelo-cli search WORDS [--book BOOK] [--json] [--text[=FORM]]\n"
            u"       kavmelo-cli --help | --version\n"_s;
 }
 
@@ -509,6 +551,10 @@ QString helpText()
           u"              parasha, aliyot, maftir and haftarot, or the festival read in\n"
           u"              its place; each Shabbat from --from to --to; or the parasha\n"
           u"              NAME (English or Hebrew)\n"
+          u"  read        every verse of a reference, a range, a chapter or a seder, one a\n"
+          u"              line: \"Gen 27\", \"בראשית סדר כד\", \"Isa 63:19-64:1\"\n"
+          u"  search      the verses that hold WORDS, whole words one after another, typed\n"
+          u"              with or without vowels; the count on standard error\n"
           u"\n"
           u"Options:\n"
           u"  --json             each answer as one JSON object on a line\n"
@@ -519,6 +565,7 @@ QString helpText()
           u"  --to DATE\n"
           u"  --ics              tanakh-yomi: an iCalendar file, one event a reading day\n"
           u"  --diaspora         parasha: the reading abroad, not in Israel\n"
+          u"  --book BOOK        search: within this book only\n"
           u"  --text[=FORM]      each result ends with the field text: the Hebrew text of\n"
           u"                     its verses (Westminster Leningrad Codex, from the Open\n"
           u"                     Scriptures Hebrew Bible), FORM full (default), pointed\n"
@@ -528,7 +575,8 @@ QString helpText()
           u"  -V, -v, --version  the program's name and version\n"
           u"  --                 ends the options\n"
           u"\n"
-          u"Exit status: 0 answered, 1 refused or unreadable, 2 usage error,\n"
+          u"Exit status: 0 answered, 1 refused or unreadable (search: nothing found, too\n"
+          u"short or too many), 2 usage error,\n"
           u"3 standard input or output failed.\n"
           u"The manual page kavmelo-cli(1) tells the rest.\n"_s;
 }

@@ -6,6 +6,7 @@
 #include "data/verse_text.h"
 #include "data/versification.h"
 #include "forms/reference_reading.h"
+#include "forms/verse_search.h"
 
 #include <QDate>
 #include <QLocale>
@@ -18,7 +19,7 @@
 
 namespace Kavmelo {
 
-enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Parasha, Help, Version };
+enum class Command { Convert, Batch, Sedarim, Books, TanakhYomi, Parasha, Read, Search, Help, Version };
 
 // What the command line asks for.
 struct Invocation
@@ -38,10 +39,12 @@ struct Invocation
     // tanakh-yomi: the days from `from` to `to`; none for today
     std::optional<QDate> from, to;
     bool ics = false; // tanakh-yomi: an iCalendar file
-    std::optional<TextForm> text; // convert, batch: the verses' text in each result, in this form
+    std::optional<TextForm> text; // convert, batch, read, search: the verses' text in each result, in this form
     // parasha: the Shabbat on or after `from` (today when none), or the parasha named
     const Parasha *parasha = nullptr;
     bool diaspora = false; // parasha: the reading abroad
+    QString words; // read: the reference; search: the words, each argument after a blank
+    std::optional<LineRange> within; // search --book: the lines of that book
 };
 
 // What is wrong with a command line, in a few words.

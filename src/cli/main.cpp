@@ -7,6 +7,7 @@
 #include "cli/ics_calendar.h"
 #include "cli/numbering_input.h"
 #include "cli/parasha_answer.h"
+#include "cli/passage_answer.h"
 #include "cli/reference_answer.h"
 #include "cli/sedarim_table.h"
 #include "cli/standard_streams.h"
@@ -213,6 +214,54 @@ int parasha(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
+// Every verse of the passage; a reference that names none is answered as
+// convert answers it, with its reason.
+int read(const Invocation &invocation)
+{
+    const auto span = readPassage(invocation.words.toStdU16String());
+    StandardOutput out;
+    if (const std::string *why = std::get_if<std::string>(&span)) {
+        appendErrorAnswer(out.buffer(), QString::fromStdString(*why),
+                          invocation.json ? AnswerForm::Json : AnswerForm::TableRow);
+        out.endAnswer();
+        return closed(out, Status::Refused);
+    }
+    appendPassageVerses(out.buffer(), passageVerses(std::get<PassageSpan>(span)), *invocation.text, invocation.json);
+    out.endAnswer();
+    return closed(out, Status::Answered);
+}
+
+// What a search says on standard error: how many verses, or why none is
+// listed.
+QString searchReport(const SearchAnswer &answer, const QString &words)
+{
+    switch (answer.outcome) {
+    case SearchOutcome::Found:
+        return answer.count == 1 ? u"1 verse found"_s : u"%1 verses found"_s.arg(answer.count);
+    case SearchOutcome::NothingFound:
+        return u"no verse holds %1"_s.arg(words);
+    case SearchOutcome::TooShort:
+        return u"too short: type at least %1 letters"_s.arg(SearchMinimumLetters);
+    case SearchOutcome::TooMany:
+        return u"too many: %1 verses hold %2, more than the %3 listed; add a word or --book"_s.arg(
+            QString::number(answer.count), words, QString::number(SearchCap));
+    }
+    return {};
+}
+
+int search(const Invocation &invocation)
+{
+    const std::u16string words = invocation.words.toStdU16String();
+    const SearchAnswer answer = searchVerses(words, invocation.within);
+    StandardOutput out;
+    appendVersesFound(out.buffer(), answer.verses, *invocation.text, invocation.json);
+    out.endAnswer();
+    const int status = closed(out, answer.outcome == SearchOutcome::Found ? Status::Answered : Status::Refused);
+    const QString report = u"kavmelo-cli: "_s + searchReport(answer, invocation.words) + u"\n"_s;
+    std::fputs(report.toLocal8Bit().constData(), stderr);
+    return status;
+}
+
 int text(const QString &text)
 {
     StandardOutput out;
@@ -253,6 +302,10 @@ int main(int argc, char **argv)
         return tanakhYomi(invocation);
     case Command::Parasha:
         return parasha(invocation);
+    case Command::Read:
+        return read(invocation);
+    case Command::Search:
+        return search(invocation);
     case Command::Help:
         return text(helpText());
     case Command::Version:

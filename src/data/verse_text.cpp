@@ -40,6 +40,12 @@ struct FullText
         const auto [start, end] = lines[std::size_t(i)];
         return QByteArrayView(bytes).sliced(start, end - start);
     }
+
+    QByteArrayView osis(int i) const
+    {
+        const qsizetype start = i == 0 ? 0 : lines[std::size_t(i - 1)].second + 1;
+        return QByteArrayView(bytes).sliced(start, lines[std::size_t(i)].first - 1 - start);
+    }
 };
 
 const FullText &fullText()
@@ -210,6 +216,35 @@ QByteArray verseTextUtf8(int line, TextForm form)
         text = consonants.line(line);
     }
     return QByteArray::fromRawData(text.data(), text.size());
+}
+
+QByteArray verseOsisUtf8(int line)
+{
+    Q_ASSERT(line >= 0 && line < LeningradVerseCount);
+    const QByteArrayView osis = fullText().osis(line);
+    return QByteArray::fromRawData(osis.data(), osis.size());
+}
+
+const std::vector<SizedLetter> &sizedLetters()
+{
+    static const std::vector<SizedLetter> letters = [] {
+        std::vector<SizedLetter> read;
+        const QByteArray table = QResource(QStringLiteral(":/verse-text/wlc-letters.tsv")).uncompressedData();
+        for (const QByteArray &row : table.split('\n')) {
+            const QList<QByteArray> fields = row.split('\t');
+            if (fields.size() != 3)
+                continue;
+            int line = 0; // found by its OSIS identifier
+            while (line < LeningradVerseCount && fullText().osis(line) != fields[0])
+                ++line;
+            const LetterSize size = fields[2] == "large" ? LetterSize::Large
+                : fields[2] == "small"                   ? LetterSize::Small
+                                                         : LetterSize::Suspended;
+            read.push_back({line, fields[1].toInt(), size});
+        }
+        return read;
+    }();
+    return letters;
 }
 
 QString verseText(int line, TextForm form)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace Kavmelo {
 
 // The Hebrew text of the verses, in three forms: as the Westminster Leningrad
@@ -33,5 +35,26 @@ int verseLine(int book, int chapter, int verse);
 // first hundred verses asked for, and then whole, once, for a batch.
 QByteArray verseTextUtf8(int line, TextForm form);
 QString verseText(int line, TextForm form);
+
+// The 11 letters that the Codex writes large, small or suspended (Deuteronomy
+// 6:4's ע and ד, Leviticus 11:42's ו, Judges 18:30's נ…), from
+// wlc-letters.tsv: each by its line and its number among the letters
+// (U+05D0 to U+05EA) of the line's full text, from 0. The text keeps them as
+// plain letters; only the windows draw them so. Genesis 1:1's large ב, which
+// some editions print, is not among them.
+enum class LetterSize { Large, Small, Suspended };
+
+struct SizedLetter
+{
+    int line = 0;
+    int letter = 0;
+    LetterSize size = LetterSize::Large;
+};
+
+const std::vector<SizedLetter> &sizedLetters();
+
+// The OSIS identifier of line `line`, the verse of the Leningrad numbering
+// that it is: "Gen.1.1".
+QByteArray verseOsisUtf8(int line);
 
 } // namespace Kavmelo

@@ -228,20 +228,26 @@ void chooseTextForm(VerseForm &form, TextForm textForm)
         form.verseTextBox.text = shownVerseText(*form.verseFound, textForm);
 }
 
+// As Hebrew editions print it, a ketiv and its qere stay on one line, and a
+// verse's number with its first word: no-break spaces join them, which a
+// copy turns back into blanks.
 QString shownVerseText(const BibleReference &leningrad, TextForm textForm)
 {
+    const auto unbroken = [](QString text) { return text.replace(u" ["_s, u"\u00A0["_s); };
     if (!leningrad.isRange())
-        return referenceText(leningrad, textForm);
+        return unbroken(referenceText(leningrad, textForm));
     QStringList verses;
     const TextLines lines = textLinesOf(leningrad);
+    // Where one of the verses lies in another chapter, each number names
+    // its chapter: "(כה יט) … (כו א)".
+    const bool chapters = leningrad.first.chapter != leningrad.last.chapter;
     ChapterVerse at = leningrad.first;
     for (int line = lines.first; line <= lines.last; ++line) {
         if (at.verse > versesIn(Numbering::Leningrad, leningrad.book, at.chapter))
             at = {qint16(at.chapter + 1), 1};
-        const QString number = at.chapter == leningrad.first.chapter
-            ? HebNumerals(at.verse).Text
-            : HebNumerals(at.chapter).Text % u' ' % HebNumerals(at.verse).Text;
-        verses << u'(' % number % u") "_s % verseText(line, textForm);
+        const QString number = chapters ? HebNumerals(at.chapter).Text % u'\u00A0' % HebNumerals(at.verse).Text
+                                        : HebNumerals(at.verse).Text;
+        verses << u'(' % number % u")\u00A0"_s % unbroken(verseText(line, textForm));
         ++at.verse;
     }
     return verses.join(u' ');
@@ -255,7 +261,9 @@ QString spokenVerseText(const VerseForm &form)
 ReferenceCopy verseCopy(const VerseForm &form)
 {
     return {form.previousResult ? u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"_s : u"העתק את הפסוק עם מראה המקום"_s,
-            form.references ? form.verseTextBox.text % u" ("_s % form.references->hebrew % u')' : QString()};
+            form.references ? QString(form.verseTextBox.text).replace(QChar(0x00A0), u' ') % u" ("_s
+                    % form.references->hebrew % u')'
+                            : QString()};
 }
 
 void editField(VerseForm &form, VerseForm::Field field, const QString &text)

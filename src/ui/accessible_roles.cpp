@@ -3,6 +3,8 @@
 
 #include "ui/frm_input_psk.h"
 #include "ui/reading_order_label.h"
+#include "ui/reading_window.h"
+#include "ui/search_window.h"
 #include "ui/spoken_notice.h"
 #include "ui/verse_field.h"
 #include "ui/verse_text_box.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 namespace Kavmelo {
 
@@ -33,6 +36,21 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.focused = QApplication::focusWidget() == widget();
+        return state;
+    }
+};
+
+// The viewport of the reading view's text has the text as its focus proxy,
+// and Qt reports it focused beside the text; only the text has the keyboard.
+class ViewportAccessible : public QAccessibleWidget
+{
+public:
+    explicit ViewportAccessible(QWidget *viewport) : QAccessibleWidget(viewport, QAccessible::Client) { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
         return state;
     }
 };
@@ -389,6 +407,12 @@ QAccessibleInterface *accessibleRole(const QString &, QObject *object)
     // own for a notification.
     if (auto *verses = qobject_cast<FrmInputPsk *>(object))
         return new QAccessibleWidget(verses, QAccessible::Window);
+    if (qobject_cast<ReadingWindow *>(object) || qobject_cast<SearchWindow *>(object))
+        return new QAccessibleWidget(qobject_cast<QWidget *>(object), QAccessible::Window);
+    if (auto *viewport = qobject_cast<QWidget *>(object)) {
+        if (auto *view = qobject_cast<QTextBrowser *>(viewport->parentWidget()); view && view->viewport() == viewport)
+            return new ViewportAccessible(viewport);
+    }
     if (auto *notice = qobject_cast<SpokenNotice *>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *field = qobject_cast<VerseField *>(object))

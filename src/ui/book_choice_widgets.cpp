@@ -188,6 +188,16 @@ void addButtons(BookChoiceWidgets &widgets)
     widgets.cmdEnd->setAutoDefault(true);
 }
 
+// The reading view and the search by words, each a window of its own: the
+// window's fixed layout has no room for them.
+void addReadingEntries(QMainWindow &window, BookChoiceWidgets &widgets)
+{
+    widgets.mnuRead = window.menuBar()->addAction(u"קריאה"_s);
+    widgets.mnuRead->setObjectName(u"mnuRead"_s);
+    widgets.mnuSearch = window.menuBar()->addAction(u"חיפוש פסוק"_s);
+    widgets.mnuSearch->setObjectName(u"mnuSearch"_s);
+}
+
 } // namespace
 
 BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form)
@@ -204,6 +214,7 @@ BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceFo
     widgets.mnuTanakhYomi->setObjectName(u"mnuTanakhYomi"_s);
     widgets.mnuWeeklyPortion = window.menuBar()->addAction(WeeklyPortionMenuCaption);
     widgets.mnuWeeklyPortion->setObjectName(u"mnuWeeklyPortion"_s);
+    addReadingEntries(window, widgets);
     window.menuBar()->setLayoutDirection(Qt::RightToLeft);
 
     widgets.client = new QWidget(&window);

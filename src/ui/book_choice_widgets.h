@@ -23,6 +23,8 @@ struct BookChoiceWidgets
     QAction *mnuAbout = nullptr;
     QAction *mnuTanakhYomi = nullptr; // beside mnuAbout: the day's seder
     QAction *mnuWeeklyPortion = nullptr; // this week's parasha
+    QAction *mnuRead = nullptr; // the reading view of a passage
+    QAction *mnuSearch = nullptr; // the search by words
     QWidget *client = nullptr;
     QRadioButton *optSdrToPrk = nullptr;
     QRadioButton *optPrkToSdr = nullptr;

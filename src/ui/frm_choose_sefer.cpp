@@ -7,6 +7,8 @@
 #include "ui/frm_weekly_portion.h"
 #include "ui/numbering_menu.h"
 #include "ui/program_end.h"
+#include "ui/reading_window.h"
+#include "ui/search_window.h"
 #include "ui/spoken_notice.h"
 #include "ui/version_info.h"
 #include "ui/window_keys.h"
@@ -17,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +39,8 @@ FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     connect(m_widgets.mnuTanakhYomi, &QAction::triggered, this, &FrmChooseSefer::mnuTanakhYomiTriggered);
     addNumberingMenu(*this, m_state, m_choices);
     connect(m_widgets.mnuWeeklyPortion, &QAction::triggered, this, &FrmChooseSefer::mnuWeeklyPortionTriggered);
+    connect(m_widgets.mnuRead, &QAction::triggered, this, &FrmChooseSefer::mnuReadTriggered);
+    connect(m_widgets.mnuSearch, &QAction::triggered, this, &FrmChooseSefer::mnuSearchTriggered);
     connect(m_widgets.optSdrToPrk, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModeSdrToPrk); });
     connect(m_widgets.optPrkToSdr, &QRadioButton::clicked, this, [this] { directionClicked(Direction::ModePrkToSdr); });
     connect(m_widgets.books, &QButtonGroup::idClicked, this, &FrmChooseSefer::bookClicked);
@@ -195,7 +200,8 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const auto today = todaysSeder(civilToday(), m_state.numbering);
+    const QDate date = civilToday();
+    const auto today = todaysSeder(date, m_state.numbering);
     if (const QString *noReading = std::get_if<QString>(&today)) {
         m_messages.showPlain(*noReading);
         // Back on the chosen book, not on the menu bar that chose the entry.
@@ -204,17 +210,18 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder);
+    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder, tanakhYomiDay(date).reading);
 }
 
 // The position typed as if its book were chosen here, in the verse window,
-// and Do pressed.
-void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &typed)
+// and Do pressed; the day's reading, where it is one, for the reading view.
+void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &typed,
+                               const std::optional<TanakhYomiReading> &reading)
 {
     continueForUser(m_form, m_state, mode, book);
     mirror();
     showVerses();
-    m_verses->showTodaysSeder(typed);
+    m_verses->showTodaysSeder(typed, reading);
 }
 
 // The position typed as openTyped does, once this window has the keyboard
@@ -259,6 +266,39 @@ void FrmChooseSefer::mnuWeeklyPortionTriggered()
     m_weeklyPortion->show();
     m_weeklyPortion->raise();
     m_weeklyPortion->activateWindow();
+}
+
+void FrmChooseSefer::mnuReadTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_reading)
+        m_reading = std::make_unique<ReadingWindow>(m_messages, m_choices);
+    showActive(*m_reading);
+    m_reading->reference()->setFocus();
+}
+
+// A verse found opens the verse window at it, from chapters in its
+// chapter-book, as if chosen here, typed and Do pressed.
+void FrmChooseSefer::mnuSearchTriggered()
+{
+    menuBar()->setActiveAction(nullptr);
+    if (!m_search) {
+        const auto open = [this](qint16 book, qint16 chapter, qint16 verse) {
+            continueForUser(m_form, m_state, Direction::ModePrkToSdr, book);
+            mirror();
+            showVerses();
+            m_verses->showFoundVerse(chapter, verse);
+        };
+        const auto chosenBook = [this]() -> std::optional<LineRange> {
+            if (m_state.book() == 0)
+                return std::nullopt;
+            return m_state.ConvMode == Direction::ModePrkToSdr ? chapterBookLines(m_state.book())
+                                                               : sederBookLines(m_state.book());
+        };
+        m_search = std::make_unique<SearchWindow>(open, chosenBook);
+    }
+    showActive(*m_search);
+    m_search->words()->setFocus();
 }
 
 void FrmChooseSefer::mirror()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "annotations/tanakh_yomi.h"
 #include "forms/book_choice_form.h"
 #include "forms/book_list_keys.h"
 #include "forms/message_boxes.h"
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 
@@ -22,6 +24,8 @@ class FrmWeeklyPortion;
 struct TodaysSeder;
 class FrmInputPsk;
 class SpokenNotice;
+class ReadingWindow;
+class SearchWindow;
 
 // The book choice window frmChooseSefer, the program's start-up window. Its
 // construction is the load of the window: it fills every table of the
@@ -49,8 +53,11 @@ private:
     void mnuAboutTriggered();
     void mnuTanakhYomiTriggered();
     void mnuWeeklyPortionTriggered();
-    void openTyped(Direction mode, qint16 book, const TodaysSeder &typed);
+    void openTyped(Direction mode, qint16 book, const TodaysSeder &typed,
+                   const std::optional<TanakhYomiReading> &reading = std::nullopt);
     void openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed);
+    void mnuReadTriggered();
+    void mnuSearchTriggered();
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);
     void mirror();
 
@@ -68,6 +75,9 @@ private:
     // back and has the keyboard.
     SpokenNotice *m_notice = nullptr;
     QString m_noticeOnActivation;
+    // The reading view and the search, created when first chosen.
+    std::unique_ptr<ReadingWindow> m_reading;
+    std::unique_ptr<SearchWindow> m_search;
     // The letters typed in a book list, timed by the clock.
     LetterSearch m_letters;
     QElapsedTimer m_clock;

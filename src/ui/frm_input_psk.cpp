@@ -2,11 +2,13 @@
 #include "ui/frm_input_psk.h"
 
 #include "forms/logical_order.h"
+#include "forms/reading_text.h"
 #include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
 #include "ui/program_end.h"
 #include "ui/reading_order_label.h"
+#include "ui/reading_window.h"
 #include "ui/spoken_notice.h"
 #include "ui/twips.h"
 #include "ui/verse_field.h"
@@ -22,9 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +87,26 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoice
     mirror();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FrmInputPsk::followFocus);
+    // The whole seder of the verse found, or the day's reading, in the
+    // reading view; the window's fixed layout has no room for a button.
+    auto *read = new QAction(u"קרא את הסדר"_s, this);
+    read->setObjectName(u"actRead"_s);
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    addAction(read);
+    connect(read, &QAction::triggered, this, &FrmInputPsk::readTriggered);
+}
+
+FrmInputPsk::~FrmInputPsk() = default;
+
+void FrmInputPsk::readTriggered()
+{
+    if (!m_toRead)
+        return;
+    if (!m_reading)
+        m_reading = std::make_unique<ReadingWindow>(m_messages, m_choices);
+    m_reading->showPassage(m_toRead->span, m_toRead->asked);
+    showActive(*m_reading);
+    m_reading->view()->setFocus();
 }
 
 void FrmInputPsk::addLabels()
@@ -255,6 +279,10 @@ bool FrmInputPsk::eventFilter(QObject *watched, QEvent *event)
 
 void FrmInputPsk::followFocus(QWindow *now)
 {
+    // Opened from the search window, which keeps the keyboard until the
+    // window manager gives it here: a screen reader hears the result then.
+    if (now && now == windowHandle() && !m_sayWhenActive.isEmpty())
+        m_notice->say(std::exchange(m_sayWhenActive, QString()));
     if (now && now == windowHandle() && m_focusWasInAboutBox)
         windowActivated();
     m_focusWasInAboutBox = FrmAbout::isAboutBox(now);
@@ -289,7 +317,9 @@ void FrmInputPsk::txtReturnPressed(VerseForm::Field field)
 
 void FrmInputPsk::cmdDoClicked()
 {
-    const bool found = pressDo(m_form, m_state, m_messages).has_value();
+    const std::optional<Position> result = pressDo(m_form, m_state, m_messages);
+    const bool found = result.has_value();
+    m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     mirror();
     // The focus stays on Do; the result is spoken where it stands. A refusal
     // has said everything in its message box.
@@ -297,13 +327,30 @@ void FrmInputPsk::cmdDoClicked()
         m_notice->say(spokenResult(m_form));
 }
 
-void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder)
+void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<TanakhYomiReading> &reading)
 {
     const bool found = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages).has_value();
+    m_toRead = found && reading ? std::optional(dayReadingOf(*reading)) : std::nullopt;
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)
         m_notice->say(spokenResult(m_form));
+}
+
+void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
+{
+    // Already shown for another verse found, the window prepares itself for
+    // the book of this one, as when it is shown.
+    if (isVisible())
+        activate(m_form, m_state);
+    const std::optional<Position> result = Kavmelo::showFoundVerse(m_form, m_state, chapter, verse, m_messages);
+    m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
+    findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
+    mirror();
+    if (result && isActiveWindow())
+        m_notice->say(spokenResult(m_form));
+    else if (result)
+        m_sayWhenActive = spokenResult(m_form);
 }
 
 void FrmInputPsk::cmdReDoClicked()
@@ -353,7 +400,10 @@ void FrmInputPsk::mirror()
     setAccessibleDescription(verseWindowDescription(m_form));
     if (spokenResult(m_form).isEmpty())
         m_notice->say({});
-    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form));
+    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form),
+                          m_form.verseFound
+                              ? sizedLettersShown(*m_form.verseFound, m_form.verseTextBox.text, m_form.textForm)
+                              : std::vector<std::pair<qsizetype, LetterSize>>{});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
         field->setVisible(shown.visible);

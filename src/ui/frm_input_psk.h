@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "forms/reading_text.h"
 #include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -13,6 +15,7 @@ class QLineEdit;
 namespace Kavmelo {
 
 class ReadingOrderLabel;
+class ReadingWindow;
 class SpokenNotice;
 class VerseTextBox;
 class KeptChoices;
@@ -25,10 +28,14 @@ class FrmInputPsk : public QWidget
 
 public:
     FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoices &choices, QWidget &bookChoice);
+    ~FrmInputPsk() override;
 
     // Just activated for its seder-book: the day's seder typed and Do
     // pressed, the focus on Do.
-    void showTodaysSeder(const TodaysSeder &seder);
+    void showTodaysSeder(const TodaysSeder &seder, const std::optional<TanakhYomiReading> &reading);
+    // Just activated for its chapter-book: a verse found typed and Do
+    // pressed, the focus on Do.
+    void showFoundVerse(qint16 chapter, qint16 verse);
 
 signals:
     // F1: the about box, which the book choice window keeps.
@@ -53,6 +60,7 @@ private:
     void txtEdited(VerseForm::Field field, const QString &text);
     void txtReturnPressed(VerseForm::Field field);
     void cmdDoClicked();
+    void readTriggered();
     void cmdReDoClicked();
     void cmdBackClicked();
     void cmdEndClicked();
@@ -71,6 +79,12 @@ private:
     // Says the result after each Do that found one.
     SpokenNotice *m_notice = nullptr;
     VerseTextBox *m_verseText = nullptr;
+    // What Ctrl+R reads: the seder of the verse found, or the day's reading;
+    // none while no result is shown.
+    std::optional<ReadingRequest> m_toRead;
+    std::unique_ptr<ReadingWindow> m_reading;
+    // The result of a verse found, said once the window has the keyboard.
+    QString m_sayWhenActive;
     // Whether the window that had the focus before was the about box: coming
     // back from it activates this window, coming back from another program
     // or from a message box does not.

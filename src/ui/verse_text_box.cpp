@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <memory>
@@ -158,10 +159,28 @@ TextForm VerseTextBox::keptForm(const KeptChoices &choices)
     return TextForm::Full;
 }
 
-void VerseTextBox::showText(const QString &text, const QString &spoken)
+void VerseTextBox::showText(const QString &text, const QString &spoken,
+                            const std::vector<std::pair<qsizetype, LetterSize>> &sized)
 {
-    if (m_box->toPlainText() != text)
+    if (m_box->toPlainText() != text) {
         m_box->setPlainText(text);
+        // Each letter with the marks after it, which a change of format
+        // would tear from it.
+        for (const auto &[at, size] : sized) {
+            qsizetype end = at + 1;
+            while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
+                ++end;
+            QTextCursor letter(m_box->document());
+            letter.setPosition(int(at));
+            letter.setPosition(int(end), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            if (size == LetterSize::Suspended)
+                format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            else
+                format.setFontPointSize(m_box->font().pointSizeF() * (size == LetterSize::Large ? 1.4 : 0.7));
+            letter.mergeCharFormat(format);
+        }
+    }
     if (m_box->spoken() != spoken) {
         m_box->setSpoken(spoken);
         // A screen reader reads the text anew where the box has the focus.

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QRadioButton;
 
@@ -55,8 +57,10 @@ public:
 
     // The form kept from the last run, full where none was chosen.
     static TextForm keptForm(const KeptChoices &choices);
-    // Shows `text`; a screen reader reads the box as `spoken`.
-    void showText(const QString &text, const QString &spoken);
+    // Shows `text` with the large, small and suspended letters at `sized`
+    // drawn so; a screen reader reads the box as `spoken`.
+    void showText(const QString &text, const QString &spoken,
+                  const std::vector<std::pair<qsizetype, LetterSize>> &sized = {});
     VerseTextView *box() const { return m_box; }
     // The options in the tab order, after the box.
     const std::array<QRadioButton *, 3> &options() const { return m_options; }

@@ -537,7 +537,16 @@ void CliTest::usageError_data()
         << QStringList{u"batch"_s, u"--numbering"_s} << u"--numbering needs a NAME: tables, wlc or kjv"_s;
     QTest::newRow("unknown numbering") << QStringList{u"batch"_s, u"--numbering=lxx"_s}
                                        << u"no numbering named lxx: tables, wlc or kjv"_s;
-    QTest::newRow("text for books") << QStringList{u"books"_s, u"--text"_s} << u"--text belongs to convert and batch"_s;
+    QTest::newRow("text for books") << QStringList{u"books"_s, u"--text"_s}
+                                    << u"--text belongs to convert, batch, read and search"_s;
+    QTest::newRow("read without a reference") << QStringList{u"read"_s, u"--json"_s} << u"read needs a REFERENCE"_s;
+    QTest::newRow("search without words") << QStringList{u"search"_s} << u"search needs WORDS"_s;
+    QTest::newRow("a book for read") << QStringList{u"read"_s, u"--book"_s, u"Gen"_s, u"Gen 1"_s}
+                                     << u"--book belongs to search"_s;
+    QTest::newRow("search without its book")
+        << QStringList{u"search"_s, u"אור"_s, u"--book"_s} << u"--book needs a BOOK"_s;
+    QTest::newRow("search in no book") << QStringList{u"search"_s, u"אור"_s, u"--book=Gnn"_s}
+                                       << u"no book named Gnn; kavmelo-cli books lists them"_s;
     // What the user typed is quoted on the one line of the message.
     QTest::newRow("a line end in a date") << QStringList{u"tanakh-yomi"_s, u"2027-01-0\n3"_s}
                                           << u"2027-01-0\\u000a3 is not a date: write it YYYY-MM-DD"_s;
@@ -698,7 +707,8 @@ void CliTest::help()
     for (const QString &topic :
          {u"convert --to-sedarim BOOK UNIT VERSE"_s, u"\n  batch "_s, u"\n  sedarim "_s, u"\n  books "_s, u"--json"_s,
           u"--line-buffered"_s, u"--locale NAME"_s, u"--numbering NAME"_s, u"--text[=FORM]"_s, u"consonants"_s,
-          u"-h, --help"_s, u"-V, -v, --version"_s, u"2 usage error"_s, u"kavmelo-cli(1)"_s})
+          u"-h, --help"_s, u"-V, -v, --version"_s, u"2 usage error"_s, u"kavmelo-cli(1)"_s, u"read REFERENCE"_s,
+          u"search WORDS [--book BOOK]"_s})
         QVERIFY2(result.out.contains(topic), qPrintable(topic));
 }
 
@@ -1008,6 +1018,15 @@ void CliTest::exitStatus_data()
     QTest::newRow("convert a reference not read") << u"\"$K\" convert 'Gen 27:' 2>/dev/null"_s << QByteArray() << 2;
     QTest::newRow("batch with a refused reference") << batch << QByteArray("Gen 51:1\n") << 0;
     QTest::newRow("batch with a reference not read") << batch << QByteArray("Gen 27:5\nGen 27:\nGen 27:5\n") << 1;
+    QTest::newRow("read a chapter") << u"\"$K\" read Gen 27 >/dev/null"_s << QByteArray() << 0;
+    QTest::newRow("read a chapter refused") << u"\"$K\" read 'Gen 51'"_s << QByteArray() << 1;
+    QTest::newRow("read a reference not read") << u"\"$K\" read 'Gen 27:'"_s << QByteArray() << 1;
+    QTest::newRow("read to a full disk") << u"\"$K\" read 'Ps 119' >/dev/full 2>/dev/null"_s << QByteArray() << 3;
+    QTest::newRow("search found") << u"\"$K\" search בראשית 2>/dev/null"_s << QByteArray() << 0;
+    QTest::newRow("search nothing found") << u"\"$K\" search זזזז 2>/dev/null"_s << QByteArray() << 1;
+    QTest::newRow("search too short") << u"\"$K\" search 'אְ' 2>/dev/null"_s << QByteArray() << 1;
+    QTest::newRow("search too many") << u"\"$K\" search ה׳ 2>/dev/null"_s << QByteArray() << 1;
+    QTest::newRow("search to a full disk") << u"\"$K\" search אור >/dev/full 2>/dev/null"_s << QByteArray() << 3;
 }
 
 void CliTest::exitStatus()

@@ -94,6 +94,7 @@ void VerseTextTest::verses_data()
     QTest::newRow("inverted nun, consonants") << u"Num.10.36"_s << Consonants << u"שובה יהוה רבבות אלפי ישראל׃"_s;
     QTest::newRow("no sof pasuq") << u"Lev.19.1"_s << Full << u"וַיְדַבֵּ֥ר יְהוָ֖ה אֶל־מֹשֶׁ֥ה לֵּאמֹֽר"_s;
     QTest::newRow("paseq") << u"Ps.3.1"_s << Full << u"מִפְּנֵ֤י ׀ אַבְשָׁל֬וֹם"_s;
+    QTest::newRow("paseq inside a qere, between blanks") << u"Job.38.1"_s << Full << u"[מִ֥ן ׀ הַסְּעָרָ֗ה]"_s;
     QTest::newRow("paseq, pointed") << u"Ps.3.1"_s << Pointed << u"מִזְמוֹר לְדָוִד בְּבָרְחוֹ מִפְּנֵי אַבְשָׁלוֹם בְּנוֹ׃"_s;
     QTest::newRow("dots above the letters") << u"Gen.33.4"_s << Full << u"וַׄיִּׄשָּׁׄקֵ֑ׄהׄוּׄ"_s;
     QTest::newRow("dots above the letters, pointed") << u"Gen.33.4"_s << Pointed << u"וַיִּשָּׁקֵהוּ"_s;

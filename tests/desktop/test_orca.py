@@ -390,7 +390,7 @@ class WithOrca(unittest.TestCase):
             self.reader.quiet()
 
         p.press_key("alt")
-        p.press_key("Left", "Left", "Left")
+        p.press_key("Left", "Left", "Left", "Left", "Left")
         self.reader.quiet()
         heard("Enter: the numbering menu", "Return", "מספור לוחות התוכנה (ברירת המחדל)")
         heard("Down to the Codex", "Down", "מספור כתב יד לנינגרד")

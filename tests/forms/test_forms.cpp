@@ -584,12 +584,16 @@ void FormsTest::verseTextShown_data()
         << u"וידבר יהוה אל־משה לאמר (ויקרא יט א)"_s;
     QTest::newRow("four verses, each after its number")
         << Direction::ModePrkToSdr << 2 << u"20"_s << u"13"_s << TextForm::Consonants
-        << u"(יג) לא תרצח׃ (יד) לא תנאף׃ (טו) לא תגנב׃ (טז) לא־תענה ברעך עד שקר׃"_s
+        << u"(יג)\u00A0לא תרצח׃ (יד)\u00A0לא תנאף׃ (טו)\u00A0לא תגנב׃ (טז)\u00A0לא־תענה ברעך עד שקר׃"_s
         << u"(יג) לא תרצח׃ (יד) לא תנאף׃ (טו) לא תגנב׃ (טז) לא־תענה ברעך עד שקר׃ (שמות סדר 15 33)"_s;
     QTest::newRow("two verses across a chapter")
         << Direction::ModePrkToSdr << 4 << u"26"_s << u"1"_s << TextForm::Consonants
-        << u"(יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃"_s
-        << u"(יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃ (במדבר סדר 22 10)"_s;
+        << u"(כה\u00A0יט)\u00A0ויהי אחרי המגפה (כו\u00A0א)\u00A0ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃"_s
+        << u"(כה יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃ (במדבר סדר 22 10)"_s;
+    QTest::newRow("a ketiv kept on the line of its qere")
+        << Direction::ModePrkToSdr << 1 << u"8"_s << u"17"_s << TextForm::Consonants
+        << Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants).replace(u" ["_s, u"\u00A0["_s)
+        << Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants) + u" (בראשית סדר 7 3)"_s;
     QTest::newRow("with the vowels") << Direction::ModePrkToSdr << 1 << u"1"_s << u"1"_s << TextForm::Pointed
                                      << Kavmelo::verseText(0, TextForm::Pointed)
                                      << Kavmelo::verseText(0, TextForm::Pointed) + u" (בראשית סדר 1 1)"_s;

@@ -8,7 +8,9 @@
 #include "ui/qt_message_boxes.h"
 #include "window_driver.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QSettings>
@@ -29,6 +31,7 @@ private slots:
     void verseWindowResults_data();
     void verseWindowResults();
     void daysSeder();
+    void readingAndSearch();
     void aboutBox();
     void messageBoxes_data();
     void messageBoxes();
@@ -158,12 +161,38 @@ void RenderWindows::daysSeder()
     const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
     auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sdrBook));
     QVERIFY(verses);
-    verses->showTodaysSeder(seder);
+    verses->showTodaysSeder(seder, tanakhYomiDay(QDate(2026, 10, 8)).reading);
     QVERIFY(program.messages.shown.isEmpty());
     QVERIFY(save(verses, u"result-tanakh-yomi"_s));
+    // Ctrl+R: the day's half-seder in the reading view, its first verse
+    // marked.
+    QTest::keyClick(verses, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(save(topLevel("frmReading"), u"reading-tanakh-yomi"_s));
     const auto box = makeMessageBox(MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3))), {});
     box->show();
     QVERIFY(save(box.get(), u"message-tanakh-yomi-no-reading"_s));
+}
+
+// The reading view of a verse found, its seder with the verse marked and
+// scrolled into view, and the search window with its verses found.
+void RenderWindows::readingAndSearch()
+{
+    Program program;
+    QWidget *verses = search(program, Direction::ModePrkToSdr, 1, u"כח"_s, u"יב"_s);
+    control<QAction>(verses, u"actRead"_s)->trigger();
+    QVERIFY(save(topLevel("frmReading"), u"reading-seder"_s));
+    control<QAction>(&program.start, u"mnuSearch"_s)->trigger();
+    QWidget *searchWindow = topLevel("frmSearch");
+    type(control<QLineEdit>(searchWindow, u"txtWords"_s), u"מזבח לה׳"_s);
+    QTest::keyClick(control<QLineEdit>(searchWindow, u"txtWords"_s), Qt::Key_Return);
+    QVERIFY(save(searchWindow, u"search-found"_s));
+    // Deuteronomy 6:4's large ע and ד.
+    control<QAction>(&program.start, u"mnuRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    type(control<QLineEdit>(reading, u"txtReference"_s), u"Deut 6:4-9"_s);
+    QTest::keyClick(control<QLineEdit>(reading, u"txtReference"_s), Qt::Key_Return);
+    QVERIFY(save(reading, u"reading-large-letters"_s));
+    QVERIFY(save(search(program, Direction::ModePrkToSdr, 5, u"ו"_s, u"ד"_s), u"result-large-letters"_s));
 }
 
 void RenderWindows::aboutBox()

@@ -22,19 +22,22 @@ private slots:
     void entryOpensTheDaysSeder();
 };
 
-// "אודות" stays the first entry, which Alt and Enter open; the week's parasha
-// follows the day's seder, and the numbering menu comes last.
+// "אודות" stays the first entry, which Alt and Enter open; the day's seder
+// follows it, then the week's parasha, the reading view and the search; the
+// numbering menu comes last.
 void TanakhYomiWindowTest::entryStandsAfterAbout()
 {
     Program program;
     const QList<QAction *> entries = program.start.menuBar()->actions();
-    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries.size(), 6);
     QCOMPARE(entries[0]->objectName(), u"mnuAbout"_s);
     QCOMPARE(entries[1]->objectName(), u"mnuTanakhYomi"_s);
     QCOMPARE(entries[1]->text(), u"תנ״ך יומי"_s);
     QCOMPARE(entries[2]->objectName(), u"mnuWeeklyPortion"_s);
     QCOMPARE(entries[2]->text(), u"פרשת השבוע"_s);
-    QCOMPARE(entries[3]->text(), u"מספור"_s);
+    QCOMPARE(entries[3]->objectName(), u"mnuRead"_s);
+    QCOMPARE(entries[4]->objectName(), u"mnuSearch"_s);
+    QCOMPARE(entries[5]->text(), u"מספור"_s);
 }
 
 // Today's seder, as the verse window shows it after the seder and its first

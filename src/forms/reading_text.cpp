@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/reading_text.h"
+
+#include "conversion/bible_references.h"
+#include "conversion/reference_text.h"
+#include "data/book_catalogue.h"
+#include "data/hebrew_numerals.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace Kavmelo {
+
+namespace {
+
+QString numeral(int n)
+{
+    return HebNumerals(n).Text;
+}
+
+QString chapterVerse(const Position &p)
+{
+    return numeral(p.unit) + u' ' + numeral(p.verse);
+}
+
+QString hebrewReference(const Position &first, const Position &last)
+{
+    QString text = PrkBookNames(first.book).simplified() + u' ' + chapterVerse(first);
+    if (last != first) {
+        text += u" – "_s;
+        if (last.book != first.book)
+            text += PrkBookNames(last.book).simplified() + u' ';
+        text += chapterVerse(last);
+    }
+    return text;
+}
+
+std::vector<WordPlace> wordsOf(const QString &text)
+{
+    return verseWords(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
+}
+
+bool isLetter(QChar c)
+{
+    return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+}
+
+// The text of a verse's lines, joined by a blank, with its sized letters.
+void addVerseText(ReadingParagraph &paragraph, const PassageVerse &verse, TextForm form)
+{
+    for (int line = verse.firstLine; line <= verse.lastLine; ++line) {
+        if (line > verse.firstLine)
+            paragraph.text += u' ';
+        const QString text = Kavmelo::verseText(line, form);
+        for (const auto &[at, size] : sizedLettersIn(line, text))
+            paragraph.sized.emplace_back(paragraph.text.size() + at, size);
+        paragraph.text += text;
+    }
+}
+
+} // namespace
+
+ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, std::optional<Position> asked)
+{
+    ReadingText reading;
+    if (verses.empty())
+        return reading;
+    reading.title = hebrewReference(verses.front().chapters, verses.back().chapters);
+    const PassageVerse *previous = nullptr;
+    for (const PassageVerse &verse : verses) {
+        ReadingParagraph paragraph;
+        if (!previous || previous->sedarim.unit != verse.sedarim.unit)
+            paragraph.headings += u"סדר "_s + numeral(verse.sedarim.unit);
+        if (!previous || previous->chapters.book != verse.chapters.book)
+            paragraph.headings +=
+                PrkBookNames(verse.chapters.book).simplified() + u" פרק "_s + numeral(verse.chapters.unit);
+        else if (previous->chapters.unit != verse.chapters.unit)
+            paragraph.headings += u"פרק "_s + numeral(verse.chapters.unit);
+        paragraph.numbers = u"(%1 | %2)"_s.arg(numeral(verse.sedarim.verse), chapterVerse(verse.chapters));
+        addVerseText(paragraph, verse, form);
+        paragraph.asked = asked && *asked == verse.chapters;
+        reading.paragraphs.push_back(paragraph);
+        previous = &verse;
+    }
+    return reading;
+}
+
+ReadingRequest sederReadingOf(Direction mode, const Position &result)
+{
+    const Position chapters = mode == Direction::ModeSdrToPrk ? result : convert(Direction::ModeSdrToPrk, result);
+    const PassageVerse verse = passageVerse(chapters.book, chapters.unit, chapters.verse);
+    return {wholeSeder(verse.sedarim.book, verse.sedarim.unit), chapters};
+}
+
+ReadingRequest dayReadingOf(const TanakhYomiReading &reading)
+{
+    const PassageSpan span = dayReading(reading);
+    return {span, passageVerses({span.mode, span.book, span.first, span.first}).front().chapters};
+}
+
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text)
+{
+    std::vector<std::pair<qsizetype, LetterSize>> found;
+    QString full;
+    std::vector<WordPlace> fullWords;
+    for (const SizedLetter &sized : sizedLetters()) {
+        if (sized.line != line)
+            continue;
+        if (full.isEmpty()) {
+            full = Kavmelo::verseText(line, TextForm::Full);
+            fullWords = wordsOf(full);
+        }
+        // Its word and its place among the word's letters, which every form
+        // of the text keeps.
+        qsizetype at = 0;
+        for (int letters = 0; at < full.size(); ++at) {
+            if (isLetter(full[at]) && letters++ == sized.letter)
+                break;
+        }
+        const auto word =
+            std::find_if(fullWords.begin(), fullWords.end(), [&](const WordPlace &w) { return qsizetype(w.end) > at; });
+        if (word == fullWords.end())
+            continue;
+        int inWord = 0;
+        for (qsizetype i = qsizetype(word->start); i < at; ++i)
+            inWord += isLetter(full[i]) ? 1 : 0;
+        const WordPlace shown = wordsOf(text).at(std::size_t(word - fullWords.begin()));
+        for (qsizetype i = qsizetype(shown.start); i < qsizetype(shown.end); ++i) {
+            if (isLetter(text[i]) && inWord-- == 0) {
+                found.emplace_back(i, sized.size);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
+                                                                TextForm form)
+{
+    std::vector<std::pair<qsizetype, LetterSize>> found;
+    const TextLines lines = textLinesOf(leningrad);
+    qsizetype from = 0;
+    for (int line = lines.first; line <= lines.last; ++line) {
+        const QString text = Kavmelo::verseText(line, form).replace(u" ["_s, u"\u00A0["_s);
+        const qsizetype at = shown.indexOf(text, from);
+        if (at < 0)
+            break;
+        for (const auto &[offset, size] : sizedLettersIn(line, text))
+            found.emplace_back(at + offset, size);
+        from = at + text.size();
+    }
+    return found;
+}
+
+QString passageCopy(const QString &selected, const ReadingText &reading)
+{
+    // The view keeps a verse's numbers and a ketiv with what follows them by
+    // no-break spaces; a copy has plain blanks.
+    QString text = selected.trimmed();
+    text.replace(QChar(0x00A0), u' ');
+    return text + u" ("_s + reading.title + u')';
+}
+
+std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,
+                                       MessageBoxes &messages)
+{
+    // Typed in the numbering chosen, in which the window reads its fields;
+    // a psalm's title, which English Bibles do not number, in the tables'.
+    const BibleReference there = referenceIn(state.numbering, state.book(), chapter, verse);
+    if (there.isTitle()) {
+        ProgramState tables = state;
+        tables.numbering = Numbering::Tables;
+        form.txtSdr.text = numeral(chapter);
+        form.txtPsk.text = numeral(verse);
+        return pressDo(form, tables, messages);
+    }
+    form.txtSdr.text = numeral(there.first.chapter);
+    form.txtPsk.text = numeral(there.first.verse);
+    return pressDo(form, state, messages);
+}
+
+QString foundVerseName(const VerseFound &found)
+{
+    const std::optional<PassageVerse> verse = verseOfLine(found.line);
+    if (!verse)
+        return {};
+    const QString text = Kavmelo::verseText(found.line, TextForm::Pointed);
+    const std::vector<WordPlace> places = wordsOf(text);
+    QStringList words;
+    for (const int word : found.words) {
+        const WordPlace &place = places[std::size_t(word)];
+        words += text.sliced(qsizetype(place.start), qsizetype(place.end - place.start));
+    }
+    return hebrewReference(verse->chapters, verse->chapters) + u": "_s + words.join(u' ');
+}
+
+} // namespace Kavmelo

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/bible_references.h"
+#include "data/verse_text.h"
+#include "forms/message_boxes.h"
+#include "forms/passage.h"
+#include "forms/verse_form.h"
+#include "forms/verse_search.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace Kavmelo {
+
+// What the reading view shows of a passage, a paragraph a verse: where a
+// seder or a chapter begins, its heading ("סדר כה", "פרק כח", with the
+// book's name where the book changes), then the verse's numbers, its verse
+// in the seder and its chapter and verse, "(מג | כח א)", before its text.
+struct ReadingParagraph
+{
+    QStringList headings;
+    QString numbers;
+    QString text;
+    // Where the large, small and suspended letters stand in `text`.
+    std::vector<std::pair<qsizetype, LetterSize>> sized;
+    bool asked = false; // the verse the view was opened at
+};
+
+struct ReadingText
+{
+    QString title; // "בראשית כז א – כז מו"
+    std::vector<ReadingParagraph> paragraphs;
+};
+
+// What the reading view opens at: a passage and the verse of its chapters
+// marked in it.
+struct ReadingRequest
+{
+    PassageSpan span;
+    Position asked;
+};
+
+// The whole seder of a verse that the verse window found, pressed in `mode`
+// with `result` the position found.
+ReadingRequest sederReadingOf(Direction mode, const Position &result);
+// The day's reading of Tanakh Yomi, its first verse marked.
+ReadingRequest dayReadingOf(const TanakhYomiReading &reading);
+
+// The verses in `form`; `asked`, a verse of the tables' chapters, marked.
+ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
+                        std::optional<Position> asked = std::nullopt);
+
+// Where the large, small and suspended letters of line `line` stand in
+// `text`, the line's text in any form.
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text);
+
+// The same in the verse window's text of `leningrad`, `shown`: each of its
+// lines found there in turn.
+std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
+                                                                TextForm form);
+
+// A copy of part of a passage: the text selected and the passage's
+// reference in parentheses, as Hebrew books quote.
+QString passageCopy(const QString &selected, const ReadingText &reading);
+
+// The verse window, activated for a chapter-book from chapters: the chapter
+// and verse of a verse found typed in letters and Do pressed.
+std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,
+                                       MessageBoxes &messages);
+
+// A verse found, as the search window lists it: its reference in Hebrew, then
+// the words found; empty for a verse that the tables do not count.
+QString foundVerseName(const VerseFound &found);
+
+} // namespace Kavmelo
