@@ -104,7 +104,7 @@ qint64 shabbatOnOrBefore(qint64 day)
     return day - (day + 1 + 1) % 7;
 }
 
-constexpr int Kislev = 3, Tevet = 4, Av = 11, Tammuz = 10, Iyar = 8, Elul = 12;
+constexpr int Kislev = 3, Tevet = 4, Av = 11;
 
 // The day that gives a parasha's Shabbat a reading of its own, as Hebcal
 // names it: first the Shabbatot of the year (Shuva, the four parashiyot,

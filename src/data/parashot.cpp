@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace Kavmelo {
 
@@ -24,7 +25,13 @@ constexpr std::u16string_view Ordinals[] = {u"ראשונה", u"שנייה", u"ש
 struct Verse
 {
     int book, chapter, verse;
-    friend auto operator<=>(const Verse &, const Verse &) = default;
+    friend bool operator==(const Verse &, const Verse &) = default;
+    // In the order of the book: clang's defaulted <=> compares with a literal
+    // 0, which the warning set refuses.
+    friend bool operator<(const Verse &a, const Verse &b)
+    {
+        return std::tie(a.book, a.chapter, a.verse) < std::tie(b.book, b.chapter, b.verse);
+    }
 };
 
 Verse firstOf(const VerseSpan &span)
