@@ -21,8 +21,9 @@ void longestSederOpens(benchmark::State &run)
     MessageRecorder messages;
     // The full text: no settings file is read.
     const KeptChoices choices(messages, QString());
+    const ProgramState state;
     for (auto _ : run) {
-        ReadingWindow window(messages, choices);
+        ReadingWindow window(state, messages, choices);
         window.showPassage(wholeSeder(15, 16), Position{27, 119, 1});
         window.show();
         QPixmap painted = window.grab();

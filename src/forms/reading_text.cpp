@@ -24,6 +24,43 @@ QString chapterVerse(const Position &p)
     return numeral(p.unit) + u' ' + numeral(p.verse);
 }
 
+// A verse of the tables as `numbering` numbers it, in letters: "כח א", a
+// verse that is several there "כ יג–טז", a psalm's title in English Bibles
+// "ג כותרת".
+QString chapterVerseIn(Numbering numbering, const Position &p)
+{
+    const BibleReference there = referenceIn(numbering, p.book, p.unit, p.verse);
+    if (there.isTitle())
+        return numeral(there.first.chapter) + u" כותרת"_s;
+    QString text = numeral(there.first.chapter) + u' ' + numeral(there.first.verse);
+    if (there.isRange()) {
+        text += u'–';
+        if (there.last.chapter != there.first.chapter)
+            text += numeral(there.last.chapter) + u' ';
+        text += numeral(there.last.verse);
+    }
+    return text;
+}
+
+// "בראשית לא נד – לב א": a passage from the first part of its first verse to
+// the last part of its last, as `numbering` numbers them.
+QString passageTitle(Numbering numbering, const Position &first, const Position &last)
+{
+    const auto written = [](qint16 chapter, qint16 verse) {
+        return numeral(chapter) + u' ' + (verse == 0 ? u"כותרת"_s : numeral(verse));
+    };
+    const BibleReference from = referenceIn(numbering, first.book, first.unit, first.verse);
+    const BibleReference to = referenceIn(numbering, last.book, last.unit, last.verse);
+    QString text = PrkBookNames(first.book).simplified() + u' ' + written(from.first.chapter, from.first.verse);
+    if (last.book != first.book || to.last != from.first) {
+        text += u" – "_s;
+        if (last.book != first.book)
+            text += PrkBookNames(last.book).simplified() + u' ';
+        text += written(to.last.chapter, to.last.verse);
+    }
+    return text;
+}
+
 QString hebrewReference(const Position &first, const Position &last)
 {
     QString text = PrkBookNames(first.book).simplified() + u' ' + chapterVerse(first);
@@ -61,23 +98,28 @@ void addVerseText(ReadingParagraph &paragraph, const PassageVerse &verse, TextFo
 
 } // namespace
 
-ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, std::optional<Position> asked)
+ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, std::optional<Position> asked,
+                        Numbering numbering)
 {
     ReadingText reading;
     if (verses.empty())
         return reading;
-    reading.title = hebrewReference(verses.front().chapters, verses.back().chapters);
+    // The chapter in which `numbering` places a verse's first part.
+    const auto chapterOf = [numbering](const Position &p) {
+        return referenceIn(numbering, p.book, p.unit, p.verse).first.chapter;
+    };
+    reading.title = passageTitle(numbering, verses.front().chapters, verses.back().chapters);
     const PassageVerse *previous = nullptr;
     for (const PassageVerse &verse : verses) {
         ReadingParagraph paragraph;
+        const qint16 chapter = chapterOf(verse.chapters);
         if (!previous || previous->sedarim.unit != verse.sedarim.unit)
             paragraph.headings += u"סדר "_s + numeral(verse.sedarim.unit);
         if (!previous || previous->chapters.book != verse.chapters.book)
-            paragraph.headings +=
-                PrkBookNames(verse.chapters.book).simplified() + u" פרק "_s + numeral(verse.chapters.unit);
-        else if (previous->chapters.unit != verse.chapters.unit)
-            paragraph.headings += u"פרק "_s + numeral(verse.chapters.unit);
-        paragraph.numbers = u"(%1 | %2)"_s.arg(numeral(verse.sedarim.verse), chapterVerse(verse.chapters));
+            paragraph.headings += PrkBookNames(verse.chapters.book).simplified() + u" פרק "_s + numeral(chapter);
+        else if (chapterOf(previous->chapters) != chapter)
+            paragraph.headings += u"פרק "_s + numeral(chapter);
+        paragraph.numbers = u"(%1 | %2)"_s.arg(numeral(verse.sedarim.verse), chapterVerseIn(numbering, verse.chapters));
         addVerseText(paragraph, verse, form);
         paragraph.asked = asked && *asked == verse.chapters;
         reading.paragraphs.push_back(paragraph);

@@ -50,9 +50,10 @@ ReadingRequest sederReadingOf(Direction mode, const Position &result);
 // The day's reading of Tanakh Yomi, its first verse marked.
 ReadingRequest dayReadingOf(const TanakhYomiReading &reading);
 
-// The verses in `form`; `asked`, a verse of the tables' chapters, marked.
+// The verses in `form`, their chapters and verses as `numbering` numbers
+// them; `asked`, a verse of the tables' chapters, marked.
 ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
-                        std::optional<Position> asked = std::nullopt);
+                        std::optional<Position> asked = std::nullopt, Numbering numbering = Numbering::Tables);
 
 // Where the large, small and suspended letters of line `line` stand in
 // `text`, the line's text in any form.

@@ -272,7 +272,7 @@ void FrmChooseSefer::mnuReadTriggered()
 {
     menuBar()->setActiveAction(nullptr);
     if (!m_reading)
-        m_reading = std::make_unique<ReadingWindow>(m_messages, m_choices);
+        m_reading = std::make_unique<ReadingWindow>(m_state, m_messages, m_choices);
     showActive(*m_reading);
     m_reading->reference()->setFocus();
 }

@@ -103,7 +103,7 @@ void FrmInputPsk::readTriggered()
     if (!m_toRead)
         return;
     if (!m_reading)
-        m_reading = std::make_unique<ReadingWindow>(m_messages, m_choices);
+        m_reading = std::make_unique<ReadingWindow>(m_state, m_messages, m_choices);
     m_reading->showPassage(m_toRead->span, m_toRead->asked);
     showActive(*m_reading);
     m_reading->view()->setFocus();

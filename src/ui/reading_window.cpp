@@ -87,8 +87,9 @@ QString html(const ReadingText &reading)
 
 } // namespace
 
-ReadingWindow::ReadingWindow(MessageBoxes &messages, const KeptChoices &choices, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_messages(messages), m_choices(choices)
+ReadingWindow::ReadingWindow(const ProgramState &state, MessageBoxes &messages, const KeptChoices &choices,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window), m_state(state), m_messages(messages), m_choices(choices)
 {
     setObjectName(u"frmReading"_s);
     setWindowTitle(u"קריאה"_s);
@@ -120,7 +121,7 @@ ReadingWindow::ReadingWindow(MessageBoxes &messages, const KeptChoices &choices,
 
 void ReadingWindow::showPassage(const PassageSpan &span, std::optional<Position> asked)
 {
-    m_shown = readingText(passageVerses(span), VerseTextBox::keptForm(m_choices), asked);
+    m_shown = readingText(passageVerses(span), VerseTextBox::keptForm(m_choices), asked, m_state.numbering);
     setWindowTitle(u"קריאה: "_s + m_shown.title);
     m_view->setHtml(html(m_shown));
     // The caret at the start of the verse asked, which a screen reader reads

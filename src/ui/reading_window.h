@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversion/program_state.h"
 #include "forms/message_boxes.h"
 #include "forms/reading_text.h"
 #include "ui/kept_choices.h"
@@ -22,8 +23,10 @@ class ReadingWindow : public QWidget
     Q_OBJECT
 
 public:
-    // The text in the form kept in `choices`.
-    ReadingWindow(MessageBoxes &messages, const KeptChoices &choices, QWidget *parent = nullptr);
+    // The text in the form kept in `choices`, its chapters and verses in the
+    // numbering of `state`.
+    ReadingWindow(const ProgramState &state, MessageBoxes &messages, const KeptChoices &choices,
+                  QWidget *parent = nullptr);
 
     // Shows `span`, `asked` (a verse of its chapters) marked.
     void showPassage(const PassageSpan &span, std::optional<Position> asked = std::nullopt);
@@ -33,6 +36,7 @@ public:
 private:
     void referenceEntered();
 
+    const ProgramState &m_state;
     MessageBoxes &m_messages;
     const KeptChoices &m_choices;
     QLineEdit *m_reference = nullptr;

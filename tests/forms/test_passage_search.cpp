@@ -63,6 +63,8 @@ private slots:
     void wordsFound();
     void sameWordsInEveryForm();
     void sizedLettersInEveryForm();
+    void readingInTheNumberingChosen_data();
+    void readingInTheNumberingChosen();
 };
 
 void PassageSearchTest::passage_data()
@@ -240,6 +242,59 @@ void PassageSearchTest::sizedLettersInEveryForm()
         for (const TextForm form : {TextForm::Pointed, TextForm::Consonants})
             QVERIFY2(letterIn(sized.line, form, which) == full, verseOsisUtf8(sized.line).constData());
     }
+}
+
+// The reading view numbers the chapters and verses as the numbering chosen
+// does: the tables' Genesis 31:54-32:1 is the Codex's 31:54-32:2, its chapter
+// beginning a verse earlier; Exodus 20:13 is four verses there; Psalm 3:1 is
+// a title in English Bibles.
+void PassageSearchTest::readingInTheNumberingChosen_data()
+{
+    QTest::addColumn<Numbering>("numbering");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<int>("firstVerse");
+    QTest::addColumn<int>("lastVerse");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("numbers"); // each verse's chapter and verse, its headings before it
+    QTest::newRow("the tables' own") << Numbering::Tables << 1 << 31 << 54 << 55 << u"בראשית לא נד – לא נה"_s
+                                     << QStringList{u"בראשית פרק לא"_s, u"לא נד"_s, u"לא נה"_s};
+    QTest::newRow("the Codex begins chapter 32 earlier")
+        << Numbering::Leningrad << 1 << 31 << 54 << 55 << u"בראשית לא נד – לב א"_s
+        << QStringList{u"בראשית פרק לא"_s, u"לא נד"_s, u"פרק לב"_s, u"לב א"_s};
+    QTest::newRow("a verse that is four of the Codex")
+        << Numbering::Leningrad << 2 << 20 << 13 << 13 << u"שמות כ יג – כ טז"_s
+        << QStringList{u"שמות פרק כ"_s, u"כ יג–טז"_s};
+    QTest::newRow("a psalm's title in English Bibles")
+        << Numbering::English << 27 << 3 << 1 << 2 << u"תהילים ג כותרת – ג א"_s
+        << QStringList{u"תהילים פרק ג"_s, u"ג כותרת"_s, u"ג א"_s};
+}
+
+void PassageSearchTest::readingInTheNumberingChosen()
+{
+    QFETCH(Numbering, numbering);
+    QFETCH(int, book);
+    QFETCH(int, chapter);
+    QFETCH(int, firstVerse);
+    QFETCH(int, lastVerse);
+    QFETCH(QString, title);
+    QFETCH(QStringList, numbers);
+    const PassageSpan span{Direction::ModePrkToSdr,
+                           qint16(book),
+                           {qint16(chapter), qint16(firstVerse)},
+                           {qint16(chapter), qint16(lastVerse)}};
+    const ReadingText reading = readingText(passageVerses(span), TextForm::Consonants, std::nullopt, numbering);
+    QCOMPARE(reading.title, title);
+    QStringList shown;
+    for (const ReadingParagraph &paragraph : reading.paragraphs) {
+        for (const QString &heading : paragraph.headings) {
+            if (!heading.startsWith(u"סדר "_s))
+                shown << heading;
+        }
+        // "(נב | לא נד)": the chapter and verse after the bar.
+        shown << paragraph.numbers.sliced(paragraph.numbers.indexOf(u"| "_s) + 2).chopped(1);
+    }
+    QCOMPARE(shown, numbers);
 }
 
 QTEST_APPLESS_MAIN(PassageSearchTest)
