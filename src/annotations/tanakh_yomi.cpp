@@ -187,7 +187,7 @@ QDate civilDate(std::time_t moment)
     std::tm local = {};
     if (!::localtime_r(&moment, &local))
         return {};
-    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::optional<TanakhYomiDay> nextReadingDay(QDate date)

@@ -117,7 +117,9 @@ std::u16string specialKey(const ShabbatReading &reading)
     const qint64 pesach = julianDayOf({15, Nisan, date.year});
     const bool roshChodesh = date.day == 30 || date.day == 1;
     const std::u16string name(reading.parasha->name);
-    const auto onRoshChodesh = [&](std::u16string key) { return roshChodesh ? key + u" (on Rosh Chodesh)" : key; };
+    const auto onRoshChodesh = [&](const std::u16string &key) {
+        return roshChodesh ? key + u" (on Rosh Chodesh)" : key;
+    };
     if (date.month == Tishrei && date.day <= 9)
         return u"Shabbat Shuva (with " + name + u")";
     if (day == shabbatOnOrBefore(pesach - 43))

@@ -224,7 +224,7 @@ std::optional<UsageError> readDays(Invocation &invocation, const QString &first,
 // A civil date written YYYY-MM-DD, inside the days the schedule knows.
 std::variant<QDate, UsageError> readDate(const QString &text)
 {
-    const auto read = isoDate(text);
+    auto read = isoDate(text);
     if (std::holds_alternative<UsageError>(read))
         return read;
     const QDate date = std::get<QDate>(read);
@@ -263,7 +263,7 @@ inline const QDate ParashaFirstDay{1900, 1, 1}, ParashaLastDay{2399, 12, 31};
 
 std::variant<QDate, UsageError> readParashaDate(const QString &text)
 {
-    const auto read = isoDate(text);
+    auto read = isoDate(text);
     if (std::holds_alternative<UsageError>(read))
         return read;
     const QDate date = std::get<QDate>(read);

@@ -86,7 +86,7 @@ std::variant<PressDecision, QString> decideInNumbering(Numbering numbering, Dire
         const TypedInput &typed = std::get<TypedInput>(read);
         return englishRefusalText(numbering, book, typed.unit, typed.verse, *refusal);
     }
-    return std::get<PressDecision>(std::move(decided));
+    return std::get<PressDecision>(decided);
 }
 
 } // namespace Kavmelo

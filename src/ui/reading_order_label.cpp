@@ -85,7 +85,7 @@ QString ReadingOrderLabel::copySelection() const
 {
     // Reached by the keyboard, the label has nothing selected: its whole
     // text is what the user copies.
-    const QString copied = hasSelectedText() ? readAs(withoutReadingOrder(selectedText())) : readAs(m_stored);
+    QString copied = hasSelectedText() ? readAs(withoutReadingOrder(selectedText())) : readAs(m_stored);
     if (!copied.isEmpty())
         QGuiApplication::clipboard()->setText(copied);
     return copied;

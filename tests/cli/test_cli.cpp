@@ -594,7 +594,7 @@ static QString parashaField(const QJsonObject &answer, const QString &key)
     if (!value.isArray())
         return value.toString();
     QStringList spans;
-    for (const QJsonValue &span : value.toArray())
+    for (const auto &span : value.toArray())
         spans += span[u"osis"_s].toString() + span[u"some_sources"_s][u"osis"_s].toString();
     return spans.join(u';');
 }
