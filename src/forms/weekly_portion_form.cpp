@@ -71,7 +71,11 @@ WeeklyPortionForm weeklyPortionForm(QDate today, bool diaspora, Numbering number
     form.heading = u"שבת "_s % hebrewDateText(reading.calendar.hebrew) % u" ("_s % reading.shabbat.toString(Qt::ISODate)
         % u"): "_s % form.title;
     const auto add = [&form](const QString &name, const QString &places, const VerseSpan &first) {
-        form.entries.append({name, name % u": "_s % places, firstOf(first)});
+        const PassageSpan span{Direction::ModePrkToSdr,
+                               first.book,
+                               {first.firstChapter, first.firstVerse},
+                               {first.lastChapter, first.lastVerse}};
+        form.entries.append({name, name % u": "_s % places, firstOf(first), span});
     };
     for (std::size_t i = 0; i < reading.aliyot.size(); ++i) {
         if (!reading.aliyot[i].empty())

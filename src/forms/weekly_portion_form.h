@@ -4,6 +4,7 @@
 #include "annotations/weekly_reading.h"
 #include "conversion/conversion_core.h"
 #include "data/versification.h"
+#include "forms/passage.h"
 #include "forms/tanakh_yomi_form.h"
 
 #include <QDate>
@@ -26,6 +27,7 @@ struct WeeklyPortionEntry
     QString name; // "עלייה שלישית", "מפטיר", "הפטרה"
     QString text; // the name and the places: "עלייה שלישית: שמות ו, כט – ז, ז; בסדרים: ..."
     Position first; // chapter-book, chapter, verse
+    PassageSpan span; // from chapters: the entry, or a haftarah's first part, whole
 };
 
 // What the window of this week's parasha shows.

@@ -210,36 +210,39 @@ void FrmChooseSefer::mnuTanakhYomiTriggered()
         return;
     }
     const TodaysSeder &seder = std::get<TodaysSeder>(today);
-    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder, tanakhYomiDay(date).reading);
+    const std::optional<TanakhYomiReading> reading = tanakhYomiDay(date).reading;
+    openTyped(Direction::ModeSdrToPrk, seder.sdrBook, seder,
+              reading ? std::optional(dayReadingOf(*reading)) : std::nullopt);
 }
 
 // The position typed as if its book were chosen here, in the verse window,
-// and Do pressed; the day's reading, where it is one, for the reading view.
+// and Do pressed; `toRead` what the reading view then opens at, where it is
+// not the seder of the verse found.
 void FrmChooseSefer::openTyped(Direction mode, qint16 book, const TodaysSeder &typed,
-                               const std::optional<TanakhYomiReading> &reading)
+                               const std::optional<ReadingRequest> &toRead)
 {
     continueForUser(m_form, m_state, mode, book);
     mirror();
     showVerses();
-    m_verses->showTodaysSeder(typed, reading);
+    m_verses->showTodaysSeder(typed, toRead);
 }
 
 // The position typed as openTyped does, once this window has the keyboard
 // back from a window closed over it: a screen reader speaks the verse
 // window's result only as from this window.
-void FrmChooseSefer::openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed)
+void FrmChooseSefer::openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed, const ReadingRequest &toRead)
 {
     if (QGuiApplication::focusWindow() == windowHandle()) {
-        openTyped(mode, book, typed);
+        openTyped(mode, book, typed, toRead);
         return;
     }
     auto *waiting = new QObject(this);
-    const auto open = [this, waiting, mode, book, typed] {
+    const auto open = [this, waiting, mode, book, typed, toRead] {
         if (waiting->parent() != this)
             return;
         waiting->setParent(nullptr);
         waiting->deleteLater();
-        openTyped(mode, book, typed);
+        openTyped(mode, book, typed, toRead);
     };
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, waiting, [this, open](QWindow *now) {
         if (now == windowHandle())
@@ -257,9 +260,9 @@ void FrmChooseSefer::mnuWeeklyPortionTriggered()
     if (!m_weeklyPortion) {
         m_weeklyPortion = new FrmWeeklyPortion(m_state, m_choices);
         connect(m_weeklyPortion, &FrmWeeklyPortion::entryChosen, this,
-                [this](const TodaysSeder &typed, qint16 prkBook) {
+                [this](const TodaysSeder &typed, qint16 prkBook, const ReadingRequest &toRead) {
                     m_weeklyPortion->close();
-                    openWhenActive(Direction::ModePrkToSdr, prkBook, typed);
+                    openWhenActive(Direction::ModePrkToSdr, prkBook, typed, toRead);
                 });
         standOver(*m_weeklyPortion, *this);
     }

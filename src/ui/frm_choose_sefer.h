@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "annotations/tanakh_yomi.h"
 #include "forms/book_choice_form.h"
 #include "forms/book_list_keys.h"
 #include "forms/message_boxes.h"
+#include "forms/reading_text.h"
 #include "ui/book_choice_widgets.h"
 #include "ui/kept_choices.h"
 
@@ -54,8 +54,8 @@ private:
     void mnuTanakhYomiTriggered();
     void mnuWeeklyPortionTriggered();
     void openTyped(Direction mode, qint16 book, const TodaysSeder &typed,
-                   const std::optional<TanakhYomiReading> &reading = std::nullopt);
-    void openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed);
+                   const std::optional<ReadingRequest> &toRead = std::nullopt);
+    void openWhenActive(Direction mode, qint16 book, const TodaysSeder &typed, const ReadingRequest &toRead);
     void mnuReadTriggered();
     void mnuSearchTriggered();
     bool bookKeyPressed(QAbstractButton &option, const QKeyEvent &key);

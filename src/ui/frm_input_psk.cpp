@@ -327,10 +327,11 @@ void FrmInputPsk::cmdDoClicked()
         m_notice->say(spokenResult(m_form));
 }
 
-void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<TanakhYomiReading> &reading)
+void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<ReadingRequest> &toRead)
 {
-    const bool found = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages).has_value();
-    m_toRead = found && reading ? std::optional(dayReadingOf(*reading)) : std::nullopt;
+    const std::optional<Position> result = Kavmelo::showTodaysSeder(m_form, m_state, seder, m_messages);
+    const bool found = result.has_value();
+    m_toRead = !result ? std::nullopt : toRead ? toRead : std::optional(sederReadingOf(m_state.ConvMode, *result));
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)

@@ -32,7 +32,9 @@ public:
 
     // Just activated for its seder-book: the day's seder typed and Do
     // pressed, the focus on Do.
-    void showTodaysSeder(const TodaysSeder &seder, const std::optional<TanakhYomiReading> &reading);
+    // `toRead`: what the reading view opens at, where it is not the seder of
+    // the verse found.
+    void showTodaysSeder(const TodaysSeder &seder, const std::optional<ReadingRequest> &toRead);
     // Just activated for its chapter-book: a verse found typed and Do
     // pressed, the focus on Do.
     void showFoundVerse(qint16 chapter, qint16 verse);

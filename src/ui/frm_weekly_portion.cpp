@@ -68,7 +68,8 @@ FrmWeeklyPortion::FrmWeeklyPortion(const ProgramState &state, KeptChoices &choic
     connect(m_abroad, &QCheckBox::toggled, this, &FrmWeeklyPortion::placeChosen);
     connect(m_entries, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         const WeeklyPortionEntry &entry = m_form.entries[m_entries->row(item)];
-        emit entryChosen(entryToOpen(m_form, entry, m_state.numbering), entry.first.book);
+        emit entryChosen(entryToOpen(m_form, entry, m_state.numbering), entry.first.book,
+                         ReadingRequest{entry.span, entry.first});
     });
 
     const bool diaspora = m_choices.value(PlaceKey) == Abroad;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "forms/reading_text.h"
 #include "forms/weekly_portion_form.h"
 
 #include <QDialog>
@@ -30,7 +31,8 @@ public:
     static inline const QString PlaceKey = QStringLiteral("weekly-portion/place");
 
 signals:
-    void entryChosen(const Kavmelo::TodaysSeder &typed, qint16 prkBook);
+    // `toRead`: the entry whole, for the reading view.
+    void entryChosen(const Kavmelo::TodaysSeder &typed, qint16 prkBook, const Kavmelo::ReadingRequest &toRead);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

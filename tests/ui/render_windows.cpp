@@ -161,7 +161,7 @@ void RenderWindows::daysSeder()
     const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
     auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sdrBook));
     QVERIFY(verses);
-    verses->showTodaysSeder(seder, tanakhYomiDay(QDate(2026, 10, 8)).reading);
+    verses->showTodaysSeder(seder, dayReadingOf(*tanakhYomiDay(QDate(2026, 10, 8)).reading));
     QVERIFY(program.messages.shown.isEmpty());
     QVERIFY(save(verses, u"result-tanakh-yomi"_s));
     // Ctrl+R: the day's half-seder in the reading view, its first verse

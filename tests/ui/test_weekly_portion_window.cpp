@@ -3,10 +3,12 @@
 // menu and driven as a user would: the place kept for the next run, an
 // entry opened in the verse window.
 #include "annotations/tanakh_yomi.h"
+#include "forms/reading_text.h"
 #include "forms/weekly_portion_form.h"
 #include "ui/application.h"
 #include "window_driver.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
@@ -135,6 +137,11 @@ void WeeklyPortionWindowTest::entryOpensItsFirstVerse()
     QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), entryToOpen(form, entry).verseText);
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
     QCOMPARE(shown(verses, u"lblMsg"_s), form.title + u", "_s + entry.name);
+    // Ctrl+R reads the aliyah whole, not the seder of its first verse.
+    verses->findChild<QAction *>(u"actRead"_s)->trigger();
+    QWidget *reading = topLevel("frmReading");
+    QVERIFY(reading && reading->isVisible());
+    QCOMPARE(reading->windowTitle(), u"קריאה: "_s + readingText(passageVerses(entry.span), TextForm::Full).title);
 }
 
 QTEST_MAIN(WeeklyPortionWindowTest)
