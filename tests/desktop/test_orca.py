@@ -12,8 +12,10 @@ KAVMELO names the program (default: build/default/src/app/kavmelo)."""
 
 import json
 import os
+import re
 import subprocess
 import sys
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -438,7 +440,10 @@ class WithOrca(unittest.TestCase):
         # Typed on the il layout, as a student types: a name in brackets is a
         # name of its book.
         lamentations = [Containing("קינות (איכה)"), "selected radio button", "20 מתוך 24, כתובים."]
-        self.step("typing איכ", lambda: (self.d.type_on_layout("איכ"), p.settled()), lamentations)
+        # A letter that mutter's switch back to the first layout took is typed
+        # again, once the list's type-ahead has let the letters go.
+        self.step("typing איכ", lambda: (self.d.type_on_layout("איכ"), p.settled()), lamentations,
+                  undo=lambda: time.sleep(1.5))
         # Enter on a direction goes to its list, at the chosen book.
         p.tab_to("radio button", K.SDR_TO_PRK)
         self.step("Enter on the direction", lambda: p.press_key("Return"), lamentations)
@@ -479,8 +484,14 @@ class WithOrca(unittest.TestCase):
         self.step("Up", lambda: p.press_key("Up"), ["טעמים וניקוד.", "selected radio button"])
         # Letters typed on Do go to the first field, which says so.
         p.tab_to("push button", K.DO)
-        self.step("typing יט on Do", lambda: (self.d.type_on_layout("יט"), p.settled()), [UNIT_FIELD])
-        typed = D.fresh(p.verse_field("txtSdr")).queryText().getText(0, -1)
+        for _ in range(3):
+            self.step("typing יט on Do", lambda: (self.d.type_on_layout("יט"), p.settled()), [UNIT_FIELD])
+            typed = D.fresh(p.verse_field("txtSdr")).queryText().getText(0, -1)
+            # A Latin letter is the harness's: mutter switched back to the
+            # first layout before the key. Typed again from Do.
+            if not re.search("[a-z]", typed):
+                break
+            p.tab_to("push button", K.DO)
         self.check(typed == "יט", f"typing on Do left the unit field holding {typed!r}")
         # Every part of the old answer is the previous search's now.
         for _ in range(6):
