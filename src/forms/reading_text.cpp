@@ -5,6 +5,9 @@
 #include "conversion/reference_text.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
+#include "forms/result_references.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -235,7 +238,9 @@ QString foundVerseName(const VerseFound &found)
         const WordPlace &place = places[std::size_t(word)];
         words += text.sliced(qsizetype(place.start), qsizetype(place.end - place.start));
     }
-    return hebrewReference(verse->chapters, verse->chapters) + u": "_s + words.join(u' ');
+    return hebrewReference(verse->chapters, verse->chapters) % u" ("_s
+        % sederPosition(verse->sedarim, numeral(verse->sedarim.unit), numeral(verse->sedarim.verse)) % u"): "_s
+        % words.join(u' ');
 }
 
 } // namespace Kavmelo

@@ -11,11 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
 
-namespace {
-
-// A seder-book position as the window shows it, the unit named: the seder,
-// the lament of Lamentations, and for the scrolls without sedarim the verse
-// within the scroll alone, whose one unit the window does not show.
 QString sederPosition(const Position &result, const QString &unit, const QString &verse)
 {
     const QString book = SdrBookNames(result.book).trimmed();
@@ -23,8 +18,6 @@ QString sederPosition(const Position &result, const QString &unit, const QString
         return book % u" פסוק "_s % verse;
     return book % (result.book == SdrLamentations ? u" קינה "_s : u" סדר "_s) % unit % u' ' % verse;
 }
-
-} // namespace
 
 ResultPosition shownPosition(const PressResult &press, Numbering numbering)
 {

@@ -30,6 +30,12 @@ struct ResultReferences
     friend bool operator==(const ResultReferences &, const ResultReferences &) = default;
 };
 
+// A seder-book position as the window shows it, the unit named: the seder,
+// the lament of Lamentations, and for the scrolls without sedarim the verse
+// within the scroll alone, whose one unit the window does not show:
+// "בראשית סדר כד ה", "רות פסוק כג".
+QString sederPosition(const Position &result, const QString &unit, const QString &verse);
+
 // The references of the position that `press` found; from sedarim the Hebrew
 // one in `numbering`, as the window shows it.
 ResultReferences referencesOf(const PressResult &press, Numbering numbering = Numbering::Tables);

@@ -52,7 +52,7 @@ class ReadingWithOrca(test_orca.WithOrca):
             self.step("Enter: the count, then the list", lambda: p.press_key("Return"),
                       ["נמצאו 16 פסוקים.", Containing("16 items")])
             self.step("Down: a verse by its reference and the words found", lambda: p.press_key("Down"),
-                      [Containing("בראשית יב ז: ", "לַיהוָה")], once=["בראשית יב ז"])
+                      [Containing("בראשית יב ז (בראשית סדר י ז): ", "לַיהוָה")], once=["בראשית יב ז"])
             self.step("Enter: the verse window at it", lambda: (p.press_key("Return"), p.wait_active(p.verses())),
                       [VERSES_FRAME, Containing("notification הפסוק המבוקש נמצא בספר", "סדר")])
             self.step("Ctrl+R: the reading view", lambda: p.press_key("ctrl+r"), [READING + " frame.", "הטקסט label."])

@@ -144,7 +144,8 @@ void ReadingWindowsTest::searchOpensTheVerse()
     QCOMPARE(found->count(), 16);
     // Each verse by its reference and the words found, with their vowels.
     const QString second = found->item(1)->text();
-    QVERIFY2(second.startsWith(u"בראשית יב ז: מִזְ"_s) && second.endsWith(u"לַיהוָה"_s), qPrintable(second));
+    QVERIFY2(second.startsWith(u"בראשית יב ז (בראשית סדר י ז): מִזְ"_s) && second.endsWith(u"לַיהוָה"_s),
+             qPrintable(second));
     QVERIFY(QTest::qWaitForWindowActive(search));
     QCOMPARE(QApplication::focusWidget(), found);
 
