@@ -233,14 +233,26 @@ QString foundVerseName(const VerseFound &found)
         return {};
     const QString text = Kavmelo::verseText(found.line, TextForm::Pointed);
     const std::vector<WordPlace> places = wordsOf(text);
-    QStringList words;
-    for (const int word : found.words) {
-        const WordPlace &place = places[std::size_t(word)];
-        words += text.sliced(qsizetype(place.start), qsizetype(place.end - place.start));
+    std::vector<int> words = found.words;
+    std::sort(words.begin(), words.end());
+    // The verse with each run of words found between guillemets, which the
+    // text itself never holds (its brackets are the qere's).
+    QString marked;
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < words.size();) {
+        std::size_t j = i;
+        while (j + 1 < words.size() && words[j + 1] == words[j] + 1)
+            ++j;
+        const auto start = qsizetype(places[std::size_t(words[i])].start);
+        const auto end = qsizetype(places[std::size_t(words[j])].end);
+        marked += text.sliced(at, start - at) % u'«' % text.sliced(start, end - start) % u'»';
+        at = end;
+        i = j + 1;
     }
+    marked += text.sliced(at);
     return hebrewReference(verse->chapters, verse->chapters) % u" ("_s
         % sederPosition(verse->sedarim, numeral(verse->sedarim.unit), numeral(verse->sedarim.verse)) % u"): "_s
-        % words.join(u' ');
+        % marked;
 }
 
 } // namespace Kavmelo

@@ -73,8 +73,9 @@ QString passageCopy(const QString &selected, const ReadingText &reading);
 std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,
                                        MessageBoxes &messages);
 
-// A verse found, as the search window lists it: its reference in Hebrew, then
-// the words found; empty for a verse that the tables do not count.
+// A verse found, as the search window lists it: its chapter and verse, its
+// seder and verse, then its text with the words found marked, «מִזְבֵּחַ
+// לַיהוָה»; empty for a verse that the tables do not count.
 QString foundVerseName(const VerseFound &found);
 
 } // namespace Kavmelo

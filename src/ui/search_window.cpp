@@ -54,6 +54,11 @@ SearchWindow::SearchWindow(Open open, std::function<std::optional<LineRange>()> 
     m_found = new QListWidget(this);
     m_found->setObjectName(u"lstFound"_s);
     m_found->setFont(ezraSil());
+    // Each verse whole, on as many lines as it takes: the words found may
+    // stand at its end.
+    m_found->setWordWrap(true);
+    m_found->setTextElideMode(Qt::ElideNone);
+    m_found->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(prompt);
     layout->addWidget(m_words);
     layout->addWidget(m_inBook);

@@ -142,10 +142,11 @@ void ReadingWindowsTest::searchOpensTheVerse()
     auto *found = control<QListWidget>(search, u"lstFound"_s);
     QCOMPARE(control<QLabel>(search, u"lblCount"_s)->text(), u"נמצאו 16 פסוקים"_s);
     QCOMPARE(found->count(), 16);
-    // Each verse by its reference and the words found, with their vowels.
+    // Each verse by its references and its text, the words found marked.
     const QString second = found->item(1)->text();
-    QVERIFY2(second.startsWith(u"בראשית יב ז (בראשית סדר י ז): מִזְ"_s) && second.endsWith(u"לַיהוָה"_s),
-             qPrintable(second));
+    QCOMPARE(second,
+             u"בראשית יב ז (בראשית סדר י ז): וַיֵּרָא יְהוָה אֶל־אַבְרָם וַיֹּאמֶר לְזַרְעֲךָ אֶתֵּן אֶת־הָאָרֶץ "
+             u"הַזֹּאת וַיִּבֶן שָׁם «מִזְבֵּחַ לַיהוָה» הַנִּרְאֶה אֵלָיו׃"_s);
     QVERIFY(QTest::qWaitForWindowActive(search));
     QCOMPARE(QApplication::focusWidget(), found);
 
