@@ -22,9 +22,11 @@ QString numeral(int n)
     return HebNumerals(n).Text;
 }
 
-QString chapterVerse(const Position &p)
+// A chapter and verse in letters, "כח א"; verse 0, a psalm's title in
+// English Bibles, "ג כותרת".
+QString written(ChapterVerse at)
 {
-    return numeral(p.unit) + u' ' + numeral(p.verse);
+    return numeral(at.chapter) + u' ' + (at.verse == 0 ? u"כותרת"_s : numeral(at.verse));
 }
 
 // A verse of the tables as `numbering` numbers it, in letters: "כח א", a
@@ -33,9 +35,9 @@ QString chapterVerse(const Position &p)
 QString chapterVerseIn(Numbering numbering, const Position &p)
 {
     const BibleReference there = referenceIn(numbering, p.book, p.unit, p.verse);
+    QString text = written(there.first);
     if (there.isTitle())
-        return numeral(there.first.chapter) + u" כותרת"_s;
-    QString text = numeral(there.first.chapter) + u' ' + numeral(there.first.verse);
+        return text;
     if (there.isRange()) {
         text += u'–';
         if (there.last.chapter != there.first.chapter)
@@ -49,29 +51,14 @@ QString chapterVerseIn(Numbering numbering, const Position &p)
 // the last part of its last, as `numbering` numbers them.
 QString passageTitle(Numbering numbering, const Position &first, const Position &last)
 {
-    const auto written = [](qint16 chapter, qint16 verse) {
-        return numeral(chapter) + u' ' + (verse == 0 ? u"כותרת"_s : numeral(verse));
-    };
     const BibleReference from = referenceIn(numbering, first.book, first.unit, first.verse);
     const BibleReference to = referenceIn(numbering, last.book, last.unit, last.verse);
-    QString text = PrkBookNames(first.book).simplified() + u' ' + written(from.first.chapter, from.first.verse);
+    QString text = PrkBookNames(first.book).simplified() + u' ' + written(from.first);
     if (last.book != first.book || to.last != from.first) {
         text += u" – "_s;
         if (last.book != first.book)
             text += PrkBookNames(last.book).simplified() + u' ';
-        text += written(to.last.chapter, to.last.verse);
-    }
-    return text;
-}
-
-QString hebrewReference(const Position &first, const Position &last)
-{
-    QString text = PrkBookNames(first.book).simplified() + u' ' + chapterVerse(first);
-    if (last != first) {
-        text += u" – "_s;
-        if (last.book != first.book)
-            text += PrkBookNames(last.book).simplified() + u' ';
-        text += chapterVerse(last);
+        text += written(to.last);
     }
     return text;
 }
@@ -250,7 +237,7 @@ QString foundVerseName(const VerseFound &found)
         i = j + 1;
     }
     marked += text.sliced(at);
-    return hebrewReference(verse->chapters, verse->chapters) % u" ("_s
+    return passageTitle(Numbering::Tables, verse->chapters, verse->chapters) % u" ("_s
         % sederPosition(verse->sedarim, numeral(verse->sedarim.unit), numeral(verse->sedarim.verse)) % u"): "_s
         % marked;
 }
