@@ -113,17 +113,22 @@ void requireReferences(const BatchLine &line, const BatchReading &reading)
 {
     ByteBuffer json;
     appendBatchAnswer(json, line, reading, AnswerForm::Json);
-    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray()).object();
-    if (answer.contains(u"error"_s))
-        return;
-    if (!answer.contains(u"first"_s)) {
-        requireTypedVerse(line, reading, answer);
-        requireReferencesOf(answer);
-        return;
+    // A list of references is answered a line a part.
+    for (const QByteArray &part : json.view().toByteArray().split('\n')) {
+        if (part.isEmpty())
+            continue;
+        const QJsonObject answer = QJsonDocument::fromJson(part).object();
+        if (answer.contains(u"error"_s))
+            continue;
+        if (!answer.contains(u"first"_s)) {
+            requireTypedVerse(line, reading, answer);
+            requireReferencesOf(answer);
+            continue;
+        }
+        requireReferencesOf(answer[u"first"_s].toObject());
+        requireReferencesOf(answer[u"last"_s].toObject());
+        require(!answer[u"units"_s].toArray().isEmpty(), "a range touches its units");
     }
-    requireReferencesOf(answer[u"first"_s].toObject());
-    requireReferencesOf(answer[u"last"_s].toObject());
-    require(!answer[u"units"_s].toArray().isEmpty(), "a range touches its units");
 }
 
 // An answer's JSON without its verse text, at its top or in either end of a
@@ -153,14 +158,22 @@ void requireText(const BatchLine &line, const BatchReading &reading, const Batch
     ByteBuffer texted;
     appendBatchAnswer(plain, line, reading, AnswerForm::Json);
     appendBatchAnswer(texted, line, withVerseText, AnswerForm::Json);
-    const QJsonObject answer = QJsonDocument::fromJson(plain.view().toByteArray()).object();
-    const QJsonObject answerWithText = QJsonDocument::fromJson(texted.view().toByteArray()).object();
-    if (answer.contains(u"error"_s)) {
-        require(answerWithText == answer, "a refusal is the same with --text", QString::fromUtf8(texted.view()));
-        return;
+    // A list of references is answered a line a part, in either form.
+    const QList<QByteArray> parts = plain.view().toByteArray().split('\n');
+    const QList<QByteArray> partsWithText = texted.view().toByteArray().split('\n');
+    require(parts.size() == partsWithText.size(), "with --text the same answers", QString::fromUtf8(texted.view()));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i].isEmpty())
+            continue;
+        const QJsonObject answer = QJsonDocument::fromJson(parts[i]).object();
+        const QJsonObject answerWithText = QJsonDocument::fromJson(partsWithText[i]).object();
+        if (answer.contains(u"error"_s)) {
+            require(answerWithText == answer, "a refusal is the same with --text", QString::fromUtf8(texted.view()));
+            continue;
+        }
+        require(hasText(answerWithText) && withoutText(answerWithText) == answer,
+                "with --text a result is the same with its verse's text", QString::fromUtf8(texted.view()));
     }
-    require(hasText(answerWithText) && withoutText(answerWithText) == answer,
-            "with --text a result is the same with its verse's text", QString::fromUtf8(texted.view()));
 }
 
 } // namespace

@@ -125,8 +125,12 @@ void pressDo(Program &p, const QString &unit, const QString &verse)
         require(p.messages.shown.isEmpty(), "an accepted press shows no message box");
         requireAcceptedPress(press, {*result, p.form.lblBookName.text, p.form.lblPrkRes.text, p.form.lblPskRes.text});
     } else {
-        require(p.messages.shown.size() == 1 && p.messages.shown.first().kind != MessageRecorder::Kind::Question,
-                "a refusal shows exactly one message box");
+        // The refusal's own box, and where another numbering has the verse
+        // refused a plain box that says so.
+        const auto &shown = p.messages.shown;
+        require((shown.size() == 1 || (shown.size() == 2 && shown[1].kind == MessageRecorder::Kind::Plain))
+                    && shown.first().kind != MessageRecorder::Kind::Question,
+                "a refusal shows its one message box, and at most the hint of another numbering after it");
         requireCleared(p);
     }
     requireAsOnFreshWindow(p, press);

@@ -86,6 +86,17 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     if (appendBatchAnswer(plain, line, reading, AnswerForm::TableRow) != read)
         return u"the two forms disagree on whether the line was read"_s;
     const QString row = QString::fromUtf8(plain.view());
+    // A list is answered part by part, a line each, as no one press is.
+    if (isReferenceLine(line)) {
+        const auto parts = readReferences(strictUtf8(line.text));
+        if (const auto *list = std::get_if<std::vector<Reference>>(&parts); list && list->size() > 1) {
+            const auto lines = qsizetype(list->size());
+            if (json.view().count('\n') != lines || row.count(u'\n') != lines)
+                return u"not a line of JSON and a row for each part of a list: "_s + QString::fromUtf8(json.view())
+                    + row;
+            return {};
+        }
+    }
     QJsonParseError error;
     const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray(), &error).object();
     if (error.error != QJsonParseError::NoError || !json.view().endsWith('\n') || json.view().count('\n') != 1
