@@ -12,11 +12,11 @@ function(kavmelo_include_root target layer)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# A library of the logic, Qt Core only, linked to the layers below it.
+# A library of the logic, standard C++ only, linked to the layers below it.
 function(kavmelo_logic_layer layer)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;BELOW")
     add_library(kavmelo_${layer} STATIC ${arg_SOURCES})
     kavmelo_include_root(kavmelo_${layer} ${layer})
     list(TRANSFORM arg_BELOW PREPEND kavmelo_)
-    target_link_libraries(kavmelo_${layer} PUBLIC Qt6::Core ${arg_BELOW} PRIVATE kavmelo_warnings)
+    target_link_libraries(kavmelo_${layer} PUBLIC ${arg_BELOW} PRIVATE kavmelo_warnings)
 endfunction()

@@ -11,7 +11,9 @@
 // chooses, every result carries its verse's text and is otherwise the same.
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
+#include "cli/named_locale.h"
 #include "fuzz_check.h"
+#include "qt/locale_number_reading.h"
 #include "window_answers.h"
 
 #include <QJsonArray>
@@ -22,21 +24,36 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <utility>
-#include <vector>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const BatchReading &readingFor(uint8_t byte)
+// A batch's reading of --locale and --numbering, and the window's reading
+// of numbers in the same locale.
+struct Reading
 {
-    static const std::vector<BatchReading> all = [] {
-        std::vector<BatchReading> readings;
+    Reading(const char *locale, Numbering numbering)
+        : named(namedLocaleReading(locale)), window(QLocale(QString::fromLatin1(locale))), batch(*named, numbering)
+    {
+    }
+
+    std::shared_ptr<const NumberReading> named;
+    LocaleNumberReading window;
+    BatchReading batch;
+};
+
+const Reading &readingFor(uint8_t byte)
+{
+    static const std::deque<Reading> all = [] {
+        std::deque<Reading> readings;
         for (const Numbering numbering : {Numbering::Tables, Numbering::Leningrad, Numbering::English}) {
-            for (const QString &locale : {u"C"_s, u"en_US"_s, u"de_DE"_s, u"he_IL"_s, u"ar_EG"_s})
-                readings.emplace_back(QLocale(locale), numbering);
+            for (const char *locale : {"C", "en_US", "de_DE", "he_IL", "ar_EG"})
+                readings.emplace_back(locale, numbering);
         }
         return readings;
     }();
@@ -71,14 +88,15 @@ std::pair<int, int> chapterAndVerse(const QString &reference)
 // within the range of the tables' verse.
 void requireTypedVerse(const BatchLine &line, const BatchReading &reading, const QJsonObject &answer)
 {
-    if (reading.numbering == Numbering::Tables || line.tooLong || !line.text.startsWith("to-sedarim\t"))
+    const QByteArrayView text = bytesOf(line.text);
+    if (reading.numbering == Numbering::Tables || line.tooLong || !text.startsWith("to-sedarim\t"))
         return;
     const QList<QByteArrayView> fields = [&] {
         QList<QByteArrayView> all;
         qsizetype from = 0;
-        for (qsizetype tab; (tab = line.text.indexOf('\t', from)) >= 0; from = tab + 1)
-            all += line.text.sliced(from, tab - from);
-        return all += line.text.sliced(from);
+        for (qsizetype tab; (tab = text.indexOf('\t', from)) >= 0; from = tab + 1)
+            all += text.sliced(from, tab - from);
+        return all += text.sliced(from);
     }();
     if (fields.size() != 4)
         return;
@@ -89,7 +107,7 @@ void requireTypedVerse(const BatchLine &line, const BatchReading &reading, const
     const QStringList ends = reference.split(u'-');
     const bool holds = chapterAndVerse(ends.first()) <= typed && typed <= chapterAndVerse(ends.last());
     require(holds, "the reference in the numbering typed holds the chapter and verse typed",
-            reference + u" for "_s + QString::fromUtf8(line.text));
+            reference + u" for "_s + QString::fromUtf8(text));
 }
 
 // "Gen.27.1", or a range "Exod.20.13-Exod.20.16": the chapter-and-verse side
@@ -114,7 +132,7 @@ void requireReferences(const BatchLine &line, const BatchReading &reading)
     ByteBuffer json;
     appendBatchAnswer(json, line, reading, AnswerForm::Json);
     // A list of references is answered a line a part.
-    for (const QByteArray &part : json.view().toByteArray().split('\n')) {
+    for (const QByteArray &part : bytesOf(json.view()).toByteArray().split('\n')) {
         if (part.isEmpty())
             continue;
         const QJsonObject answer = QJsonDocument::fromJson(part).object();
@@ -159,20 +177,21 @@ void requireText(const BatchLine &line, const BatchReading &reading, const Batch
     appendBatchAnswer(plain, line, reading, AnswerForm::Json);
     appendBatchAnswer(texted, line, withVerseText, AnswerForm::Json);
     // A list of references is answered a line a part, in either form.
-    const QList<QByteArray> parts = plain.view().toByteArray().split('\n');
-    const QList<QByteArray> partsWithText = texted.view().toByteArray().split('\n');
-    require(parts.size() == partsWithText.size(), "with --text the same answers", QString::fromUtf8(texted.view()));
+    const QByteArrayView textedBytes = bytesOf(texted.view());
+    const QList<QByteArray> parts = bytesOf(plain.view()).toByteArray().split('\n');
+    const QList<QByteArray> partsWithText = textedBytes.toByteArray().split('\n');
+    require(parts.size() == partsWithText.size(), "with --text the same answers", QString::fromUtf8(textedBytes));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (parts[i].isEmpty())
             continue;
         const QJsonObject answer = QJsonDocument::fromJson(parts[i]).object();
         const QJsonObject answerWithText = QJsonDocument::fromJson(partsWithText[i]).object();
         if (answer.contains(u"error"_s)) {
-            require(answerWithText == answer, "a refusal is the same with --text", QString::fromUtf8(texted.view()));
+            require(answerWithText == answer, "a refusal is the same with --text", QString::fromUtf8(textedBytes));
             continue;
         }
         require(hasText(answerWithText) && withoutText(answerWithText) == answer,
-                "with --text a result is the same with its verse's text", QString::fromUtf8(texted.view()));
+                "with --text a result is the same with its verse's text", QString::fromUtf8(textedBytes));
     }
 }
 
@@ -182,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
     const uint8_t choice = size > 0 ? data[0] : 0;
-    const BatchReading &reading = readingFor(choice);
+    const Reading &chosen = readingFor(choice);
+    const BatchReading &reading = chosen.batch;
     const BatchReading withVerseText(reading.locale, reading.numbering, TextForm(choice % 3));
     qint64 lines = 0;
     const BatchInput::Take answer = [&](const BatchLine &line) {
@@ -190,8 +210,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(line.tooLong || line.text.size() <= MaxBatchLineBytes, "a line handed on is at most 64 KiB");
         // The window counts chapters and verses as the tables do; a line to
         // chapters reads no numbering.
-        if (reading.numbering == Numbering::Tables || !line.text.startsWith("to-sedarim\t")) {
-            const QString difference = differenceFromWindow(line, reading);
+        if (reading.numbering == Numbering::Tables || !line.text.starts_with("to-sedarim\t")) {
+            const QString difference = differenceFromWindow(line, reading, chosen.window);
             require(difference.isEmpty(), "the command line answers as the verse window shows", difference);
         }
         requireReferences(line, reading);
@@ -199,14 +219,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const AnswerForm form : {AnswerForm::TableRow, AnswerForm::Json}) {
             ByteBuffer out;
             appendBatchAnswer(out, line, withVerseText, form);
-            requireSafeOutput(out.view(), line.text);
+            requireSafeOutput(bytesOf(out.view()), bytesOf(line.text));
         }
     };
     const qsizetype parts = (choice & 15) + 1;
     BatchInput batch;
     for (qsizetype part = 0; part < parts; ++part) {
         const qsizetype from = input.size() * part / parts;
-        batch.feed(input.sliced(from, input.size() * (part + 1) / parts - from), answer);
+        const QByteArrayView piece = input.sliced(from, input.size() * (part + 1) / parts - from);
+        batch.feed(std::string_view(piece.data(), std::size_t(piece.size())), answer);
     }
     batch.finish(answer);
     return 0;

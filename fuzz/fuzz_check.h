@@ -6,8 +6,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace Kavmelo {
+
+// The bytes that the program writes, as Qt's view of them.
+inline QByteArrayView bytesOf(std::string_view bytes)
+{
+    return {bytes.data(), qsizetype(bytes.size())};
+}
 
 // A broken invariant is a finding: libFuzzer keeps the input that caused the
 // abort as a crash file.

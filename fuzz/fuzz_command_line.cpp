@@ -6,11 +6,12 @@
 // and, on a reading day, in a calendar event of folded lines; a reference
 // given to convert is answered in one line of JSON.
 #include "cli/command_line.h"
-#include "cli/ics_calendar.h"
-#include "cli/reference_answer.h"
-#include "cli/tanakh_yomi_answer.h"
 #include "conversion/input_reading.h"
 #include "fuzz_check.h"
+#include "qt/core_strings.h"
+#include "writers/ics_calendar.h"
+#include "writers/reference_answer.h"
+#include "writers/tanakh_yomi_answer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
@@ -32,21 +34,22 @@ void requireOneJsonLine(QByteArrayView line, const char *what)
             QString::fromUtf8(line));
 }
 
-void requireDay(QDate date)
+void requireDay(CivilDate date)
 {
     const TanakhYomiDay day = tanakhYomiDay(date);
-    const QByteArray json = tanakhYomiJsonLine(day);
+    const QByteArray json = QByteArray::fromStdString(tanakhYomiJsonLine(day));
     requireSafeOutput(json, {});
-    requireSafeOutput(tanakhYomiRow(day), {});
+    requireSafeOutput(bytesOf(tanakhYomiRow(day)), {});
     requireOneJsonLine(json, "a day is one line of JSON");
     const QJsonObject object = QJsonDocument::fromJson(json).object();
-    require(object[u"date"_s].toString() == date.toString(Qt::ISODate), "a day's answer names its date",
+    require(object[u"date"_s].toString() == toQString(isoText(date)), "a day's answer names its date",
             QString::fromUtf8(json));
-    require(day.reading || !noReadingReason(day).isEmpty(), "a day without a reading says why",
-            QString::fromUtf8(json));
+    require(day.reading || !noReadingReason(day).empty(), "a day without a reading says why", QString::fromUtf8(json));
     if (!day.reading)
         return;
-    const QByteArray event = icsEvent(day, QDateTime(QDate(2027, 1, 3), QTime(12, 0), Qt::UTC));
+    // 2027-01-03 at noon, UTC.
+    constexpr std::time_t now = 1798977600;
+    const QByteArray event = QByteArray::fromStdString(icsEvent(day, now));
     requireSafeOutput(event, {}, true);
     for (const QByteArray &line : event.split('\n')) {
         require(line.isEmpty() || (line.endsWith('\r') && line.size() <= 76), "a calendar line is folded at 75 octets",
@@ -58,14 +61,15 @@ void requireTanakhYomi(const Invocation &invocation)
 {
     if (!invocation.from)
         return;
-    const QDate from = *invocation.from;
-    const QDate to = invocation.to.value_or(from);
+    const CivilDate from = *invocation.from;
+    const CivilDate to = invocation.to.value_or(from);
     require(from >= CycleStart && to <= CycleKnownUntil && from <= to, "the days asked lie within the cycle, in order",
-            from.toString(Qt::ISODate) + u' ' + to.toString(Qt::ISODate));
+            toQString(isoText(from)) + u' ' + toQString(isoText(to)));
     // The first and the last day, and a few between: a range may run for
     // centuries.
-    for (qint64 step = 0, days = from.daysTo(to); step <= days; step += std::max<qint64>(1, days / 4))
-        requireDay(from.addDays(step));
+    for (std::int64_t step = 0, days = julianDay(to) - julianDay(from); step <= days;
+         step += std::max<std::int64_t>(1, days / 4))
+        requireDay(civilDate(julianDay(from) + step));
     requireDay(to);
 }
 
@@ -75,16 +79,16 @@ void requireConvertedReference(const Invocation &invocation, QByteArrayView inpu
     // holds nothing unsafe to view.
     for (const Reference &reference : invocation.references) {
         const auto decided = decideReference(reference, invocation.numbering);
-        const QString hint = referenceHint(reference, invocation.numbering);
+        const std::u16string hint = referenceHint(reference, invocation.numbering);
         for (const AnswerForm form : {AnswerForm::Json, AnswerForm::FieldLines}) {
             ByteBuffer out;
-            if (const QString *why = std::get_if<QString>(&decided))
+            if (const std::u16string *why = std::get_if<std::u16string>(&decided))
                 appendErrorAnswer(out, *why, form, 0, hint);
             else
                 appendReferenceAnswer(out, std::get<ReferenceDecision>(decided), form, invocation.text, hint);
             if (form == AnswerForm::Json)
-                requireOneJsonLine(out.view(), "a reference is answered in one line of JSON");
-            requireSafeOutput(out.view(), input);
+                requireOneJsonLine(bytesOf(out.view()), "a reference is answered in one line of JSON");
+            requireSafeOutput(bytesOf(out.view()), input);
         }
     }
 }
@@ -94,16 +98,16 @@ void requireConvertedReference(const Invocation &invocation, QByteArrayView inpu
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView input(data, qsizetype(size));
-    QStringList arguments;
-    for (const QByteArrayView word : input.toByteArray().split('\0'))
-        arguments += typedText(word);
+    std::vector<std::u16string> arguments;
+    for (const QByteArray &word : input.toByteArray().split('\0'))
+        arguments.push_back(typedText(word.toStdString()));
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        require(!error->what.isEmpty(), "a refusal says why");
-        require(std::none_of(error->what.begin(), error->what.end(),
-                             [](QChar c) { return c.category() == QChar::Other_Control; }),
-                "a refusal is said in one line", error->what);
-        requireSafeOutput((u"kavmelo-cli: "_s + error->what + u'\n').toUtf8(), input);
+        const QString what = toQString(error->what);
+        require(!what.isEmpty(), "a refusal says why");
+        require(std::none_of(what.begin(), what.end(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+                "a refusal is said in one line", what);
+        requireSafeOutput((u"kavmelo-cli: "_s + what + u'\n').toUtf8(), input);
         return 0;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);

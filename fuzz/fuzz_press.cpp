@@ -23,6 +23,8 @@
 #include "fuzz_text.h"
 #include "message_recorder.h"
 #include "press_invariants.h"
+#include "qt/core_strings.h"
+#include "qt/locale_number_reading.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -36,10 +38,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::array<QLocale, 4> &locales()
+const std::array<LocaleNumberReading, 4> &locales()
 {
-    static const std::array<QLocale, 4> all{QLocale(QLocale::C), QLocale(u"he_IL"_s), QLocale(u"en_US"_s),
-                                            QLocale(u"de_DE"_s)};
+    static const std::array<LocaleNumberReading, 4> all{
+        LocaleNumberReading(QLocale(QLocale::C)), LocaleNumberReading(QLocale(u"he_IL"_s)),
+        LocaleNumberReading(QLocale(u"en_US"_s)), LocaleNumberReading(QLocale(u"de_DE"_s))};
     return all;
 }
 
@@ -55,7 +58,7 @@ struct Program
     BookChoiceForm choice;
     VerseForm form;
     MessageRecorder messages;
-    QLocale locale;
+    const NumberReading *locale = &cNumberReading();
 
     void choose(Direction mode, qint16 book)
     {
@@ -69,8 +72,8 @@ struct Program
 
 bool resultsEmpty(const VerseForm &form)
 {
-    return form.lblBookName.text.isEmpty() && form.lblPrkRes.text.isEmpty() && form.lblPskRes.text.isEmpty()
-        && form.lblOpeningPskInSeder.text.isEmpty() && form.lblMsg.text == MsgNotes(MsgNote::General);
+    return form.lblBookName.text.empty() && form.lblPrkRes.text.empty() && form.lblPskRes.text.empty()
+        && form.lblOpeningPskInSeder.text.empty() && form.lblMsg.text == MsgNotes(MsgNote::General);
 }
 
 bool isScrollFromSedarim(const ProgramState &state)
@@ -84,8 +87,8 @@ bool isScrollFromSedarim(const ProgramState &state)
 void requireCleared(const Program &p)
 {
     require(resultsEmpty(p.form), "a cleared window shows no result and the general note");
-    require(p.form.txtPsk.text.isEmpty() && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"1"_s : QString()),
-            "a cleared window has empty fields", p.form.txtSdr.text);
+    require(p.form.txtPsk.text.empty() && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"1" : u""),
+            "a cleared window has empty fields", toQString(p.form.txtSdr.text));
 }
 
 // A press shows what the same fields show on a freshly opened window of the
@@ -94,13 +97,13 @@ void requireAsOnFreshWindow(const Program &p, const TypedPress &press)
 {
     VerseForm fresh;
     activate(fresh, p.state);
-    fresh.txtSdr.text = press.unitText;
-    fresh.txtPsk.text = press.verseText;
+    fresh.txtSdr.text = toCore(press.unitText);
+    fresh.txtPsk.text = toCore(press.verseText);
     MessageRecorder messages;
-    pressDo(fresh, p.state, messages, press.locale);
+    pressDo(fresh, p.state, messages, *press.locale);
     const auto texts = [](const VerseForm &f) {
-        return QStringList{f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text,
-                           f.lblOpeningPskInSeder.text};
+        return toQStringList(
+            {f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text, f.lblOpeningPskInSeder.text});
     };
     require(texts(fresh) == texts(p.form), "a press shows what it shows on a fresh window", texts(p.form).join(u'|'));
     require(messages.shown.size() == p.messages.shown.size()
@@ -114,16 +117,18 @@ void pressDo(Program &p, const QString &unit, const QString &verse)
     // A hidden unit field keeps what the window put there: the user cannot
     // type into it.
     if (p.form.txtSdr.visible && p.form.txtSdr.enabled)
-        p.form.txtSdr.text = press.unitText;
+        p.form.txtSdr.text = toCore(press.unitText);
     else
-        press.unitText = p.form.txtSdr.text;
-    p.form.txtPsk.text = press.verseText;
+        press.unitText = toQString(p.form.txtSdr.text);
+    p.form.txtPsk.text = toCore(press.verseText);
 
     p.messages.shown.clear();
-    const std::optional<Position> result = pressDo(p.form, p.state, p.messages, press.locale);
+    const std::optional<Position> result = pressDo(p.form, p.state, p.messages, *press.locale);
     if (result) {
         require(p.messages.shown.isEmpty(), "an accepted press shows no message box");
-        requireAcceptedPress(press, {*result, p.form.lblBookName.text, p.form.lblPrkRes.text, p.form.lblPskRes.text});
+        requireAcceptedPress(press,
+                             {*result, toQString(p.form.lblBookName.text), toQString(p.form.lblPrkRes.text),
+                              toQString(p.form.lblPskRes.text)});
     } else {
         // The refusal's own box, and where another numbering has the verse
         // refused a plain box that says so.
@@ -159,14 +164,14 @@ void step(Program &p, const QString &line)
         return;
     }
     back(p.form);
-    require(p.form.lblSefer.text.isEmpty(), "back empties the book line");
+    require(p.form.lblSefer.text.empty(), "back empties the book line");
     const Direction mode = c & 2 ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     const qint16 book = bookOf(mode, c / 4);
     p.choose(mode, book);
-    const QString &name = mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
-    require(p.form.lblSefer.text == u"   "_s + name + u"   "_s, "the verse window shows the new book");
-    require(resultsEmpty(p.form) && p.form.txtPsk.text.isEmpty()
-                && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"א"_s : QString()),
+    const std::u16string &name = mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
+    require(p.form.lblSefer.text == u"   " + name + u"   ", "the verse window shows the new book");
+    require(resultsEmpty(p.form) && p.form.txtPsk.text.empty()
+                && p.form.txtSdr.text == (isScrollFromSedarim(p.state) ? u"א" : u""),
             "another book opens an empty window");
 }
 
@@ -185,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t flags = size > 0 ? data[0] : 0;
     const Direction mode = flags & 1 ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     Program p;
-    p.locale = locales()[(flags >> 1) & 3];
+    p.locale = &locales()[(flags >> 1) & 3];
     p.choose(mode, bookOf(mode, size > 1 ? data[1] : 0));
 
     const size_t header = size < 2 ? size : 2;

@@ -5,6 +5,7 @@
 // U+FFFD stand for one ill-formed part is each reader's own choice.
 #include "conversion/input_reading.h"
 #include "fuzz_check.h"
+#include "qt/core_strings.h"
 #include "strict_utf8.h"
 
 #include <cstddef>
@@ -30,7 +31,7 @@ QString oneReplacementARun(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArrayView bytes(data, qsizetype(size));
-    const QString program = oneReplacementARun(typedText(bytes));
+    const QString program = oneReplacementARun(toQString(typedText(std::string_view(bytes.data(), size))));
     const QString strict = oneReplacementARun(strictUtf8(bytes));
     require(program == strict, "the program reads bytes as the strict reader does",
             u"program \"%1\", strict \"%2\""_s.arg(program, strict));

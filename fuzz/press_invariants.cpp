@@ -7,6 +7,7 @@
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 #include "fuzz_check.h"
+#include "qt/core_strings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,7 +18,7 @@ namespace {
 bool isNumeral(const QString &text)
 {
     for (int n = 1; n <= MaxHebNumeral; ++n) {
-        if (HebNumerals(n).Text == text)
+        if (toQString(HebNumerals(n).Text) == text)
             return true;
     }
     return false;
@@ -45,14 +46,15 @@ bool existsInTables(Direction typedMode, const Position &result)
 
 QString asShown(qint16 number, bool inLetters)
 {
-    return inLetters ? HebNumerals(number).Text : QString::number(number);
+    return inLetters ? toQString(HebNumerals(number).Text) : QString::number(number);
 }
 
 // The typed position as the fields read, with the two verses of other
 // editions lowered to the last verse of their chapter, as they are converted.
 Position typedPosition(const TypedPress &typed)
 {
-    const std::variant<TypedInput, Refusal> read = ReadInput(typed.unitText, typed.verseText, typed.locale);
+    const std::variant<TypedInput, Refusal> read =
+        ReadInput(toCore(typed.unitText), toCore(typed.verseText), *typed.locale);
     const TypedInput *input = std::get_if<TypedInput>(&read);
     require(input != nullptr, "the fields of an accepted press read again", typed.unitText + u'|' + typed.verseText);
     Position position{typed.book, input->unit, input->verse};
@@ -73,7 +75,8 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
             "the result unit is shown in letters exactly when its field was a numeral", shown.unitText);
     require(shown.verseText == asShown(result.verse, isNumeral(typed.verseText)),
             "the result verse is shown in letters exactly when its field was a numeral", shown.verseText);
-    const QString &name = typed.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    const QString name =
+        toQString(typed.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book));
     require(shown.bookName.contains(name), "the result book is named", shown.bookName);
     const Position start = typedPosition(typed);
     const Position back =

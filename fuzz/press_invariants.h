@@ -2,10 +2,12 @@
 #pragma once
 
 #include "conversion/conversion_core.h"
+#include "conversion/number_reading.h"
 #include "conversion/program_state.h"
 
-#include <QLocale>
 #include <QString>
+
+#include <cstdint>
 
 namespace Kavmelo {
 
@@ -14,10 +16,10 @@ namespace Kavmelo {
 struct TypedPress
 {
     Direction mode = Direction::ModePrkToSdr;
-    qint16 book = 0;
+    std::int16_t book = 0;
     QString unitText;
     QString verseText;
-    QLocale locale;
+    const NumberReading *locale = &cNumberReading();
 };
 
 // What the window shows after an accepted press.

@@ -4,6 +4,7 @@
 #include "message_recorder.h"
 #include "per_verse.h"
 #include "sample_positions.h"
+#include "text/strings.h"
 #include "verse_window.h"
 
 #include <benchmark/benchmark.h>
@@ -18,16 +19,16 @@ struct TypedWindow
 {
     ProgramState state;
     VerseForm form;
-    QString unit;
-    QString verse;
+    std::u16string unit;
+    std::u16string verse;
 };
 
 TypedWindow typedWindow(Direction mode, const Position &position, bool inLetters)
 {
     TypedWindow w;
     openVerseWindow(w.state, w.form, mode, position.book);
-    w.unit = inLetters ? HebNumerals(position.unit).Text : QString::number(position.unit);
-    w.verse = inLetters ? HebNumerals(position.verse).Text : QString::number(position.verse);
+    w.unit = inLetters ? HebNumerals(position.unit).Text : number(position.unit);
+    w.verse = inLetters ? HebNumerals(position.verse).Text : number(position.verse);
     return w;
 }
 
@@ -37,7 +38,7 @@ void timePress(benchmark::State &run, Direction mode, Position position, bool in
 {
     TypedWindow w = typedWindow(mode, position, inLetters);
     MessageRecorder messages;
-    const QLocale locale = QLocale::c();
+    const NumberReading &locale = cNumberReading();
     for (auto _ : run) {
         w.form.txtSdr.text = w.unit;
         w.form.txtPsk.text = w.verse;

@@ -29,7 +29,7 @@ void plainScan(benchmark::State &run, const std::string &consonants)
 {
     std::string text;
     for (int line = 0; line < LeningradVerseCount; ++line) {
-        text += verseTextUtf8(line, TextForm::Consonants).toStdString();
+        text += verseTextUtf8(line, TextForm::Consonants);
         text += '\n';
     }
     const std::boyer_moore_horspool_searcher searcher(consonants.begin(), consonants.end());
@@ -50,7 +50,7 @@ void longestSeder(benchmark::State &run, TextForm form)
         std::size_t bytes = 0;
         for (const PassageVerse &verse : passageVerses(wholeSeder(15, 16))) {
             for (int line = verse.firstLine; line <= verse.lastLine; ++line)
-                bytes += std::size_t(verseText(line, form).size());
+                bytes += verseText(line, form).size();
         }
         benchmark::DoNotOptimize(bytes);
     }

@@ -3,8 +3,11 @@
 #include "forms/verse_form.h"
 #include "message_recorder.h"
 #include "per_verse.h"
+#include "text/strings.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace Kavmelo;
@@ -26,9 +29,9 @@ void sweepConversion(benchmark::State &run, Direction mode)
 
 struct TypedTexts
 {
-    qint16 book;
-    QString unit;
-    QString verse;
+    std::int16_t book;
+    std::u16string unit;
+    std::u16string verse;
 };
 
 // Every verse typed in digits into the verse window of its book, one press
@@ -38,13 +41,13 @@ void sweepPresses(benchmark::State &run, Direction mode)
 {
     std::vector<TypedTexts> typed;
     for (const Position &p : everyVerse(mode))
-        typed.push_back({p.book, QString::number(p.unit), QString::number(p.verse)});
+        typed.push_back({p.book, number(p.unit), number(p.verse)});
     ProgramState state;
     state.ConvMode = mode;
-    qint16 &chosenBook = mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook;
+    std::int16_t &chosenBook = mode == Direction::ModeSdrToPrk ? state.SelSdrBook : state.SelPrkBook;
     VerseForm form;
     MessageRecorder messages;
-    const QLocale locale = QLocale::c();
+    const NumberReading &locale = cNumberReading();
     for (auto _ : run) {
         for (const TypedTexts &t : typed) {
             if (t.book != chosenBook) {

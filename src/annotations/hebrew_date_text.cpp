@@ -4,8 +4,8 @@
 #include "data/hebrew_numerals.h"
 
 #include <iterator>
-
-using namespace Qt::StringLiterals;
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -13,38 +13,41 @@ namespace {
 
 constexpr char16_t Geresh = u'\u05F3', Gershayim = u'\u05F4';
 
-QString monthName(int month)
+std::u16string_view monthName(int month)
 {
-    static const QString names[] = {
-        u"תשרי"_s, u"חשוון"_s, u"כסלו"_s, u"טבת"_s, u"שבט"_s,  u"אדר"_s,    u"ניסן"_s,
-        u"אייר"_s, u"סיוון"_s, u"תמוז"_s, u"אב"_s,  u"אלול"_s, u"אדר א׳"_s, u"אדר ב׳"_s,
+    static constexpr std::u16string_view names[] = {
+        u"תשרי", u"חשוון", u"כסלו", u"טבת", u"שבט",  u"אדר",    u"ניסן",
+        u"אייר", u"סיוון", u"תמוז", u"אב",  u"אלול", u"אדר א׳", u"אדר ב׳",
     };
-    return month >= 1 && month <= AdarII ? names[month - 1] : QString();
+    return month >= 1 && month <= AdarII ? names[month - 1] : std::u16string_view();
 }
 
 } // namespace
 
-QString gershayimNumeral(int n)
+std::u16string gershayimNumeral(int n)
 {
     // Hundreds past four hundred are written with tav first: 700 is "תש".
-    static constexpr QStringView hundreds[] = {u"", u"ק", u"ר", u"ש", u"ת", u"תק", u"תר", u"תש", u"תת", u"תתק"};
+    static constexpr std::u16string_view hundreds[] = {u"", u"ק", u"ר", u"ש", u"ת", u"תק", u"תר", u"תש", u"תת", u"תתק"};
     if (n < 1 || n > 999)
         return {};
-    QString letters = hundreds[n / 100].toString() + HebNumerals(n % 100).Text;
+    std::u16string letters = std::u16string(hundreds[n / 100]) + HebNumerals(n % 100).Text;
     if (letters.size() == 1)
         return letters + Geresh;
-    return letters.insert(letters.size() - 1, Gershayim);
+    return letters.insert(letters.size() - 1, 1, Gershayim);
 }
 
-QString hebrewDateText(const HebrewDate &date)
+std::u16string hebrewDateText(const HebrewDate &date)
 {
     // The five thousands of the present millennium go without saying; a
     // round thousand is its letter alone.
     const int thousands = date.year / 1000;
-    const QString year = thousands >= 6 || date.year % 1000 == 0
+    const std::u16string year = thousands >= 6 || date.year % 1000 == 0
         ? gershayimNumeral(thousands) + gershayimNumeral(date.year % 1000)
         : gershayimNumeral(date.year % 1000);
-    return gershayimNumeral(date.day) + u' ' + monthName(date.month) + u' ' + year;
+    std::u16string text = gershayimNumeral(date.day) + u' ';
+    text += monthName(date.month);
+    text += u' ';
+    return text + year;
 }
 
 namespace {
@@ -53,8 +56,8 @@ namespace {
 // English for the command line, in the order of the calendar's list.
 struct HolidayNames
 {
-    QStringView hebrew;
-    QStringView english;
+    std::u16string_view hebrew;
+    std::u16string_view english;
 };
 
 constexpr HolidayNames Holidays[] = {
@@ -75,16 +78,21 @@ static_assert(std::size(Holidays) == std::size_t(Holiday::TishaBAv) + 1);
 
 } // namespace
 
-QString hebrewHolidayName(Holiday holiday)
+std::u16string hebrewHolidayName(Holiday holiday)
 {
-    return Holidays[std::size_t(holiday)].hebrew.toString();
+    return std::u16string(Holidays[std::size_t(holiday)].hebrew);
 }
 
-QString englishHolidayName(const CalendarDay &day)
+bool isPostponedTishaBAv(const CalendarDay &day)
 {
-    const QString name = Holidays[std::size_t(day.holiday)].english.toString();
     // The fast of 9 Av that falls on Shabbat is kept on the 10th.
-    return day.holiday == Holiday::TishaBAv && day.hebrew.day == 10 ? name + u", postponed"_s : name;
+    return day.holiday == Holiday::TishaBAv && day.hebrew.day == 10;
+}
+
+std::u16string englishHolidayName(const CalendarDay &day)
+{
+    std::u16string name(Holidays[std::size_t(day.holiday)].english);
+    return isPostponedTishaBAv(day) ? name + u", postponed" : name;
 }
 
 } // namespace Kavmelo

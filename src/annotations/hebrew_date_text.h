@@ -3,7 +3,7 @@
 
 #include "data/hebrew_calendar.h"
 
-#include <QString>
+#include <string>
 
 namespace Kavmelo {
 
@@ -12,15 +12,18 @@ namespace Kavmelo {
 // "י״ד אדר ב׳ תשפ״ז"; from 6000 on, as Hebcal writes them, the thousands
 // come first with a geresh of their own: "א׳ תשרי ו׳" (6000), "ו׳א׳" (6001),
 // "ו׳ר׳" (6200).
-QString hebrewDateText(const HebrewDate &date);
+std::u16string hebrewDateText(const HebrewDate &date);
 
 // A number from 1 to 999 in letters, with a geresh after one letter and
 // gershayim before the last of more: "ט״ו", "תשפ״ז", "ה׳".
-QString gershayimNumeral(int n);
+std::u16string gershayimNumeral(int n);
 
 // The festival's Hebrew name: "ראש השנה", "תשעה באב".
-QString hebrewHolidayName(Holiday holiday);
+std::u16string hebrewHolidayName(Holiday holiday);
+// Whether the day is the fast of 9 Av kept on the 10th, 9 Av being a
+// Shabbat.
+bool isPostponedTishaBAv(const CalendarDay &day);
 // Its English name on the day: "Rosh Hashana", "Tish'a B'Av, postponed".
-QString englishHolidayName(const CalendarDay &day);
+std::u16string englishHolidayName(const CalendarDay &day);
 
 } // namespace Kavmelo

@@ -3,7 +3,9 @@
 
 #include "conversion/program_state.h"
 
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -13,7 +15,7 @@ namespace Kavmelo {
 // number of its slot in the notes table the program inherited, which also
 // held the Psalms locator's three working values (slots 9 to 11; they are the
 // locator's own values now) and two slots that never held a text (3 and 4).
-enum class MsgNote : quint8 {
+enum class MsgNote : std::uint8_t {
     General = 1,
     // Lead-in of the Genesis 31/32 note: editions whose chapter 32 opens at
     // our 31:55.
@@ -37,12 +39,12 @@ inline constexpr MsgNote AllMsgNotes[] = {
 };
 
 // The text of a note.
-const QString &MsgNotes(MsgNote note);
+const std::u16string &MsgNotes(MsgNote note);
 
 // The labels that follow a note on edition differences, before or between
 // its numbers.
-enum class NoteLabel : quint8 { None, Prk, Sdr, Psk, PskOne, PskFiftyFive };
-QStringView noteLabelText(NoteLabel label);
+enum class NoteLabel : std::uint8_t { None, Prk, Sdr, Psk, PskOne, PskFiftyFive };
+std::u16string_view noteLabelText(NoteLabel label);
 
 // The message line of a result as decided: a note, and after a note on
 // edition differences its numbers, each with the label before it. The line
@@ -52,9 +54,9 @@ struct NoteLine
 {
     MsgNote note = MsgNote::General;
     NoteLabel firstLabel = NoteLabel::None;
-    qint16 first = 0;
+    std::int16_t first = 0;
     NoteLabel secondLabel = NoteLabel::None;
-    qint16 second = 0;
+    std::int16_t second = 0;
 
     friend bool operator==(const NoteLine &, const NoteLine &) = default;
 };
@@ -64,10 +66,10 @@ struct NoteLine
 // `gen32Shifted` and `neh7Has73`: the typed verse was Genesis 32:33 or
 // Nehemiah 7:73 of other editions, converted as the last verse of its
 // chapter.
-NoteLine noteFor(Direction mode, qint16 book, qint16 unit, qint16 verse, bool gen32Shifted = false,
+NoteLine noteFor(Direction mode, std::int16_t book, std::int16_t unit, std::int16_t verse, bool gen32Shifted = false,
                  bool neh7Has73 = false);
 
 // The text of a message line.
-QString noteText(const NoteLine &line);
+std::u16string noteText(const NoteLine &line);
 
 } // namespace Kavmelo

@@ -3,6 +3,7 @@
 
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
+#include "text/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +13,14 @@ namespace Kavmelo {
 
 namespace {
 
-std::u16string letters(qint16 number)
+std::u16string letters(std::int16_t number)
 {
-    return HebNumerals(number).Text.toStdU16String();
+    return HebNumerals(number).Text;
 }
 
-std::u16string digits(qint16 number)
+std::u16string digits(std::int16_t value)
 {
-    return QString::number(number).toStdU16String();
+    return number(value);
 }
 
 // A chapter and verse as Hebrew books write it, "כ, יז", and a run of verses
@@ -78,7 +79,8 @@ std::u16string note(const std::vector<OtherNumbering> &others, std::u16string (*
 
 } // namespace
 
-std::vector<OtherNumbering> otherNumberings(Numbering shown, qint16 book, qint16 chapter, qint16 verse)
+std::vector<OtherNumbering> otherNumberings(Numbering shown, std::int16_t book, std::int16_t chapter,
+                                            std::int16_t verse)
 {
     const BibleReference there = referenceIn(shown, book, chapter, verse);
     std::vector<OtherNumbering> others;
@@ -102,7 +104,8 @@ std::u16string spokenNumberingNote(const std::vector<OtherNumbering> &others)
     return note(others, spoken);
 }
 
-std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const std::vector<VerseElsewhere> &elsewhere)
+std::u16string elsewhereNote(std::int16_t book, std::int16_t chapter, std::int16_t verse,
+                             const std::vector<VerseElsewhere> &elsewhere)
 {
     std::u16string text;
     for (auto there = elsewhere.begin(); there != elsewhere.end(); ++there) {
@@ -112,8 +115,8 @@ std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const st
             continue;
         if (!text.empty())
             text += u"\n";
-        text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק "
-            + PrkBookNames(book).trimmed().toStdU16String() + u' ' + letters(chapter) + u", " + letters(verse);
+        text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק " + plainPrkBookName(book) + u' '
+            + letters(chapter) + u", " + letters(verse);
         // The tables' own verse needs no other name.
         if (there->numbering != Numbering::Tables)
             text += u": " + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא "

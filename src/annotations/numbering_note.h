@@ -3,7 +3,9 @@
 
 #include "conversion/bible_references.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kavmelo {
@@ -22,7 +24,8 @@ struct OtherNumbering
 // Verse `verse` of chapter `chapter` of chapter-book `book` of the tables,
 // shown in `shown`: the other numberings that give it another chapter or
 // verse, in the order tables, Leningrad, English. None for most verses.
-std::vector<OtherNumbering> otherNumberings(Numbering shown, qint16 book, qint16 chapter, qint16 verse);
+std::vector<OtherNumbering> otherNumberings(Numbering shown, std::int16_t book, std::int16_t chapter,
+                                            std::int16_t verse);
 
 // The note of the verse window on those numberings, in Hebrew, the
 // numberings of the same chapter and verse named together: "בכתב יד לנינגרד
@@ -40,7 +43,8 @@ std::u16string spokenNumberingNote(const std::vector<OtherNumbering> &others);
 // have them (`elsewhere`, verseElsewhere): in which, and which verse of the
 // tables to type for it: "בכתב יד לנינגרד יש פסוק במדבר כה, יט: בלוחות
 // התוכנה הוא כו, א". Empty where no other numbering has them.
-std::u16string elsewhereNote(qint16 book, qint16 chapter, qint16 verse, const std::vector<VerseElsewhere> &elsewhere);
+std::u16string elsewhereNote(std::int16_t book, std::int16_t chapter, std::int16_t verse,
+                             const std::vector<VerseElsewhere> &elsewhere);
 
 // The numbering as the notes name it, after "ב": "בכתב יד לנינגרד".
 std::u16string_view numberingInHebrew(Numbering numbering);

@@ -6,9 +6,8 @@
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 
-#include <QStringBuilder>
-
 #include <iterator>
+#include <string>
 
 namespace Kavmelo {
 
@@ -16,8 +15,8 @@ namespace {
 
 struct PsalmsBook
 {
-    qint16 lastChapter;
-    QStringView ordinal;
+    std::int16_t lastChapter;
+    std::u16string_view ordinal;
 };
 
 constexpr PsalmsBook FiveBooks[] = {
@@ -50,27 +49,38 @@ Place placeIn147(int c, int v)
 
 } // namespace
 
-std::optional<PsalmPlace> locatePsalm(qint16 chapter, qint16 verse)
+std::optional<PsalmPlace> locatePsalm(std::int16_t chapter, std::int16_t verse)
 {
     if (chapter < 1 || chapter > PrkCount(PrkPsalms))
         return std::nullopt;
-    qint16 fiveBook = 1;
+    std::int16_t fiveBook = 1;
     while (chapter > FiveBooks[fiveBook - 1].lastChapter)
         ++fiveBook;
     const Place place = placeIn147(chapter, verse);
-    return PsalmPlace{fiveBook, qint16(place.psalm), qint16(place.verse)};
+    return PsalmPlace{fiveBook, std::int16_t(place.psalm), std::int16_t(place.verse)};
 }
 
-QStringView psalmsBookOrdinal(int fiveBook)
+std::u16string_view psalmsBookOrdinal(int fiveBook)
 {
-    return fiveBook >= 1 && fiveBook <= int(std::size(FiveBooks)) ? FiveBooks[fiveBook - 1].ordinal : QStringView();
+    return fiveBook >= 1 && fiveBook <= int(std::size(FiveBooks)) ? FiveBooks[fiveBook - 1].ordinal
+                                                                  : std::u16string_view();
 }
 
-QString psalmPlaceText(const PsalmPlace &place)
+std::u16string psalmPlaceText(const PsalmPlace &place)
 {
     // Joined in one allocation.
-    return MsgNotes(MsgNote::PsalmsPlace) % psalmsBookOrdinal(place.fiveBook) % PsalmInText
-        % HebNumerals(place.psalm).Text % PsalmVerseInText % HebNumerals(place.verse).Text;
+    const std::u16string &psalm = HebNumerals(place.psalm).Text, &verse = HebNumerals(place.verse).Text;
+    const std::u16string_view ordinal = psalmsBookOrdinal(place.fiveBook);
+    std::u16string text;
+    text.reserve(MsgNotes(MsgNote::PsalmsPlace).size() + ordinal.size() + PsalmInText.size() + psalm.size()
+                 + PsalmVerseInText.size() + verse.size());
+    text += MsgNotes(MsgNote::PsalmsPlace);
+    text += ordinal;
+    text += PsalmInText;
+    text += psalm;
+    text += PsalmVerseInText;
+    text += verse;
+    return text;
 }
 
 } // namespace Kavmelo

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -12,22 +13,22 @@ namespace Kavmelo {
 // 115 and 117 to the chapter before them.
 struct PsalmPlace
 {
-    qint16 fiveBook = 0; // 1 to 5
-    qint16 psalm = 0;
-    qint16 verse = 0;
+    std::int16_t fiveBook = 0; // 1 to 5
+    std::int16_t psalm = 0;
+    std::int16_t verse = 0;
 
     friend bool operator==(const PsalmPlace &, const PsalmPlace &) = default;
 };
 
 // Nothing for a chapter outside 1 to 150.
-std::optional<PsalmPlace> locatePsalm(qint16 chapter, qint16 verse);
+std::optional<PsalmPlace> locatePsalm(std::int16_t chapter, std::int16_t verse);
 
 // The text of the place reads: the lead-in note MsgNote::PsalmsPlace, the ordinal
 // of its book, PsalmInText, the psalm, PsalmVerseInText and the verse,
 // numbers in Hebrew letters.
-QStringView psalmsBookOrdinal(int fiveBook);
-inline constexpr QStringView PsalmInText = u" במזמור ";
-inline constexpr QStringView PsalmVerseInText = u"  שלנו   בפסוק  ";
-QString psalmPlaceText(const PsalmPlace &place);
+std::u16string_view psalmsBookOrdinal(int fiveBook);
+inline constexpr std::u16string_view PsalmInText = u" במזמור ";
+inline constexpr std::u16string_view PsalmVerseInText = u"  שלנו   בפסוק  ";
+std::u16string psalmPlaceText(const PsalmPlace &place);
 
 } // namespace Kavmelo

@@ -3,12 +3,11 @@
 
 #include "data/verse_counts.h"
 
-#include <QStringList>
-
 #include <array>
+#include <cstdint>
 #include <initializer_list>
-
-using namespace Qt::StringLiterals;
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -16,9 +15,9 @@ namespace {
 
 struct Opening
 {
-    qint16 sdrBook;
-    qint16 seder;
-    std::initializer_list<QStringView> lines;
+    std::int16_t sdrBook;
+    std::int16_t seder;
+    std::initializer_list<std::u16string_view> lines;
 };
 
 // A heading (seder N in book B opens) and the lines of the opening words, to
@@ -103,36 +102,38 @@ constexpr Opening Openings[SdrOpeningSlots] = {
 // The slot of each seder's opening, 0 for none, read by book and seder.
 struct SlotOfSeder
 {
-    quint8 slot[SdrBookCount + 1][MaxSdrInBook + 1] = {};
+    std::uint8_t slot[SdrBookCount + 1][MaxSdrInBook + 1] = {};
 
     constexpr SlotOfSeder()
     {
         for (int s = 1; s <= SdrOpeningSlots; ++s)
-            slot[Openings[s - 1].sdrBook][Openings[s - 1].seder] = quint8(s);
+            slot[Openings[s - 1].sdrBook][Openings[s - 1].seder] = std::uint8_t(s);
     }
 };
 constexpr SlotOfSeder SlotsOfSedarim;
 
-const QString NoOpening;
+const std::u16string NoOpening;
 
 } // namespace
 
-const QString &SdrOpenings(int slot)
+const std::u16string &SdrOpenings(int slot)
 {
-    static const std::array<QString, SdrOpeningSlots + 1> openings = [] {
-        std::array<QString, SdrOpeningSlots + 1> texts;
+    static const std::array<std::u16string, SdrOpeningSlots + 1> openings = [] {
+        std::array<std::u16string, SdrOpeningSlots + 1> texts;
         for (int each = 1; each <= SdrOpeningSlots; ++each) {
-            QStringList lines;
-            for (QStringView line : Openings[each - 1].lines)
-                lines += line.toString();
-            texts[std::size_t(each)] = lines.join(u"\r\n"_s);
+            std::u16string &text = texts[std::size_t(each)];
+            for (const std::u16string_view &line : Openings[each - 1].lines) {
+                if (&line != Openings[each - 1].lines.begin())
+                    text += u"\r\n";
+                text += line;
+            }
         }
         return texts;
     }();
     return slot >= 1 && slot <= SdrOpeningSlots ? openings[std::size_t(slot)] : NoOpening;
 }
 
-int sdrOpeningSlot(qint16 sdrBook, qint16 seder)
+int sdrOpeningSlot(std::int16_t sdrBook, std::int16_t seder)
 {
     if (sdrBook < 1 || sdrBook > SdrBookCount || seder < 1 || seder > MaxSdrInBook)
         return 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 namespace Kavmelo {
 
@@ -10,10 +11,10 @@ inline constexpr int SdrOpeningSlots = 24;
 
 // Text `slot`, 1 to 24: a heading and the opening words, lines joined by CR
 // LF; empty outside the slots.
-const QString &SdrOpenings(int slot);
+const std::u16string &SdrOpenings(int slot);
 
 // The slot of the opening text of seder `seder` of seder-book `sdrBook`; 0
 // for a seder without one.
-int sdrOpeningSlot(qint16 sdrBook, qint16 seder);
+int sdrOpeningSlot(std::int16_t sdrBook, std::int16_t seder);
 
 } // namespace Kavmelo

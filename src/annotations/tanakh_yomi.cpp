@@ -5,6 +5,8 @@
 #include "data/verse_counts.h"
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <vector>
 
 namespace Kavmelo {
@@ -16,8 +18,8 @@ namespace {
 // a second time.
 struct CycleBook
 {
-    qint16 sdrBook;
-    qint16 sedarim;
+    std::int16_t sdrBook;
+    std::int16_t sedarim;
 };
 constexpr std::array<CycleBook, 20> CycleBooks{{
     {6, 14}, // Joshua
@@ -41,7 +43,7 @@ constexpr std::array<CycleBook, 20> CycleBooks{{
     {24, 25}, // Chronicles
     {24, 25}, // Chronicles, the second round of a leap year
 }};
-constexpr qint16 Chronicles = 24, Lamentations = 20;
+constexpr std::int16_t Chronicles = 24, Lamentations = 20;
 constexpr int DaysOfRound = 293;
 constexpr int LeapRound = 25; // Chronicles again
 // Days after 1 Tishrei: the round starts on 23 Tishrei, and the end of the
@@ -54,8 +56,8 @@ constexpr int RoundStart = 22, ThirdOfTishrei = 2;
 // verse of the chapter division.
 struct DividedSeder
 {
-    qint16 sdrBook;
-    qint16 seder;
+    std::int16_t sdrBook;
+    std::int16_t seder;
     Position secondHalf; // chapter-book, chapter, verse
 };
 constexpr std::array<DividedSeder, 4> DividedSedarim{{
@@ -75,7 +77,7 @@ bool isReadingDay(const CalendarDay &day)
 struct YearCount
 {
     int year = 0;
-    qint64 tishrei1 = 0;
+    std::int64_t tishrei1 = 0;
     std::vector<int> before; // reading days from 1 Tishrei to the day, the day not counted
     int spareDays = 0; // of the round that starts on 23 Tishrei
 
@@ -85,17 +87,17 @@ struct YearCount
 YearCount countYear(int year)
 {
     YearCount count{year, roshHashana(year), {}, 0};
-    const qint64 end = roshHashana(year + 1) + RoundStart;
+    const std::int64_t end = roshHashana(year + 1) + RoundStart;
     count.before.reserve(std::size_t(end - count.tishrei1 + 1));
     int days = 0;
-    for (qint64 day = count.tishrei1; day < end; ++day) {
+    for (std::int64_t day = count.tishrei1; day < end; ++day) {
         count.before.push_back(days);
         days += isReadingDay(calendarDay(day)) ? 1 : 0;
     }
     count.before.push_back(days);
     const int roundDays = count.between(RoundStart, int(end - count.tishrei1));
     count.spareDays = roundDays - (isLeapYear(year) ? LeapRound : 0) - DaysOfRound;
-    Q_ASSERT(count.spareDays >= 0 && count.spareDays <= 4);
+    assert(count.spareDays >= 0 && count.spareDays <= 4);
     return count;
 }
 
@@ -109,14 +111,14 @@ const YearCount &yearCount(int year)
 }
 
 // The seder's verse that opens its second half on a divided day.
-qint16 secondHalfVerse(const DividedSeder &divided)
+std::int16_t secondHalfVerse(const DividedSeder &divided)
 {
     return convert(Direction::ModePrkToSdr, divided.secondHalf).verse;
 }
 
-TanakhYomiReading wholeSeder(qint16 book, qint16 seder)
+TanakhYomiReading wholeSeder(std::int16_t book, std::int16_t seder)
 {
-    const qint16 last = book == Lamentations ? qint16(5) : seder;
+    const std::int16_t last = book == Lamentations ? std::int16_t(5) : seder;
     return {book, seder, last, 1, PskInSdr(book, last)};
 }
 
@@ -125,10 +127,10 @@ TanakhYomiReading roundReading(int index, int spareDays)
 {
     bool secondRound = false;
     for (const CycleBook &cycle : CycleBooks) {
-        for (qint16 seder = 1; seder <= cycle.sedarim; ++seder) {
+        for (std::int16_t seder = 1; seder <= cycle.sedarim; ++seder) {
             const TanakhYomiReading whole = wholeSeder(cycle.sdrBook, seder);
             int days = 1;
-            qint16 halfVerse = 0;
+            std::int16_t halfVerse = 0;
             for (std::size_t i = 0; i < DividedSedarim.size(); ++i) {
                 const DividedSeder &divided = DividedSedarim[i];
                 if (divided.sdrBook == cycle.sdrBook && divided.seder == seder && int(i) < spareDays) {
@@ -142,7 +144,7 @@ TanakhYomiReading roundReading(int index, int spareDays)
                 if (days == 2) {
                     reading.part = index + 1;
                     if (index == 0)
-                        reading.lastVerse = qint16(halfVerse - 1);
+                        reading.lastVerse = std::int16_t(halfVerse - 1);
                     else
                         reading.firstVerse = halfVerse;
                 }
@@ -152,20 +154,20 @@ TanakhYomiReading roundReading(int index, int spareDays)
         }
         secondRound = cycle.sdrBook == Chronicles;
     }
-    Q_UNREACHABLE();
+    assert(false && "the round has a reading for each of its days");
     return {};
 }
 
 } // namespace
 
-TanakhYomiDay tanakhYomiDay(QDate date)
+TanakhYomiDay tanakhYomiDay(CivilDate date)
 {
-    Q_ASSERT(date >= CycleStart && date <= CycleKnownUntil);
-    TanakhYomiDay day{date, calendarDay(date.toJulianDay()), std::nullopt};
+    assert(date >= CycleStart && date <= CycleKnownUntil);
+    TanakhYomiDay day{date, calendarDay(julianDay(date)), std::nullopt};
     if (!isReadingDay(day.calendar))
         return day;
     const YearCount &count = yearCount(day.calendar.hebrew.year);
-    const int offset = int(date.toJulianDay() - count.tishrei1);
+    const int offset = int(julianDay(date) - count.tishrei1);
     if (offset >= RoundStart) {
         day.reading = roundReading(count.between(RoundStart, offset), count.spareDays);
         return day;
@@ -175,12 +177,12 @@ TanakhYomiDay tanakhYomiDay(QDate date)
     // Tishrei.
     const int roshHashanaWeekday = calendarDay(count.tishrei1).weekday;
     const int first = roshHashanaWeekday == Thursday ? 11 : roshHashanaWeekday == Shabbat ? 10 : 12;
-    day.reading = wholeSeder(Chronicles, qint16(first + count.between(ThirdOfTishrei, offset)));
+    day.reading = wholeSeder(Chronicles, std::int16_t(first + count.between(ThirdOfTishrei, offset)));
     day.reading->secondRound = isLeapYear(count.year - 1);
     return day;
 }
 
-QDate civilDate(std::time_t moment)
+CivilDate civilDateAt(std::time_t moment)
 {
     // TZ is read again should it have changed since.
     ::tzset();
@@ -190,10 +192,11 @@ QDate civilDate(std::time_t moment)
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-std::optional<TanakhYomiDay> nextReadingDay(QDate date)
+std::optional<TanakhYomiDay> nextReadingDay(CivilDate date)
 {
-    for (date = date.addDays(1); date <= CycleKnownUntil; date = date.addDays(1)) {
-        TanakhYomiDay day = tanakhYomiDay(date);
+    const std::int64_t last = julianDay(CycleKnownUntil);
+    for (std::int64_t next = julianDay(date) + 1; next <= last; ++next) {
+        TanakhYomiDay day = tanakhYomiDay(civilDate(next));
         if (day.reading)
             return day;
     }

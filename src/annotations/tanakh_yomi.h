@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/civil_date.h"
 #include "data/hebrew_calendar.h"
 
-#include <QDate>
-
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -16,20 +16,20 @@ namespace Kavmelo {
 // goes on through 22 Tishrei of the next year; it pauses on Shabbat and on
 // the festival days of `Holiday`.
 
-inline const QDate CycleStart{1948, 10, 26};
+inline constexpr CivilDate CycleStart{1948, 10, 26};
 // The last day whose year the schedule was checked for: the day before Rosh
 // Hashana 6201. Past it the spread of a year's spare days is not known.
-inline const QDate CycleKnownUntil{2440, 9, 26};
+inline constexpr CivilDate CycleKnownUntil{2440, 9, 26};
 
 // What is read on a reading day: one seder, half of one on a day that
 // divides it, or the five laments of Lamentations together.
 struct TanakhYomiReading
 {
-    qint16 sdrBook = 0;
-    qint16 seder = 0;
-    qint16 lastSeder = 0; // seder but for Lamentations, read whole: its last lament
-    qint16 firstVerse = 0; // of the seder
-    qint16 lastVerse = 0; // of lastSeder
+    std::int16_t sdrBook = 0;
+    std::int16_t seder = 0;
+    std::int16_t lastSeder = 0; // seder but for Lamentations, read whole: its last lament
+    std::int16_t firstVerse = 0; // of the seder
+    std::int16_t lastVerse = 0; // of lastSeder
     int part = 0; // 1 or 2 on a day that divides the seder, else 0
     bool secondRound = false; // Chronicles read the second time, in a leap year
 
@@ -38,7 +38,7 @@ struct TanakhYomiReading
 
 struct TanakhYomiDay
 {
-    QDate date;
+    CivilDate date;
     CalendarDay calendar;
     // Nothing on Shabbat and on the festival days.
     std::optional<TanakhYomiReading> reading;
@@ -47,20 +47,22 @@ struct TanakhYomiDay
 // The reading of a civil date from CycleStart to CycleKnownUntil. The
 // Hebrew date is that of the civil day's daytime: the evening before does
 // not count.
-TanakhYomiDay tanakhYomiDay(QDate date);
+TanakhYomiDay tanakhYomiDay(CivilDate date);
 
 // The civil date at `moment` on the local clock as the C library keeps it
 // (the zone of TZ, else of /etc/localtime), and on UTC's where it knows no
 // zone, as with a misspelt TZ or a system without time zones.
-QDate civilDate(std::time_t moment);
+// (Not civilDate: data/civil_date.h names the date of a Julian day so, and a
+// std::time_t is the same type as its day number.)
+CivilDate civilDateAt(std::time_t moment);
 
 // Today on the local clock.
-inline QDate civilToday()
+inline CivilDate civilToday()
 {
-    return civilDate(std::time(nullptr));
+    return civilDateAt(std::time(nullptr));
 }
 
 // The first reading day after `date`; nothing past CycleKnownUntil.
-std::optional<TanakhYomiDay> nextReadingDay(QDate date);
+std::optional<TanakhYomiDay> nextReadingDay(CivilDate date);
 
 } // namespace Kavmelo

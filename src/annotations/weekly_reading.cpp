@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/weekly_reading.h"
 
+#include <cassert>
+#include <cstdint>
+#include <string>
+
 namespace Kavmelo {
 
 namespace {
@@ -98,7 +102,7 @@ std::u16string_view festivalReadingKey(ShabbatFestival festival, bool diaspora)
 }
 
 // The Shabbat on or before Julian day `day`.
-qint64 shabbatOnOrBefore(qint64 day)
+std::int64_t shabbatOnOrBefore(std::int64_t day)
 {
     // Julian day 0 was a Monday: (day + 1) % 7 counts from Sunday.
     return day - (day + 1 + 1) % 7;
@@ -113,8 +117,8 @@ constexpr int Kislev = 3, Tevet = 4, Av = 11;
 std::u16string specialKey(const ShabbatReading &reading)
 {
     const HebrewDate &date = reading.calendar.hebrew;
-    const qint64 day = reading.shabbat.toJulianDay();
-    const qint64 pesach = julianDayOf({15, Nisan, date.year});
+    const std::int64_t day = julianDay(reading.shabbat);
+    const std::int64_t pesach = julianDayOf({15, Nisan, date.year});
     const bool roshChodesh = date.day == 30 || date.day == 1;
     const std::u16string name(reading.parasha->name);
     const auto onRoshChodesh = [&](const std::u16string &key) {
@@ -126,14 +130,14 @@ std::u16string specialKey(const ShabbatReading &reading)
         return onRoshChodesh(u"Shabbat Shekalim");
     if (day == shabbatOnOrBefore(pesach - 30))
         return u"Shabbat Zachor";
-    const qint64 haChodesh = shabbatOnOrBefore(pesach - 14);
+    const std::int64_t haChodesh = shabbatOnOrBefore(pesach - 14);
     if (day == haChodesh - 7)
         return u"Shabbat Parah";
     if (day == haChodesh)
         return onRoshChodesh(u"Shabbat HaChodesh");
     if (day == shabbatOnOrBefore(pesach - 1))
         return u"Shabbat HaGadol";
-    const qint64 chanukahDay = day - julianDayOf({25, Kislev, date.year}) + 1;
+    const std::int64_t chanukahDay = day - julianDayOf({25, Kislev, date.year}) + 1;
     if (chanukahDay >= 1 && chanukahDay <= 8 && (date.month == Kislev || date.month == Tevet))
         return roshChodesh ? u"Shabbat Rosh Chodesh Chanukah"
                            : u"Chanukah Day " + std::u16string(1, char16_t(u'0' + chanukahDay)) + u" (on Shabbat)";
@@ -220,17 +224,18 @@ constexpr SpecialName SpecialNames[] = {
 
 } // namespace
 
-ShabbatReading shabbatReading(QDate date, bool diaspora)
+ShabbatReading shabbatReading(CivilDate date, bool diaspora)
 {
-    const QDate shabbat = date.addDays((6 - date.dayOfWeek() + 7) % 7);
-    const qint64 day = shabbat.toJulianDay();
+    const std::int64_t typed = julianDay(date);
+    const std::int64_t day = typed + (6 - weekday(typed) + 7) % 7;
+    const CivilDate shabbat = civilDate(day);
     ShabbatReading reading;
     reading.shabbat = shabbat;
     reading.calendar = calendarDay(day);
     reading.festival = festivalOn(reading.calendar.hebrew, diaspora);
     if (reading.festival == ShabbatFestival::None)
         reading.parasha = parashaNumbered(weeklyParashaNumber(day, diaspora));
-    Q_ASSERT(reading.parasha || reading.festival != ShabbatFestival::None);
+    assert(reading.parasha || reading.festival != ShabbatFestival::None);
     readThatDay(reading, diaspora);
     return reading;
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/civil_date.h"
 #include "data/hebrew_calendar.h"
 #include "data/parashot.h"
 
-#include <QDate>
-
+#include <array>
 #include <string_view>
 
 namespace Kavmelo {
@@ -31,7 +31,7 @@ enum class ShabbatFestival {
 // What is read on a Shabbat: a parasha, or a festival's reading.
 struct ShabbatReading
 {
-    QDate shabbat;
+    CivilDate shabbat;
     CalendarDay calendar;
     const Parasha *parasha = nullptr; // null on a festival
     ShabbatFestival festival = ShabbatFestival::None;
@@ -48,7 +48,7 @@ struct ShabbatReading
 };
 
 // The reading of the Shabbat on or after `date`, in Israel or abroad.
-ShabbatReading shabbatReading(QDate date, bool diaspora);
+ShabbatReading shabbatReading(CivilDate date, bool diaspora);
 
 // The day of a special reading in Hebrew ("שבת ראש חודש"); empty for none.
 std::u16string_view specialNameHe(const SpecialReading *special);

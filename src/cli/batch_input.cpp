@@ -8,7 +8,7 @@ namespace Kavmelo {
 
 namespace {
 
-constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+constexpr std::string_view ByteOrderMark("\xEF\xBB\xBF");
 
 // The first LF or CR in [from, to), or `to`. Most inputs end their lines in
 // LF alone; a part without a CR is searched for LF only.
@@ -25,7 +25,7 @@ const char *lineEnd(const char *from, const char *to, bool withCr)
 
 } // namespace
 
-void BatchInput::feed(QByteArrayView bytes, const Take &take)
+void BatchInput::feed(std::string_view bytes, const Take &take)
 {
     const char *at = bytes.data();
     const char *const end = at + bytes.size();
@@ -34,7 +34,7 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
     while (m_atStart && at < end) {
         if (*at != ByteOrderMark[m_markSeen]) {
             m_atStart = false;
-            m_pending = ByteOrderMark.first(m_markSeen).toByteArray();
+            m_pending = ByteOrderMark.substr(0, m_markSeen);
             break;
         }
         ++at;
@@ -47,13 +47,13 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
             continue;
         }
         const char *const stop = lineEnd(at, end, withCr);
-        const QByteArrayView part(at, stop - at);
+        const std::string_view part(at, std::size_t(stop - at));
         if (stop == end) {
             keep(part);
             return;
         }
         m_afterCr = *stop == '\r';
-        if (m_pending.isEmpty() && !m_tooLong) {
+        if (m_pending.empty() && !m_tooLong) {
             m_tooLong = part.size() > MaxBatchLineBytes;
             endLine(part, take);
         } else {
@@ -67,27 +67,26 @@ void BatchInput::feed(QByteArrayView bytes, const Take &take)
 void BatchInput::finish(const Take &take)
 {
     if (m_atStart)
-        m_pending = ByteOrderMark.first(m_markSeen).toByteArray();
+        m_pending = ByteOrderMark.substr(0, m_markSeen);
     m_atStart = false;
-    if (!m_pending.isEmpty() || m_tooLong)
+    if (!m_pending.empty() || m_tooLong)
         endLine(m_pending, take);
 }
 
-void BatchInput::keep(QByteArrayView part)
+void BatchInput::keep(std::string_view part)
 {
     if (m_tooLong || m_pending.size() + part.size() > MaxBatchLineBytes) {
         m_tooLong = true;
         m_pending.clear();
     } else {
-        m_pending += part;
+        m_pending.append(part);
     }
 }
 
-void BatchInput::endLine(QByteArrayView text, const Take &take)
+void BatchInput::endLine(std::string_view text, const Take &take)
 {
-    take({m_tooLong ? QByteArrayView() : text, ++m_lineNumber, m_tooLong});
-    if (!m_pending.isEmpty())
-        m_pending.resize(0); // keeps its capacity for the next line
+    take({m_tooLong ? std::string_view() : text, ++m_lineNumber, m_tooLong});
+    m_pending.clear(); // keeps its capacity for the next line
     m_tooLong = false;
 }
 

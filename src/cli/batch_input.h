@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
 // Longer lines are malformed; they are read past without being stored, so
 // that no input holds more than this in memory.
-inline constexpr qsizetype MaxBatchLineBytes = qsizetype{64} * 1024;
+inline constexpr std::size_t MaxBatchLineBytes = std::size_t{64} * 1024;
 
 // One line of a batch, without its line end.
 struct BatchLine
 {
-    QByteArrayView text; // empty when tooLong
-    qint64 number = 0; // from 1
+    std::string_view text; // empty when tooLong
+    std::int64_t number = 0; // from 1
     bool tooLong = false;
 };
 
@@ -33,17 +34,17 @@ public:
     using Take = std::function<void(const BatchLine &)>;
 
     // The next part of the input; each line it completes goes to `take`.
-    void feed(QByteArrayView bytes, const Take &take);
+    void feed(std::string_view bytes, const Take &take);
     // The end of the input: a last line without a line end goes to `take`.
     void finish(const Take &take);
 
 private:
-    void keep(QByteArrayView part);
-    void endLine(QByteArrayView text, const Take &take);
+    void keep(std::string_view part);
+    void endLine(std::string_view text, const Take &take);
 
-    QByteArray m_pending;
-    qint64 m_lineNumber = 0;
-    qsizetype m_markSeen = 0; // bytes of a byte-order mark matched at the start
+    std::string m_pending;
+    std::int64_t m_lineNumber = 0;
+    std::size_t m_markSeen = 0; // bytes of a byte-order mark matched at the start
     bool m_atStart = true;
     bool m_tooLong = false;
     bool m_afterCr = false;

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch_line.h"
 
-#include "cli/numbering_input.h"
-#include "cli/plain_reference.h"
-#include "cli/reference_answer.h"
 #include "forms/book_names.h"
 #include "forms/press_decision.h"
+#include "text/strings.h"
+#include "writers/numbering_input.h"
+#include "writers/plain_reference.h"
+#include "writers/reference_answer.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
-
-using namespace Qt::StringLiterals;
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -22,32 +24,32 @@ namespace {
 // last, so that a line of tabs costs no more than its bytes.
 template<std::size_t N> struct SplitLine
 {
-    std::array<QByteArrayView, N> fields;
-    qsizetype tabs = 0;
+    std::array<std::string_view, N> fields;
+    std::size_t tabs = 0;
 };
 
-template<std::size_t N> SplitLine<N> split(QByteArrayView text)
+template<std::size_t N> SplitLine<N> split(std::string_view text)
 {
     SplitLine<N> line;
     const char *start = text.data();
     const char *const end = start + text.size();
     const auto tabAt = [&](const char *tab) {
-        if (line.tabs < qsizetype(N - 1))
-            line.fields[std::size_t(line.tabs)] = QByteArrayView(start, tab - start);
+        if (line.tabs < N - 1)
+            line.fields[line.tabs] = std::string_view(start, std::size_t(tab - start));
         ++line.tabs;
         start = tab + 1;
     };
     // Eight bytes at a time, the first in the lowest bits: a byte that holds
     // a tab is zero in `word` XOR `allTabs`, which the subtraction marks by its
     // high bit; a mark that a borrow set falsely is checked away.
-    constexpr quint64 allTabs = 0x0909090909090909, ones = 0x0101010101010101, highs = 0x8080808080808080;
+    constexpr std::uint64_t allTabs = 0x0909090909090909, ones = 0x0101010101010101, highs = 0x8080808080808080;
     constexpr bool lowestFirst = std::endian::native == std::endian::little;
     const char *at = start;
     for (; lowestFirst && end - at >= 8; at += 8) {
-        quint64 word;
+        std::uint64_t word;
         std::memcpy(&word, at, 8);
-        const quint64 x = word ^ allTabs;
-        for (quint64 marks = (x - ones) & ~x & highs; marks != 0; marks &= marks - 1) {
+        const std::uint64_t x = word ^ allTabs;
+        for (std::uint64_t marks = (x - ones) & ~x & highs; marks != 0; marks &= marks - 1) {
             const char *const byte = at + std::countr_zero(marks) / 8;
             if (*byte == '\t')
                 tabAt(byte);
@@ -57,15 +59,15 @@ template<std::size_t N> SplitLine<N> split(QByteArrayView text)
         if (*at == '\t')
             tabAt(at);
     }
-    if (line.tabs == qsizetype(N - 1))
-        line.fields[N - 1] = QByteArrayView(start, end - start);
+    if (line.tabs == N - 1)
+        line.fields[N - 1] = std::string_view(start, std::size_t(end - start));
     return line;
 }
 
 // Whether `text` starts with `word`, compared in one piece of known length.
-template<std::size_t N> bool startsWith(QByteArrayView text, const char (&word)[N])
+template<std::size_t N> bool startsWith(std::string_view text, const char (&word)[N])
 {
-    return text.size() >= qsizetype(N - 1) && std::memcmp(text.data(), word, N - 1) == 0;
+    return text.size() >= N - 1 && std::memcmp(text.data(), word, N - 1) == 0;
 }
 
 // The direction that begins a line, "to-chapters" (from sedarim) or
@@ -73,10 +75,10 @@ template<std::size_t N> bool startsWith(QByteArrayView text, const char (&word)[
 struct LeadingDirection
 {
     Direction mode;
-    qsizetype length;
+    std::size_t length;
 };
 
-std::optional<LeadingDirection> directionAtStart(QByteArrayView text)
+std::optional<LeadingDirection> directionAtStart(std::string_view text)
 {
     if (startsWith(text, "to-chapters\t"))
         return LeadingDirection{Direction::ModeSdrToPrk, 12};
@@ -86,14 +88,16 @@ std::optional<LeadingDirection> directionAtStart(QByteArrayView text)
 }
 
 // An error that names the line, for a line that cannot be read.
-bool lineError(ByteBuffer &out, const BatchLine &line, const QString &what, AnswerForm form, const QString &hint = {})
+bool lineError(ByteBuffer &out, const BatchLine &line, std::u16string_view what, AnswerForm form,
+               std::u16string_view hint = {})
 {
-    appendErrorAnswer(out, u"line %1: %2"_s.arg(line.number).arg(what), form, line.number, hint);
+    appendErrorAnswer(out, arg(u"line %1: %2", {number(line.number), what}), form, line.number, hint);
     return false;
 }
 
 // The same for a line read whose position is refused: its answer.
-bool lineRefused(ByteBuffer &out, const BatchLine &line, const QString &why, AnswerForm form, const QString &hint)
+bool lineRefused(ByteBuffer &out, const BatchLine &line, std::u16string_view why, AnswerForm form,
+                 std::u16string_view hint)
 {
     lineError(out, line, why, form, hint);
     return true;
@@ -109,7 +113,7 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
         const bool refused = std::holds_alternative<Refusal>(decision);
         appendHintedPressAnswer(out, decision, form, reading.text,
                                 refused ? elsewhereHint(reading.numbering, plain->mode, plain->book, plain->typed)
-                                        : QString());
+                                        : std::u16string());
         return true;
     }
     const auto read = readReferences(typedText(line.text));
@@ -120,18 +124,18 @@ bool appendReferenceLine(ByteBuffer &out, const BatchLine &line, const BatchRead
         const auto decided = decideReference(reference, reading.numbering);
         const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided);
         const bool refused = !decision || std::holds_alternative<Refusal>(decision->first);
-        const QString hint = refused ? referenceHint(reference, reading.numbering) : QString();
+        const std::u16string hint = refused ? referenceHint(reference, reading.numbering) : std::u16string();
         if (decision)
             appendReferenceAnswer(out, *decision, form, reading.text, hint);
         else
-            lineRefused(out, line, std::get<QString>(decided), form, hint);
+            lineRefused(out, line, std::get<std::u16string>(decided), form, hint);
     }
     return true;
 }
 
 } // namespace
 
-BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide, std::optional<TextForm> textForm)
+BatchReading::BatchReading(const NumberReading &numbersIn, Numbering chapterSide, std::optional<TextForm> textForm)
     : locale(numbersIn), numbering(chapterSide), text(textForm)
 {
 }
@@ -139,23 +143,26 @@ BatchReading::BatchReading(const QLocale &numbersIn, Numbering chapterSide, std:
 bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form)
 {
     if (line.tooLong)
-        return lineError(out, line, u"longer than %1 bytes"_s.arg(MaxBatchLineBytes), form);
+        return lineError(out, line, arg(u"longer than %1 bytes", {number(std::int64_t(MaxBatchLineBytes))}), form);
     const std::optional<LeadingDirection> direction = directionAtStart(line.text);
     if (!direction) {
         const auto tabs = std::count(line.text.begin(), line.text.end(), '\t');
-        if (tabs == 0 && !line.text.isEmpty() && !startsWith(line.text, "to-chapters")
+        if (tabs == 0 && !line.text.empty() && !startsWith(line.text, "to-chapters")
             && !startsWith(line.text, "to-sedarim"))
             return appendReferenceLine(out, line, reading, form);
         if (tabs != 3)
-            return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(tabs + 1), form);
-        return lineError(out, line, u"the direction is neither to-chapters nor to-sedarim"_s, form);
+            return lineError(out, line, arg(u"expected 4 fields separated by tabs, found %1", {number(tabs + 1)}),
+                             form);
+        return lineError(out, line, u"the direction is neither to-chapters nor to-sedarim", form);
     }
-    const SplitLine<3> fields = split<3>(line.text.sliced(direction->length));
+    const SplitLine<3> fields = split<3>(line.text.substr(direction->length));
     if (fields.tabs != 2)
-        return lineError(out, line, u"expected 4 fields separated by tabs, found %1"_s.arg(fields.tabs + 2), form);
+        return lineError(out, line,
+                         arg(u"expected 4 fields separated by tabs, found %1", {number(std::int64_t(fields.tabs) + 2)}),
+                         form);
     const auto &[bookField, unit, verse] = fields.fields;
     const Direction mode = direction->mode;
-    qint16 book = numberedBook(mode, bookField);
+    std::int16_t book = numberedBook(mode, bookField);
     if (book == 0) {
         const FoundBook found = findBook(mode, typedText(bookField));
         if (found.book == 0)
@@ -169,12 +176,12 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
         const PressDecision decision = decideTyped(mode, book, read);
         const bool refused = std::holds_alternative<Refusal>(decision);
         appendHintedPressAnswer(out, decision, form, reading.text,
-                                refused ? elsewhereHint(reading.numbering, mode, book, read) : QString());
+                                refused ? elsewhereHint(reading.numbering, mode, book, read) : std::u16string());
         return true;
     }
     const auto decided = decideInNumbering(reading.numbering, mode, book, read);
-    const QString hint = elsewhereHint(reading.numbering, mode, book, read);
-    if (const QString *why = std::get_if<QString>(&decided))
+    const std::u16string hint = elsewhereHint(reading.numbering, mode, book, read);
+    if (const std::u16string *why = std::get_if<std::u16string>(&decided))
         return lineRefused(out, line, *why, form, hint);
     appendHintedPressAnswer(out, std::get<PressDecision>(decided), form, reading.text, hint);
     return true;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/answer.h"
 #include "cli/batch_input.h"
-#include "cli/byte_buffer.h"
+#include "conversion/number_reading.h"
 #include "data/versification.h"
+#include "writers/answer.h"
+#include "writers/byte_buffer.h"
 
-#include <QLocale>
+#include <optional>
 
 namespace Kavmelo {
 
@@ -15,10 +16,10 @@ namespace Kavmelo {
 // which form.
 struct BatchReading
 {
-    explicit BatchReading(const QLocale &locale, Numbering numbering = Numbering::Tables,
+    explicit BatchReading(const NumberReading &locale, Numbering numbering = Numbering::Tables,
                           std::optional<TextForm> text = std::nullopt);
 
-    QLocale locale;
+    const NumberReading &locale;
     Numbering numbering;
     std::optional<TextForm> text;
 };

@@ -1,30 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/answer.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
-#include "cli/books_table.h"
 #include "cli/command_line.h"
-#include "cli/ics_calendar.h"
-#include "cli/numbering_input.h"
-#include "cli/parasha_answer.h"
-#include "cli/passage_answer.h"
-#include "cli/reference_answer.h"
-#include "cli/sedarim_table.h"
+#include "cli/named_locale.h"
 #include "cli/standard_streams.h"
-#include "cli/tanakh_yomi_answer.h"
 #include "conversion/input_reading.h"
+#include "text/strings.h"
+#include "text/utf8.h"
+#include "writers/answer.h"
+#include "writers/books_table.h"
+#include "writers/ics_calendar.h"
+#include "writers/numbering_input.h"
+#include "writers/parasha_answer.h"
+#include "writers/passage_answer.h"
+#include "writers/reference_answer.h"
+#include "writers/sedarim_table.h"
+#include "writers/tanakh_yomi_answer.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <string>
 
 using namespace Kavmelo;
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace {
 
 // The exit statuses that the manual page lists.
 namespace Status {
 constexpr int Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3;
+}
+
+// The day after `date`.
+CivilDate nextDay(const CivilDate &date)
+{
+    return civilDate(julianDay(date) + 1);
 }
 
 // Standard output closed, with the status reached so far; a failed write
@@ -38,13 +49,13 @@ int closed(StandardOutput &out, int status)
 }
 
 void appendAnswer(ByteBuffer &out, const PressDecision &decision, AnswerForm form, std::optional<TextForm> text,
-                  const QString &hint)
+                  std::u16string_view hint)
 {
     appendHintedPressAnswer(out, decision, form, text, hint);
 }
 
 void appendAnswer(ByteBuffer &out, const ReferenceDecision &decision, AnswerForm form, std::optional<TextForm> text,
-                  const QString &hint)
+                  std::u16string_view hint)
 {
     appendReferenceAnswer(out, decision, form, text, hint);
 }
@@ -63,11 +74,11 @@ bool isRefusal(const ReferenceDecision &decision)
 // position cannot be pressed, either with the hint where another numbering
 // has the position. Whether it is a refusal of either kind.
 template<typename Decision>
-bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::variant<Decision, QString> &decided,
-                   const QString &hint)
+bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::variant<Decision, std::u16string> &decided,
+                   std::u16string_view hint)
 {
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::FieldLines;
-    if (const QString *why = std::get_if<QString>(&decided)) {
+    if (const std::u16string *why = std::get_if<std::u16string>(&decided)) {
         appendErrorAnswer(out, *why, form, 0, hint);
         return true;
     }
@@ -78,7 +89,8 @@ bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::var
 
 // A list of references is answered part by part, in JSON a line each,
 // without --json in blocks with an empty line between them; a refusal of
-// any part exits as refused.
+// any part exits as refused. UNIT and VERSE are read as the window reads
+// them, in the user's locale.
 int convert(const Invocation &invocation)
 {
     StandardOutput out;
@@ -91,7 +103,7 @@ int convert(const Invocation &invocation)
                                      referenceHint(reference, invocation.numbering));
         }
     } else {
-        const auto read = ReadInput(invocation.unit, invocation.verse, QLocale());
+        const auto read = ReadInput(invocation.unit, invocation.verse, userLocaleReading());
         refused = appendDecided(out.buffer(), invocation,
                                 decideInNumbering(invocation.numbering, invocation.mode, invocation.book, read),
                                 elsewhereHint(invocation.numbering, invocation.mode, invocation.book, read));
@@ -110,7 +122,7 @@ int batch(const Invocation &invocation)
         return Status::StreamFault;
     }
     StandardOutput out(invocation.lineBuffered);
-    const BatchReading reading(invocation.locale, invocation.numbering, invocation.text);
+    const BatchReading reading(*invocation.locale, invocation.numbering, invocation.text);
     const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
     int status = Status::Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
@@ -122,9 +134,9 @@ int batch(const Invocation &invocation)
     };
     BatchInput input;
     static char buffer[64 * 1024];
-    qsizetype count = 0;
+    std::ptrdiff_t count = 0;
     while (!out.error() && (count = readStandardInput(buffer)) > 0)
-        input.feed(QByteArrayView(buffer, count), answerLine);
+        input.feed(std::string_view(buffer, std::size_t(count)), answerLine);
     const int readError = errno;
     if (out.error())
         return closed(out, Status::StreamFault);
@@ -150,9 +162,9 @@ int sedarim(const Invocation &invocation)
 int books(const Invocation &invocation)
 {
     StandardOutput out;
-    const QList<BookNames> &all = allBookNames();
+    const std::vector<BookNames> &all = allBookNames();
     if (!invocation.json)
-        out.write(toTableHeading(bookFields(all.first())));
+        out.write(toTableHeading(bookFields(all.front())));
     for (const BookNames &book : all)
         out.write(invocation.json ? toJsonLine(bookFields(book)) : toTableRow(bookFields(book)));
     return closed(out, Status::Answered);
@@ -162,20 +174,20 @@ int books(const Invocation &invocation)
 // does not move on at nightfall.
 int tanakhYomi(const Invocation &invocation)
 {
-    const QDate from = invocation.from.value_or(civilToday());
-    const QDate to = invocation.to.value_or(from);
+    const CivilDate from = invocation.from.value_or(civilToday());
+    const CivilDate to = invocation.to.value_or(from);
     if (from < CycleStart || from > CycleKnownUntil) {
         std::fputs("kavmelo-cli: today is outside the days the schedule knows\n", stderr);
         return Status::UsageFault;
     }
     StandardOutput out;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::time_t now = std::time(nullptr);
     if (!invocation.ics && !invocation.json)
         out.write(tanakhYomiHeading());
     // A calendar begins with its first event: one without any is no
     // calendar file, and the range is refused instead.
     bool begun = false;
-    for (QDate date = from; date <= to && !out.error(); date = date.addDays(1)) {
+    for (CivilDate date = from; date <= to && !out.error(); date = nextDay(date)) {
         const TanakhYomiDay day = tanakhYomiDay(date);
         if (invocation.ics && day.reading && !begun) {
             out.write(icsBegin());
@@ -186,9 +198,9 @@ int tanakhYomi(const Invocation &invocation)
     if (invocation.ics && begun)
         out.write(icsEnd());
     if (invocation.ics && !begun && !out.error()) {
-        const QString none = u"kavmelo-cli: no reading day from %1 to %2, and a calendar file needs one\n"_s.arg(
-            from.toString(Qt::ISODate), to.toString(Qt::ISODate));
-        std::fputs(none.toUtf8().constData(), stderr);
+        const std::u16string none = arg(u"kavmelo-cli: no reading day from %1 to %2, and a calendar file needs one\n",
+                                        {isoText(from), isoText(to)});
+        std::fputs(toUtf8(none).c_str(), stderr);
         return closed(out, Status::Refused);
     }
     return closed(out, Status::Answered);
@@ -203,13 +215,13 @@ int parasha(const Invocation &invocation)
         out.write(parashaAnswer(*invocation.parasha, invocation.json));
         return closed(out, Status::Answered);
     }
-    const QDate from = invocation.from.value_or(civilToday());
+    const CivilDate from = invocation.from.value_or(civilToday());
     // One day asks for the Shabbat on or after it, a range for those in it.
-    const QDate to = invocation.to.value_or(from);
+    const CivilDate to = invocation.to.value_or(from);
     ShabbatReading reading = shabbatReading(from, invocation.diaspora);
     do {
         out.write(shabbatReadingAnswer(reading, invocation.diaspora, invocation.json));
-        reading = shabbatReading(reading.shabbat.addDays(1), invocation.diaspora);
+        reading = shabbatReading(nextDay(reading.shabbat), invocation.diaspora);
     } while (reading.shabbat <= to && !out.error());
     return closed(out, Status::Answered);
 }
@@ -218,11 +230,10 @@ int parasha(const Invocation &invocation)
 // convert answers it, with its reason.
 int read(const Invocation &invocation)
 {
-    const auto span = readPassage(invocation.words.toStdU16String());
+    const auto span = readPassage(invocation.words);
     StandardOutput out;
     if (const std::string *why = std::get_if<std::string>(&span)) {
-        appendErrorAnswer(out.buffer(), QString::fromStdString(*why),
-                          invocation.json ? AnswerForm::Json : AnswerForm::TableRow);
+        appendErrorAnswer(out.buffer(), fromUtf8(*why), invocation.json ? AnswerForm::Json : AnswerForm::TableRow);
         out.endAnswer();
         return closed(out, Status::Refused);
     }
@@ -233,39 +244,38 @@ int read(const Invocation &invocation)
 
 // What a search says on standard error: how many verses, or why none is
 // listed.
-QString searchReport(const SearchAnswer &answer, const QString &words)
+std::u16string searchReport(const SearchAnswer &answer, std::u16string_view words)
 {
     switch (answer.outcome) {
     case SearchOutcome::Found:
-        return answer.count == 1 ? u"1 verse found"_s : u"%1 verses found"_s.arg(answer.count);
+        return answer.count == 1 ? u"1 verse found"s : arg(u"%1 verses found", {number(answer.count)});
     case SearchOutcome::NothingFound:
-        return u"no verse holds %1"_s.arg(words);
+        return arg(u"no verse holds %1", {words});
     case SearchOutcome::TooShort:
-        return u"too short: type at least %1 letters"_s.arg(SearchMinimumLetters);
+        return arg(u"too short: type at least %1 letters", {number(SearchMinimumLetters)});
     case SearchOutcome::TooMany:
-        return u"too many: %1 verses hold %2, more than the %3 listed; add a word or --book"_s.arg(
-            QString::number(answer.count), words, QString::number(SearchCap));
+        return arg(u"too many: %1 verses hold %2, more than the %3 listed; add a word or --book",
+                   {number(answer.count), words, number(SearchCap)});
     }
     return {};
 }
 
 int search(const Invocation &invocation)
 {
-    const std::u16string words = invocation.words.toStdU16String();
-    const SearchAnswer answer = searchVerses(words, invocation.within);
+    const SearchAnswer answer = searchVerses(invocation.words, invocation.within);
     StandardOutput out;
     appendVersesFound(out.buffer(), answer.verses, *invocation.text, invocation.json);
     out.endAnswer();
     const int status = closed(out, answer.outcome == SearchOutcome::Found ? Status::Answered : Status::Refused);
-    const QString report = u"kavmelo-cli: "_s + searchReport(answer, invocation.words) + u"\n"_s;
-    std::fputs(report.toLocal8Bit().constData(), stderr);
+    const std::u16string report = u"kavmelo-cli: "s + searchReport(answer, invocation.words) + u"\n"s;
+    std::fputs(toUtf8(report).c_str(), stderr);
     return status;
 }
 
-int text(const QString &text)
+int text(const std::string &text)
 {
     StandardOutput out;
-    out.write(text.toUtf8());
+    out.write(text);
     return closed(out, Status::Answered);
 }
 
@@ -277,15 +287,15 @@ int text(const QString &text)
 int main(int argc, char **argv)
 {
     guardStandardStreams();
-    QStringList arguments;
+    std::vector<std::u16string> arguments;
     for (int i = 1; i < argc; ++i)
-        arguments += typedText(argv[i]);
+        arguments.push_back(typedText(argv[i]));
 
     const auto parsed = parseCommandLine(arguments);
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
-        const QString text =
-            u"kavmelo-cli: "_s + error->what + u"\nkavmelo-cli --help tells the commands and options.\n"_s;
-        std::fputs(text.toUtf8().constData(), stderr);
+        const std::u16string text =
+            u"kavmelo-cli: "s + error->what + u"\nkavmelo-cli --help tells the commands and options.\n"s;
+        std::fputs(toUtf8(text).c_str(), stderr);
         return Status::UsageFault;
     }
     const Invocation &invocation = std::get<Invocation>(parsed);

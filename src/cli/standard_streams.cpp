@@ -36,7 +36,7 @@ bool StandardOutput::endAnswer()
     return m_lineBuffered || m_pending.size() >= Block ? flush() : true;
 }
 
-bool StandardOutput::write(QByteArrayView bytes)
+bool StandardOutput::write(std::string_view bytes)
 {
     m_pending.append(bytes);
     return endAnswer();
@@ -44,9 +44,9 @@ bool StandardOutput::write(QByteArrayView bytes)
 
 bool StandardOutput::flush()
 {
-    const QByteArrayView bytes = m_pending.view();
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t count = ::write(STDOUT_FILENO, bytes.data() + done, std::size_t(bytes.size() - done));
+    const std::string_view bytes = m_pending.view();
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
@@ -59,7 +59,7 @@ bool StandardOutput::flush()
             m_failure = EIO;
             break;
         }
-        done += count;
+        done += std::size_t(count);
     }
     m_pending.clear();
     return !m_failure;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/byte_buffer.h"
-
-#include <QByteArrayView>
+#include "writers/byte_buffer.h"
 
 #include <cerrno>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <unistd.h>
 
 namespace Kavmelo {
@@ -31,7 +30,7 @@ public:
     // is full, or at once when line-buffered. False once anything failed.
     bool endAnswer();
     // One whole answer: appended and ended.
-    bool write(QByteArrayView bytes);
+    bool write(std::string_view bytes);
     // Writes what is left and closes standard output. False once anything
     // failed.
     bool close();
@@ -41,8 +40,8 @@ public:
 private:
     bool flush();
 
-    static constexpr qsizetype Block = qsizetype{64} * 1024;
-    ByteBuffer m_pending{Block + qsizetype{16} * 1024};
+    static constexpr std::size_t Block = std::size_t{64} * 1024;
+    ByteBuffer m_pending{Block + std::size_t{16} * 1024};
     bool m_lineBuffered;
     std::optional<int> m_failure; // errno
 };
@@ -51,7 +50,7 @@ private:
 // some bytes are there: the count, 0 at its end, -1 on an error with errno set.
 // In the header, so that the fortified read sees the size of the caller's
 // buffer.
-template<std::size_t N> qsizetype readStandardInput(char (&buffer)[N])
+template<std::size_t N> std::ptrdiff_t readStandardInput(char (&buffer)[N])
 {
     for (;;) {
         const ssize_t count = read(STDIN_FILENO, buffer, N);

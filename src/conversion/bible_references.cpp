@@ -6,14 +6,14 @@
 #include "data/english_names.h"
 #include "data/verse_counts.h"
 
-#include <QStringBuilder>
-
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
@@ -49,7 +49,7 @@ const RunIndex &runIndex()
 }
 
 // The runs of `book` in `numbering`.
-std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
+std::span<const RenumberedRun> runsOf(Numbering numbering, std::int16_t book)
 {
     if (book < 1 || book > PrkBookCount)
         return {};
@@ -58,14 +58,14 @@ std::span<const RenumberedRun> runsOf(Numbering numbering, qint16 book)
 }
 
 // The run that holds verse `verse` of chapter `chapter` of the tables.
-const RenumberedRun *runHolding(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
+const RenumberedRun *runHolding(Numbering numbering, std::int16_t book, std::int16_t chapter, std::int16_t verse)
 {
     if (book < 1 || book > PrkBookCount || chapter < 1 || chapter > MaxPrkInBook
         || !runIndex().renumbered[std::size_t(numbering)][std::size_t(book)][std::size_t(chapter)])
         return nullptr;
     const std::span<const RenumberedRun> runs = runsOf(numbering, book);
     const auto next = std::upper_bound(runs.begin(), runs.end(), std::pair(chapter, verse),
-                                       [](std::pair<qint16, qint16> key, const RenumberedRun &run) {
+                                       [](std::pair<std::int16_t, std::int16_t> key, const RenumberedRun &run) {
                                            return key < std::pair(run.chapter, run.first);
                                        });
     if (next == runs.begin())
@@ -95,7 +95,7 @@ const VersesBefore &versesBefore()
 
 // The absolute verse of a verse of `numbering`: its place in its book's count
 // from the book's beginning.
-int absoluteVerseIn(Numbering numbering, qint16 book, ChapterVerse verse)
+int absoluteVerseIn(Numbering numbering, std::int16_t book, ChapterVerse verse)
 {
     // Callers pass a book and chapter of the numbering, both from 1.
     return versesBefore()[std::size_t(numbering)][std::size_t(book)][std::size_t(verse.chapter)] + verse.verse;
@@ -103,7 +103,7 @@ int absoluteVerseIn(Numbering numbering, qint16 book, ChapterVerse verse)
 
 } // namespace
 
-BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
+BibleReference referenceIn(Numbering numbering, std::int16_t book, std::int16_t chapter, std::int16_t verse)
 {
     const RenumberedRun *run = numbering == Numbering::Tables ? nullptr : runHolding(numbering, book, chapter, verse);
     if (!run)
@@ -111,37 +111,45 @@ BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qin
     return {book, run->firstFor(verse), run->lastFor(verse)};
 }
 
-QString osisVerse(qint16 book, ChapterVerse verse)
+std::u16string osisVerse(std::int16_t book, ChapterVerse verse)
 {
     // Every conversion answer carries one: joined in one allocation.
-    return osisBook(book) % u'.' % digitText(verse.chapter) % u'.' % digitText(verse.verse);
+    std::u16string text;
+    text.reserve(16);
+    text += osisBook(book);
+    text += u'.';
+    text += digitText(verse.chapter);
+    text += u'.';
+    text += digitText(verse.verse);
+    return text;
 }
 
-QString osisText(const BibleReference &reference)
+std::u16string osisText(const BibleReference &reference)
 {
     if (reference.isTitle())
         return {};
     if (!reference.isRange())
         return osisVerse(reference.book, reference.first);
-    return osisVerse(reference.book, reference.first) % u'-' % osisVerse(reference.book, reference.last);
+    return osisVerse(reference.book, reference.first) + u'-' + osisVerse(reference.book, reference.last);
 }
 
-QString englishText(const BibleReference &reference)
+std::u16string englishText(const BibleReference &reference)
 {
-    const QStringView book = englishPrkBookName(reference.book);
+    const std::u16string_view book = englishPrkBookName(reference.book);
     if (reference.isTitle())
-        return u"Psalm "_s % digitText(reference.first.chapter) % u", title"_s;
-    QString first = book % u' ' % digitText(reference.first.chapter) % u':' % digitText(reference.first.verse);
+        return u"Psalm "s + digitText(reference.first.chapter) + u", title";
+    std::u16string first =
+        std::u16string(book) + u' ' + digitText(reference.first.chapter) + u':' + digitText(reference.first.verse);
     if (!reference.isRange())
         return first;
     // An en dash between the first verse and the last; the chapter of the
     // last only where it is another.
     if (reference.last.chapter == reference.first.chapter)
-        return first % u'\u2013' % digitText(reference.last.verse);
-    return first % u'\u2013' % digitText(reference.last.chapter) % u':' % digitText(reference.last.verse);
+        return first + u'\u2013' + digitText(reference.last.verse);
+    return first + u'\u2013' + digitText(reference.last.chapter) + u':' + digitText(reference.last.verse);
 }
 
-std::optional<std::pair<qint16, qint16>> psalmTitleVerses(qint16 psalm)
+std::optional<std::pair<std::int16_t, std::int16_t>> psalmTitleVerses(std::int16_t psalm)
 {
     for (const RenumberedRun &run : runsOf(Numbering::English, PrkPsalms)) {
         if (run.span == 0 && run.chapter == psalm)
@@ -150,12 +158,13 @@ std::optional<std::pair<qint16, qint16>> psalmTitleVerses(qint16 psalm)
     return std::nullopt;
 }
 
-std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse)
+std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, std::int16_t book, std::int16_t chapter,
+                                                     std::int16_t verse)
 {
     using Reason = NumberingRefusal::Reason;
-    if (const qint16 chapters = chapterCountIn(numbering, book); chapter > chapters)
+    if (const std::int16_t chapters = chapterCountIn(numbering, book); chapter > chapters)
         return NumberingRefusal{Reason::NoSuchChapter, chapters};
-    if (const qint16 verses = versesIn(numbering, book, chapter); verse > verses)
+    if (const std::int16_t verses = versesIn(numbering, book, chapter); verse > verses)
         return NumberingRefusal{Reason::NoSuchVerse, verses};
     if (numbering == Numbering::Tables)
         return Position{book, chapter, verse};
@@ -174,7 +183,7 @@ std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16
         const int start = absoluteVerseIn(numbering, book, {run.toChapter, run.toVerse});
         const int end = start + (run.last - run.first + 1) * run.span;
         if (wanted >= start && wanted < end)
-            consider({run.chapter, qint16(run.first + (wanted - start) / run.span)});
+            consider({run.chapter, std::int16_t(run.first + (wanted - start) / run.span)});
     }
     if (verse <= PskInPrk(book, chapter) && !runHolding(numbering, book, chapter, verse))
         consider({chapter, verse});
@@ -203,12 +212,13 @@ std::optional<std::pair<Position, Position>> versesWrittenAs(Numbering numbering
             written->second = verse;
         }
         if (++verse.verse > PskInPrk(verse.book, verse.unit))
-            verse = {verse.book, qint16(verse.unit + 1), 1};
+            verse = {verse.book, std::int16_t(verse.unit + 1), 1};
     }
     return written;
 }
 
-std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, qint16 book, qint16 chapter, qint16 verse)
+std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, std::int16_t book, std::int16_t chapter,
+                                           std::int16_t verse)
 {
     std::vector<VerseElsewhere> found;
     // A verse within the numbering's counts is there, or is one that the

@@ -4,9 +4,9 @@
 #include "conversion/conversion_core.h"
 #include "data/versification.h"
 
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -20,7 +20,7 @@ namespace Kavmelo {
 // English Bibles is `first` = `last` = psalm:0.
 struct BibleReference
 {
-    qint16 book = 0;
+    std::int16_t book = 0;
     ChapterVerse first;
     ChapterVerse last;
 
@@ -31,23 +31,23 @@ struct BibleReference
 
 // Verse `verse` of chapter `chapter` of chapter-book `book` of the tables, a
 // verse that exists there, in `numbering`.
-BibleReference referenceIn(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+BibleReference referenceIn(Numbering numbering, std::int16_t book, std::int16_t chapter, std::int16_t verse);
 
 // `reference` as OSIS writes it: "Gen.27.1", a range "Exod.20.13-Exod.20.16"
 // (OSIS has no mark for part of a verse), and for a psalm's title the empty
 // text.
-QString osisText(const BibleReference &reference);
+std::u16string osisText(const BibleReference &reference);
 // `reference` as English Bibles write it: "Genesis 27:5", "Psalms 51:1", a
 // range "Exodus 20:13–16" and across chapters "Numbers 25:19–26:1" (en
 // dashes), and for a psalm's title "Psalm 3, title".
-QString englishText(const BibleReference &reference);
+std::u16string englishText(const BibleReference &reference);
 // One verse of chapter-book `book` as OSIS writes it.
-QString osisVerse(qint16 book, ChapterVerse verse);
+std::u16string osisVerse(std::int16_t book, ChapterVerse verse);
 
 // The verses of the tables that are the title of psalm `psalm` in English
 // Bibles, which leave it unnumbered (the first verse, or the first two, of
 // the psalm); none for a psalm without a title.
-std::optional<std::pair<qint16, qint16>> psalmTitleVerses(qint16 psalm);
+std::optional<std::pair<std::int16_t, std::int16_t>> psalmTitleVerses(std::int16_t psalm);
 
 // Why a chapter and verse of a numbering names no verse of the tables: the
 // numbering has fewer chapters in the book or fewer verses in the chapter
@@ -58,7 +58,7 @@ struct NumberingRefusal
     enum class Reason { NoSuchChapter, NoSuchVerse, NotInTables };
 
     Reason reason = Reason::NoSuchChapter;
-    qint16 count = 0;
+    std::int16_t count = 0;
 
     friend bool operator==(const NumberingRefusal &, const NumberingRefusal &) = default;
 };
@@ -66,7 +66,8 @@ struct NumberingRefusal
 // The verse of the tables that holds `chapter`:`verse` of `book` in
 // `numbering`, as a position of the chapter division; where two verses of
 // the tables share it, the first of them. Chapter and verse are at least 1.
-std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, qint16 book, qint16 chapter, qint16 verse);
+std::variant<Position, NumberingRefusal> tablesVerse(Numbering numbering, std::int16_t book, std::int16_t chapter,
+                                                     std::int16_t verse);
 
 // A chapter and verse that one numbering does not have, in another that
 // has it: the verse of the tables that holds it there (Numbers 25:19, past
@@ -82,7 +83,8 @@ struct VerseElsewhere
 
 // The numberings other than `refusedIn` that have `chapter`:`verse` of
 // `book`, where `refusedIn` has no such chapter or verse; none where it has.
-std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, qint16 book, qint16 chapter, qint16 verse);
+std::vector<VerseElsewhere> verseElsewhere(Numbering refusedIn, std::int16_t book, std::int16_t chapter,
+                                           std::int16_t verse);
 
 // The verses of the tables, first and last, that `numbering` writes as
 // exactly `reference`: most references are one verse's, Exodus 20:13-16 of

@@ -12,7 +12,7 @@ namespace {
 
 enum class Division { Sedarim, Chapters };
 
-qint16 versesBefore(Division division, qint16 book, qint16 unit)
+std::int16_t versesBefore(Division division, std::int16_t book, std::int16_t unit)
 {
     return division == Division::Sedarim ? PskBeforeSdr(book, unit) : PskBeforePrk(book, unit);
 }
@@ -24,19 +24,20 @@ Division typedIn(Direction mode)
 }
 
 // The absolute verse of `verse` in `unit` of `book`, in the division of `mode`.
-qint16 CalcAbsPsk(Direction mode, qint16 book, qint16 unit, qint16 verse)
+std::int16_t CalcAbsPsk(Direction mode, std::int16_t book, std::int16_t unit, std::int16_t verse)
 {
-    return qint16(verse + versesBefore(typedIn(mode), book, unit));
+    return std::int16_t(verse + versesBefore(typedIn(mode), book, unit));
 }
 
 // Turns the absolute verse `absoluteVerse` of `resultBook` into unit and verse of the
 // other division.
-void WalkToUnit(Direction mode, qint16 absoluteVerse, qint16 resultBook, qint16 &resultUnit, qint16 &resultVerse)
+void WalkToUnit(Direction mode, std::int16_t absoluteVerse, std::int16_t resultBook, std::int16_t &resultUnit,
+                std::int16_t &resultVerse)
 {
     // The result is in the other division: chapters when converting from
     // sedarim, sedarim when converting from chapters.
     const bool chapters = typedIn(mode) == Division::Sedarim;
-    const qint16 *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
+    const std::int16_t *before = chapters ? PskBeforePrkRow(resultBook) : PskBeforeSdrRow(resultBook);
     if (!before) {
         resultUnit = 1;
         resultVerse = absoluteVerse;
@@ -44,19 +45,19 @@ void WalkToUnit(Direction mode, qint16 absoluteVerse, qint16 resultBook, qint16 
     }
     // The range check keeps `absoluteVerse` inside the book, where each verse's unit is
     // found by index.
-    if (const qint16 unit =
+    if (const std::int16_t unit =
             chapters ? PrkHoldingPsk(resultBook, absoluteVerse) : SdrHoldingPsk(resultBook, absoluteVerse)) {
         resultUnit = unit;
-        resultVerse = qint16(absoluteVerse - before[unit]);
+        resultVerse = std::int16_t(absoluteVerse - before[unit]);
         return;
     }
     // Outside it, the first unit whose verses reach `absoluteVerse`: the units fill the
     // book without gaps, so the running totals only grow and halving finds
     // it; beyond the book the search stops one past the last unit.
-    const qint16 units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
-    const qint16 *reached = std::lower_bound(before + 2, before + units + 2, absoluteVerse);
-    resultUnit = qint16(reached - before - 1);
-    resultVerse = qint16(absoluteVerse - before[resultUnit]);
+    const std::int16_t units = chapters ? PrkCount(resultBook) : SdrCount(resultBook);
+    const std::int16_t *reached = std::lower_bound(before + 2, before + units + 2, absoluteVerse);
+    resultUnit = std::int16_t(reached - before - 1);
+    resultVerse = std::int16_t(absoluteVerse - before[resultUnit]);
 }
 
 } // namespace
@@ -68,20 +69,20 @@ namespace {
 // less one.
 struct PlaceInSdrBook
 {
-    qint16 sdrBook[PrkBookCount + 1] = {};
-    qint16 versesBefore[PrkBookCount + 1] = {};
+    std::int16_t sdrBook[PrkBookCount + 1] = {};
+    std::int16_t versesBefore[PrkBookCount + 1] = {};
 };
 
 const PlaceInSdrBook &placesInSdrBooks()
 {
     static const PlaceInSdrBook places = [] {
         PlaceInSdrBook all;
-        for (qint16 s = 1; s <= SdrBookCount; ++s) {
-            qint16 before = 0;
-            for (qint16 c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
+        for (std::int16_t s = 1; s <= SdrBookCount; ++s) {
+            std::int16_t before = 0;
+            for (std::int16_t c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
                 all.sdrBook[c] = s;
                 all.versesBefore[c] = before;
-                before = qint16(before + PskInPrkBook(c));
+                before = std::int16_t(before + PskInPrkBook(c));
             }
         }
         return all;
@@ -91,7 +92,7 @@ const PlaceInSdrBook &placesInSdrBooks()
 
 } // namespace
 
-std::optional<BookVerse> MapBook(Direction mode, qint16 book, qint16 absoluteVerse)
+std::optional<BookVerse> MapBook(Direction mode, std::int16_t book, std::int16_t absoluteVerse)
 {
     const PlaceInSdrBook &places = placesInSdrBooks();
     if (mode == Direction::ModeSdrToPrk) {
@@ -99,14 +100,14 @@ std::optional<BookVerse> MapBook(Direction mode, qint16 book, qint16 absoluteVer
             return std::nullopt;
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
-        qint16 c = range.first;
+        std::int16_t c = range.first;
         while (c < range.last && absoluteVerse > places.versesBefore[c + 1])
             ++c;
-        return BookVerse{c, qint16(absoluteVerse - places.versesBefore[c])};
+        return BookVerse{c, std::int16_t(absoluteVerse - places.versesBefore[c])};
     }
     if (book < 1 || book > PrkBookCount)
         return std::nullopt;
-    return BookVerse{places.sdrBook[book], qint16(absoluteVerse + places.versesBefore[book])};
+    return BookVerse{places.sdrBook[book], std::int16_t(absoluteVerse + places.versesBefore[book])};
 }
 
 Position convert(Direction mode, Position from)

@@ -3,15 +3,18 @@
 
 #include "conversion/program_state.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Kavmelo {
 
 // A position in one of the two divisions: a book of its list, a unit (a
 // seder, a lament of Lamentations or a chapter) and a verse of that unit.
 struct Position
 {
-    qint16 book = 0;
-    qint16 unit = 0;
-    qint16 verse = 0;
+    std::int16_t book = 0;
+    std::int16_t unit = 0;
+    std::int16_t verse = 0;
 
     friend bool operator==(const Position &, const Position &) = default;
 };
@@ -26,14 +29,14 @@ Position convert(Direction mode, Position from);
 // A book and an absolute verse within it.
 struct BookVerse
 {
-    qint16 book = 0;
-    qint16 absoluteVerse = 0;
+    std::int16_t book = 0;
+    std::int16_t absoluteVerse = 0;
 
     friend bool operator==(const BookVerse &, const BookVerse &) = default;
 };
 
 // `book` and its absolute verse `absoluteVerse` in the other list; nothing for
 // a book outside its list.
-std::optional<BookVerse> MapBook(Direction mode, qint16 book, qint16 absoluteVerse);
+std::optional<BookVerse> MapBook(Direction mode, std::int16_t book, std::int16_t absoluteVerse);
 
 } // namespace Kavmelo

@@ -2,23 +2,22 @@
 #include "conversion/input_reading.h"
 
 #include "data/hebrew_numerals.h"
-
-#include <QStringDecoder>
+#include "text/strings.h"
+#include "text/unicode.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-using namespace Qt::StringLiterals;
-
 namespace Kavmelo {
 
 namespace {
 
-int codeOf(QChar c)
+int codeOf(char16_t c)
 {
-    return c.unicode();
+    return c;
 }
 
 int codeOf(char c)
@@ -30,9 +29,9 @@ int codeOf(char c)
 // read without the locale's machinery. Every locale reads them so, whatever
 // its own digits. Over the characters of a text or the bytes of its UTF-8,
 // which agree on ASCII.
-template<typename Text> std::optional<int> plainDigits(const Text &text)
+template<typename Text> std::optional<int> plainDigits(Text text)
 {
-    if (text.isEmpty() || text.size() > 9)
+    if (text.empty() || text.size() > 9)
         return std::nullopt;
     int value = 0;
     for (const auto c : text) {
@@ -47,22 +46,21 @@ template<typename Text> std::optional<int> plainDigits(const Text &text)
 // A finite number has a digit, of the ASCII ones or of the locale's own
 // (some of which lie beyond the 16-bit range): a text without one, such as
 // a numeral, is no number in any locale.
-bool mayHoldDigits(const QString &text)
+bool mayHoldDigits(std::u16string_view text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isSurrogate(); });
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return isDigit(c) || isSurrogate(c); });
 }
 
 // The whole text as one number of the locale, blanks around it allowed.
-// Qt reads "inf" and "nan" as numbers; no position is infinite.
-std::optional<double> numberIn(const QString &text, const QLocale &locale)
+// Locales read "inf" and "nan" as numbers; no position is infinite.
+std::optional<double> numberIn(std::u16string_view text, const NumberReading &locale)
 {
     if (const std::optional<int> digits = plainDigits(text))
         return double(*digits);
     if (!mayHoldDigits(text))
         return std::nullopt;
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = locale.toDouble(trimmed(text));
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
@@ -72,44 +70,45 @@ enum class Reading { Accepted, Zero, Negative };
 // The nearest integer, halves to the even one. A fraction that rounds to 0 is
 // refused like 0; a number too large for a position stands for the largest
 // 16-bit value, which the range check then refuses with the real count.
-Reading readNumber(double value, qint16 &result)
+Reading readNumber(double value, std::int16_t &result)
 {
     const double nearest = std::nearbyint(value);
     if (value == 0 || nearest == 0)
         return Reading::Zero;
     if (nearest < 0)
         return Reading::Negative;
-    result = nearest > std::numeric_limits<qint16>::max() ? std::numeric_limits<qint16>::max() : qint16(nearest);
+    result = nearest > std::numeric_limits<std::int16_t>::max() ? std::numeric_limits<std::int16_t>::max()
+                                                                : std::int16_t(nearest);
     return Reading::Accepted;
 }
 
 // A numeral of one to three letters of two bytes each, read as its text
 // would be, or nothing.
-bool readPlainNumeral(QByteArrayView bytes, qint16 &result)
+bool readPlainNumeral(std::string_view bytes, std::int16_t &result)
 {
     char16_t letters[3];
     if (bytes.size() < 2 || bytes.size() > 6 || bytes.size() % 2 != 0)
         return false;
-    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
         const auto trail = static_cast<unsigned char>(bytes[i + 1]);
         if ((lead & 0xE0) != 0xC0 || (trail & 0xC0) != 0x80)
             return false;
         letters[i / 2] = char16_t(((lead & 0x1F) << 6) | (trail & 0x3F));
     }
-    return ParseHebNumeral(QStringView(letters, bytes.size() / 2), result);
+    return ParseHebNumeral(std::u16string_view(letters, bytes.size() / 2), result);
 }
 
 // A field of plain digits or a numeral in UTF-8, read as its text would be,
 // or nothing. The digits are read as readNumber reads them; zero, and any
 // other text, is left to the reading of the text.
-inline bool readPlainField(QByteArrayView bytes, qint16 &result, bool &inLetters)
+inline bool readPlainField(std::string_view bytes, std::int16_t &result, bool &inLetters)
 {
     if (const std::optional<int> digits = plainDigits(bytes)) {
         if (*digits == 0)
             return false;
         // A whole number is its own nearest integer.
-        result = qint16(std::min(*digits, int(std::numeric_limits<qint16>::max())));
+        result = std::int16_t(std::min(*digits, int(std::numeric_limits<std::int16_t>::max())));
         return true;
     }
     if (!readPlainNumeral(bytes, result))
@@ -126,7 +125,7 @@ Refusal inputError(Refusal::Reason reason)
 // A field that is a number of the locale is read here, or refused: zero (or a
 // fraction that rounds to it) with its own message, a negative number as
 // unreadable.
-std::optional<Refusal> readNumericField(const std::optional<double> &number, qint16 &result)
+std::optional<Refusal> readNumericField(const std::optional<double> &number, std::int16_t &result)
 {
     if (!number)
         return std::nullopt;
@@ -143,8 +142,8 @@ std::optional<Refusal> readNumericField(const std::optional<double> &number, qin
 
 // A field that is no number must be a Hebrew-letter numeral, or it is refused
 // as unreadable.
-std::optional<Refusal> readNumeralField(const QString &text, const std::optional<double> &number, qint16 &result,
-                                        bool &inLetters)
+std::optional<Refusal> readNumeralField(std::u16string_view text, const std::optional<double> &number,
+                                        std::int16_t &result, bool &inLetters)
 {
     if (number)
         return std::nullopt;
@@ -156,11 +155,12 @@ std::optional<Refusal> readNumeralField(const QString &text, const std::optional
 
 } // namespace
 
-std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString &txtPsk, const QLocale &locale)
+std::variant<TypedInput, Refusal> ReadInput(std::u16string_view txtSdr, std::u16string_view txtPsk,
+                                            const NumberReading &locale)
 {
-    if (txtSdr.isEmpty())
+    if (txtSdr.empty())
         return inputError(Refusal::Reason::EmptyUnit);
-    if (txtPsk.isEmpty())
+    if (txtPsk.empty())
         return inputError(Refusal::Reason::EmptyVerse);
     // Both numeric tests come before both numeral look-ups, so a zero verse is
     // reported before an unreadable unit.
@@ -178,7 +178,8 @@ std::variant<TypedInput, Refusal> ReadInput(const QString &txtSdr, const QString
     return input;
 }
 
-std::variant<TypedInput, Refusal> ReadInput(QByteArrayView txtSdr, QByteArrayView txtPsk, const QLocale &locale)
+std::variant<TypedInput, Refusal> ReadInput(std::string_view txtSdr, std::string_view txtPsk,
+                                            const NumberReading &locale)
 {
     TypedInput input;
     if (readPlainField(txtSdr, input.unit, input.unitInLetters)
@@ -187,13 +188,11 @@ std::variant<TypedInput, Refusal> ReadInput(QByteArrayView txtSdr, QByteArrayVie
     return ReadInput(typedText(txtSdr), typedText(txtPsk), locale);
 }
 
-QString typedText(QByteArrayView bytes)
+std::u16string typedText(std::string_view bytes)
 {
-    // Stateless: a decoder that keeps state holds a sequence cut short at the
-    // end for the next call that never comes, and loses it.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return utf8(bytes);
+    // A sequence cut short at the end is a U+FFFD, not held back for bytes
+    // that never come; an initial byte-order mark is kept.
+    return fromUtf8KeepingBom(bytes);
 }
 
 } // namespace Kavmelo

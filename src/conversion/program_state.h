@@ -3,12 +3,12 @@
 
 #include "data/versification.h"
 
-#include <QtGlobal>
+#include <cstdint>
 
 namespace Kavmelo {
 
 // Direction of conversion.
-enum class Direction : quint8 {
+enum class Direction : std::uint8_t {
     ModePrkToSdr, // chapter and verse into seder and verse-in-seder
     ModeSdrToPrk, // seder and verse-in-seder into chapter and verse
 };
@@ -21,12 +21,12 @@ enum class Direction : quint8 {
 struct ProgramState
 {
     Direction ConvMode = Direction::ModePrkToSdr;
-    qint16 SelSdrBook = 0; // chosen seder-book, 1 to 24
-    qint16 SelPrkBook = 0; // chosen chapter-book, 1 to 39
+    std::int16_t SelSdrBook = 0; // chosen seder-book, 1 to 24
+    std::int16_t SelPrkBook = 0; // chosen chapter-book, 1 to 39
     Numbering numbering = Numbering::Tables;
 
     // The book chosen for the current direction.
-    qint16 book() const { return ConvMode == Direction::ModeSdrToPrk ? SelSdrBook : SelPrkBook; }
+    std::int16_t book() const { return ConvMode == Direction::ModeSdrToPrk ? SelSdrBook : SelPrkBook; }
 };
 
 } // namespace Kavmelo

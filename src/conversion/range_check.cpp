@@ -8,13 +8,13 @@ namespace Kavmelo {
 
 namespace {
 
-Refusal tooManyUnits(Direction mode, qint16 book)
+Refusal tooManyUnits(Direction mode, std::int16_t book)
 {
     return {Refusal::Reason::UnitBeyondBook, mode, book, 0,
             mode == Direction::ModeSdrToPrk ? SdrCount(book) : PrkCount(book)};
 }
 
-Refusal tooManyVerses(Direction mode, qint16 book, qint16 unit)
+Refusal tooManyVerses(Direction mode, std::int16_t book, std::int16_t unit)
 {
     return {Refusal::Reason::VerseBeyondUnit, mode, book, unit,
             mode == Direction::ModeSdrToPrk ? PskInSdr(book, unit) : PskInPrk(book, unit)};
@@ -22,7 +22,7 @@ Refusal tooManyVerses(Direction mode, qint16 book, qint16 unit)
 
 } // namespace
 
-std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse)
+std::variant<InRange, Refusal> CheckRange(Direction mode, std::int16_t book, std::int16_t unit, std::int16_t verse)
 {
     if (mode == Direction::ModeSdrToPrk) {
         if (SdrCount(book) < unit)

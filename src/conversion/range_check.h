@@ -4,6 +4,7 @@
 #include "conversion/program_state.h"
 #include "conversion/refusal.h"
 
+#include <cstdint>
 #include <variant>
 
 namespace Kavmelo {
@@ -13,7 +14,7 @@ namespace Kavmelo {
 // verse of its chapter.
 struct InRange
 {
-    qint16 verse = 0;
+    std::int16_t verse = 0;
     bool gen32Shifted = false;
     bool neh7Has73 = false;
 };
@@ -22,6 +23,6 @@ struct InRange
 // `mode`. A refusal, without icon, tells how many units or verses there are.
 // From chapters, Genesis 32:33 and Nehemiah 7:73 of other editions are
 // accepted as the last verse of their chapter.
-std::variant<InRange, Refusal> CheckRange(Direction mode, qint16 book, qint16 unit, qint16 verse);
+std::variant<InRange, Refusal> CheckRange(Direction mode, std::int16_t book, std::int16_t unit, std::int16_t verse);
 
 } // namespace Kavmelo

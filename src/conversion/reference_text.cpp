@@ -9,12 +9,14 @@ TextLines textLinesOf(const BibleReference &leningrad)
             verseLine(leningrad.book, leningrad.last.chapter, leningrad.last.verse)};
 }
 
-QString referenceText(const BibleReference &leningrad, TextForm form)
+std::u16string referenceText(const BibleReference &leningrad, TextForm form)
 {
     const TextLines lines = textLinesOf(leningrad);
-    QString text = verseText(lines.first, form);
-    for (int line = lines.first + 1; line <= lines.last; ++line)
-        text += u' ' + verseText(line, form);
+    std::u16string text = verseText(lines.first, form);
+    for (int line = lines.first + 1; line <= lines.last; ++line) {
+        text += u' ';
+        text += verseText(line, form);
+    }
     return text;
 }
 

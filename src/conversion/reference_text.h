@@ -4,7 +4,7 @@
 #include "conversion/bible_references.h"
 #include "data/verse_text.h"
 
-#include <QString>
+#include <string>
 
 namespace Kavmelo {
 
@@ -20,6 +20,6 @@ struct TextLines
 TextLines textLinesOf(const BibleReference &leningrad);
 
 // The text of the verses of `leningrad` in `form`, joined by a blank.
-QString referenceText(const BibleReference &leningrad, TextForm form);
+std::u16string referenceText(const BibleReference &leningrad, TextForm form);
 
 } // namespace Kavmelo

@@ -5,28 +5,28 @@
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
 
-#include <QStringBuilder>
-
-using namespace Qt::StringLiterals;
+#include <string_view>
 
 namespace Kavmelo {
 
 namespace {
 
-constexpr QStringView InBook = u" בספר ";
-constexpr QStringView InSdr = u" בסדר ";
-constexpr QStringView InPrk = u" בפרק ";
-constexpr QStringView ThereAre = u"  יש  ";
-constexpr QStringView Sedarim = u"  סדרים  ";
-constexpr QStringView Perakim = u"  פרקים  ";
-constexpr QStringView Psukim = u"  פסוקים  ";
+constexpr std::u16string_view InBook = u" בספר ";
+constexpr std::u16string_view InSdr = u" בסדר ";
+constexpr std::u16string_view InPrk = u" בפרק ";
+constexpr std::u16string_view ThereAre = u"  יש  ";
+constexpr std::u16string_view Sedarim = u"  סדרים  ";
+constexpr std::u16string_view Perakim = u"  פרקים  ";
+constexpr std::u16string_view Psukim = u"  פסוקים  ";
 
 } // namespace
 
-QString refusalText(const Refusal &refusal)
+std::u16string refusalText(const Refusal &refusal)
 {
     const bool sedarim = refusal.mode == Direction::ModeSdrToPrk;
-    const QString &name = sedarim ? SdrBookNames(refusal.book) : PrkBookNames(refusal.book);
+    const std::u16string &name = sedarim ? SdrBookNames(refusal.book) : PrkBookNames(refusal.book);
+    std::u16string text(InBook);
+    text += name;
     switch (refusal.reason) {
     case Refusal::Reason::EmptyUnit:
         return InputMessages::EmptyUnit;
@@ -37,10 +37,17 @@ QString refusalText(const Refusal &refusal)
     case Refusal::Reason::Unreadable:
         return InputMessages::Unreadable;
     case Refusal::Reason::UnitBeyondBook:
-        return InBook % name % ThereAre % digitText(refusal.count) % (sedarim ? Sedarim : Perakim);
+        text += ThereAre;
+        text += digitText(refusal.count);
+        text += sedarim ? Sedarim : Perakim;
+        return text;
     case Refusal::Reason::VerseBeyondUnit:
-        return InBook % name % (sedarim ? InSdr : InPrk) % digitText(refusal.unit) % ThereAre % digitText(refusal.count)
-            % Psukim;
+        text += sedarim ? InSdr : InPrk;
+        text += digitText(refusal.unit);
+        text += ThereAre;
+        text += digitText(refusal.count);
+        text += Psukim;
+        return text;
     }
     return {};
 }

@@ -3,7 +3,8 @@
 
 #include "conversion/program_state.h"
 
-#include <QString>
+#include <cstdint>
+#include <string>
 
 namespace Kavmelo {
 
@@ -26,9 +27,9 @@ struct Refusal
 
     Reason reason = Reason::Unreadable;
     Direction mode = Direction::ModePrkToSdr; // the list of `book`
-    qint16 book = 0;
-    qint16 unit = 0;
-    qint16 count = 0;
+    std::int16_t book = 0;
+    std::int16_t unit = 0;
+    std::int16_t count = 0;
 
     Icon icon() const
     {
@@ -39,6 +40,6 @@ struct Refusal
 };
 
 // The text of the refusal's message box.
-QString refusalText(const Refusal &refusal);
+std::u16string refusalText(const Refusal &refusal);
 
 } // namespace Kavmelo

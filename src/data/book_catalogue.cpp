@@ -4,6 +4,8 @@
 #include "data/verse_counts.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -11,7 +13,7 @@ namespace {
 
 // The blanks are part of each name and are shown as they stand. Jeremiah and
 // Ezekiel carry their own blanks as seder-books.
-constexpr QStringView SdrNames[SdrBookCount] = {
+constexpr std::u16string_view SdrNames[SdrBookCount] = {
     u" בראשית  ", // 1
     u" שמות  ", // 2
     u" ויקרא  ", // 3
@@ -38,7 +40,7 @@ constexpr QStringView SdrNames[SdrBookCount] = {
     u" דברי הימים  ", // 24
 };
 
-constexpr QStringView PrkNames[PrkBookCount] = {
+constexpr std::u16string_view PrkNames[PrkBookCount] = {
     u" בראשית  ", // 1
     u" שמות  ", // 2
     u" ויקרא  ", // 3
@@ -80,28 +82,53 @@ constexpr QStringView PrkNames[PrkBookCount] = {
     u" דברי הימים ב'  ", // 39
 };
 
-// The names as texts that share the characters of the literals above.
-template<std::size_t N> std::array<QString, N + 1> namesFrom(const QStringView (&names)[N])
+// The names as texts made once from the literals above.
+template<std::size_t N> std::array<std::u16string, N + 1> namesFrom(const std::u16string_view (&names)[N])
 {
-    std::array<QString, N + 1> texts;
+    std::array<std::u16string, N + 1> texts;
     for (std::size_t b = 1; b <= N; ++b)
-        texts[b] = QString::fromRawData(names[b - 1].data(), names[b - 1].size());
+        texts[b] = names[b - 1];
     return texts;
 }
 
-const QString NoName;
+// The names without the blanks at their ends, which pad them for the
+// window's labels; the tables' names have single blanks within.
+template<std::size_t N> std::array<std::u16string, N + 1> plainNamesFrom(const std::u16string_view (&names)[N])
+{
+    std::array<std::u16string, N + 1> texts;
+    for (std::size_t b = 1; b <= N; ++b) {
+        const std::u16string_view name = names[b - 1];
+        const std::size_t first = name.find_first_not_of(u' ');
+        texts[b] = name.substr(first, name.find_last_not_of(u' ') + 1 - first);
+    }
+    return texts;
+}
+
+const std::u16string NoName;
 
 } // namespace
 
-const QString &SdrBookNames(int book)
+const std::u16string &SdrBookNames(int book)
 {
-    static const std::array<QString, SdrBookCount + 1> names = namesFrom(SdrNames);
+    static const std::array<std::u16string, SdrBookCount + 1> names = namesFrom(SdrNames);
     return book >= 1 && book <= SdrBookCount ? names[std::size_t(book)] : NoName;
 }
 
-const QString &PrkBookNames(int book)
+const std::u16string &PrkBookNames(int book)
 {
-    static const std::array<QString, PrkBookCount + 1> names = namesFrom(PrkNames);
+    static const std::array<std::u16string, PrkBookCount + 1> names = namesFrom(PrkNames);
+    return book >= 1 && book <= PrkBookCount ? names[std::size_t(book)] : NoName;
+}
+
+const std::u16string &plainSdrBookName(int book)
+{
+    static const std::array<std::u16string, SdrBookCount + 1> names = plainNamesFrom(SdrNames);
+    return book >= 1 && book <= SdrBookCount ? names[std::size_t(book)] : NoName;
+}
+
+const std::u16string &plainPrkBookName(int book)
+{
+    static const std::array<std::u16string, PrkBookCount + 1> names = plainNamesFrom(PrkNames);
     return book >= 1 && book <= PrkBookCount ? names[std::size_t(book)] : NoName;
 }
 

@@ -3,7 +3,9 @@
 
 #include "data/verse_counts.h"
 
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -13,17 +15,17 @@ namespace Kavmelo {
 // tables' (data/verse_counts.h), worked out when the program is compiled.
 
 // The books that the notes, the range check and the windows treat apart.
-inline constexpr qint16 SdrGenesis = 1, SdrRuth = 14, SdrPsalms = 15, SdrSongOfSongs = 19, SdrLamentations = 20;
+inline constexpr std::int16_t SdrGenesis = 1, SdrRuth = 14, SdrPsalms = 15, SdrSongOfSongs = 19, SdrLamentations = 20;
 // Ezra and Nehemiah, one seder-book.
-inline constexpr qint16 SdrEzra = 23;
-inline constexpr qint16 PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, PrkRuth = 31, PrkLamentations = 32,
-                        PrkNehemiah = 37;
+inline constexpr std::int16_t SdrEzra = 23;
+inline constexpr std::int16_t PrkGenesis = 1, PrkPsalms = 27, PrkSongOfSongs = 30, PrkRuth = 31, PrkLamentations = 32,
+                              PrkNehemiah = 37;
 
 // Chapter-books `first` to `last`.
 struct PrkBookRange
 {
-    qint16 first;
-    qint16 last;
+    std::int16_t first;
+    std::int16_t last;
 };
 
 // The chapter-books that make up each seder-book, in the order of their text.
@@ -49,7 +51,12 @@ inline constexpr PrkBookRange PrkBooksOfSdrBook[SdrBookCount + 1] = {
     {38, 39}, // Chronicles
 };
 
-const QString &SdrBookNames(int book);
-const QString &PrkBookNames(int book);
+// The names as the window's fixed labels show them, padded with blanks.
+const std::u16string &SdrBookNames(int book);
+const std::u16string &PrkBookNames(int book);
+// The same names as a text, a reference or an answer writes them, without
+// the blanks at their ends: "בראשית", "שמואל ב'"; empty outside the tables.
+const std::u16string &plainSdrBookName(int book);
+const std::u16string &plainPrkBookName(int book);
 
 } // namespace Kavmelo

@@ -3,20 +3,21 @@
 
 #include "data/verse_counts.h"
 
+#include <cassert>
 #include <iterator>
 
 namespace Kavmelo {
 
 namespace {
 
-constexpr QStringView SdrNames[] = {
+constexpr std::u16string_view SdrNames[] = {
     u"Genesis",       u"Exodus",       u"Leviticus", u"Numbers",  u"Deuteronomy",   u"Joshua",
     u"Judges",        u"Samuel",       u"Kings",     u"Jeremiah", u"Ezekiel",       u"Isaiah",
     u"The Twelve",    u"Ruth",         u"Psalms",    u"Job",      u"Proverbs",      u"Ecclesiastes",
     u"Song of Songs", u"Lamentations", u"Daniel",    u"Esther",   u"Ezra-Nehemiah", u"Chronicles",
 };
 
-constexpr QStringView PrkNames[] = {
+constexpr std::u16string_view PrkNames[] = {
     u"Genesis",  u"Exodus",        u"Leviticus",    u"Numbers",      u"Deuteronomy",  u"Joshua",   u"Judges",
     u"1 Samuel", u"2 Samuel",      u"1 Kings",      u"2 Kings",      u"Isaiah",       u"Jeremiah", u"Ezekiel",
     u"Hosea",    u"Joel",          u"Amos",         u"Obadiah",      u"Jonah",        u"Micah",    u"Nahum",
@@ -29,15 +30,15 @@ static_assert(std::size(SdrNames) == SdrBookCount && std::size(PrkNames) == PrkB
 
 } // namespace
 
-QStringView englishSdrBookName(int book)
+std::u16string_view englishSdrBookName(int book)
 {
-    Q_ASSERT(book >= 1 && book <= SdrBookCount);
+    assert(book >= 1 && book <= SdrBookCount);
     return SdrNames[book - 1];
 }
 
-QStringView englishPrkBookName(int book)
+std::u16string_view englishPrkBookName(int book)
 {
-    Q_ASSERT(book >= 1 && book <= PrkBookCount);
+    assert(book >= 1 && book <= PrkBookCount);
     return PrkNames[book - 1];
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/hebrew_calendar.h"
 
+#include <cstdint>
 #include <hdate.h>
 
 namespace Kavmelo {
@@ -40,7 +41,7 @@ Holiday holidayOf(int number)
 
 } // namespace
 
-CalendarDay calendarDay(qint64 julianDay)
+CalendarDay calendarDay(std::int64_t julianDay)
 {
     hdate_struct h{};
     hdate_set_jd(&h, int(julianDay));
@@ -48,7 +49,7 @@ CalendarDay calendarDay(qint64 julianDay)
     return {{h.hd_day, h.hd_mon, h.hd_year}, h.hd_dw, holidayOf(hdate_get_holyday(&h, HDATE_ISRAEL_FLAG))};
 }
 
-qint64 roshHashana(int year)
+std::int64_t roshHashana(int year)
 {
     int tishrei1 = 0;
     int nextTishrei1 = 0;
@@ -56,14 +57,14 @@ qint64 roshHashana(int year)
     return tishrei1;
 }
 
-qint64 julianDayOf(const HebrewDate &date)
+std::int64_t julianDayOf(const HebrewDate &date)
 {
     int tishrei1 = 0;
     int nextTishrei1 = 0;
     return hdate_hdate_to_jd(date.day, date.month, date.year, &tishrei1, &nextTishrei1);
 }
 
-int weeklyParashaNumber(qint64 julianDay, bool diaspora)
+int weeklyParashaNumber(std::int64_t julianDay, bool diaspora)
 {
     hdate_struct h{};
     hdate_set_jd(&h, int(julianDay));

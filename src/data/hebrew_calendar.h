@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 namespace Kavmelo {
 
 // The Hebrew calendar as it is kept in Israel, from libhdate. Days are Julian
-// day numbers (QDate::toJulianDay), so that no call can fall back on the
-// clock.
+// day numbers (julianDay of data/civil_date.h), so that no call can fall back
+// on the clock.
 
 // The festival days, kept in Israel, on which the daily cycle of sedarim
 // pauses, each on the day it is kept when moved.
@@ -50,16 +50,16 @@ struct CalendarDay
 };
 
 // The civil day whose daytime is `julianDay`.
-CalendarDay calendarDay(qint64 julianDay);
+CalendarDay calendarDay(std::int64_t julianDay);
 // The Julian day of 1 Tishrei of `year`.
-qint64 roshHashana(int year);
+std::int64_t roshHashana(int year);
 // The Julian day of Hebrew date `date`.
-qint64 julianDayOf(const HebrewDate &date);
+std::int64_t julianDayOf(const HebrewDate &date);
 // Whether `year` has thirteen months.
 bool isLeapYear(int year);
 // The parasha read on the Shabbat `julianDay`, in Israel or abroad: 1-54,
 // 55-61 for a pair read together, 0 when a festival's reading displaces it. Shemini Atzeret on a Shabbat answers Vezot
 // Haberakhah, 54.
-int weeklyParashaNumber(qint64 julianDay, bool diaspora);
+int weeklyParashaNumber(std::int64_t julianDay, bool diaspora);
 
 } // namespace Kavmelo

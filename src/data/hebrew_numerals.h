@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -13,8 +15,8 @@ inline constexpr int MaxHebNumeral = 176;
 
 struct HebNumeral
 {
-    QString Text;
-    qint16 Value = 0;
+    std::u16string Text;
+    std::int16_t Value = 0;
 };
 
 // Entry n (1 to 176); outside that range an empty entry.
@@ -23,6 +25,6 @@ const HebNumeral &HebNumerals(int n);
 // Reads `text` as a numeral by exact comparison with the 176 texts: no
 // trimming, folding or normalisation. On a match writes `value` and returns
 // true; otherwise leaves `value` as it was.
-bool ParseHebNumeral(QStringView text, qint16 &value);
+bool ParseHebNumeral(std::u16string_view text, std::int16_t &value);
 
 } // namespace Kavmelo

@@ -4,6 +4,7 @@
 #include "data/book_catalogue.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace Kavmelo {
@@ -12,7 +13,7 @@ namespace {
 
 // Seder-books in the order of the Talmud; Samuel, Kings, Ezra with Nehemiah,
 // Chronicles and The Twelve are one seder-book each.
-constexpr std::initializer_list<qint16> SdrSizes[SdrBookCount] = {
+constexpr std::initializer_list<std::int16_t> SdrSizes[SdrBookCount] = {
     /*  1 Genesis */
     {34, 43, 29, 40, 38, 14, 25, 44, 32, 38, 24, 21, 16, 27, 33, 38, 18, 34, 44, 41, 26, 18,
      51, 27, 28, 43, 26, 24, 55, 47, 42, 64, 36, 30, 46, 37, 37, 34, 38, 72, 38, 22, 59},
@@ -73,7 +74,7 @@ constexpr std::initializer_list<qint16> SdrSizes[SdrBookCount] = {
 // Chapter-books in the order of printed editions. Genesis 31 has 55 verses
 // and 32 has 32, Nehemiah 7 has 72: editions that count 54 and 33, or 73,
 // are met by the range check and the notes, not here.
-constexpr std::initializer_list<qint16> PrkSizes[PrkBookCount] = {
+constexpr std::initializer_list<std::int16_t> PrkSizes[PrkBookCount] = {
     /*  1 Genesis */
     {31, 25, 24, 26, 32, 22, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 38, 18, 34, 24, 20, 67, 34,
      35, 46, 22, 35, 43, 55, 32, 20, 31, 29, 43, 36, 30, 23, 23, 57, 38, 34, 34, 28, 34, 31, 22, 33, 26},
@@ -180,39 +181,39 @@ template<int Books, int Units> struct Division
     static constexpr auto Rows = std::size_t(Books) + 1;
     static constexpr auto Columns = std::size_t(Units) + 1;
 
-    qint16 size[Rows][Columns] = {};
-    qint16 before[Rows][Columns + 1] = {};
-    qint16 units[Rows] = {};
+    std::int16_t size[Rows][Columns] = {};
+    std::int16_t before[Rows][Columns + 1] = {};
+    std::int16_t units[Rows] = {};
 
-    constexpr explicit Division(const std::initializer_list<qint16> (&sizes)[Rows - 1])
+    constexpr explicit Division(const std::initializer_list<std::int16_t> (&sizes)[Rows - 1])
     {
         for (int b = 1; b <= Books; ++b) {
             int u = 0;
-            for (qint16 verses : sizes[b - 1])
+            for (std::int16_t verses : sizes[b - 1])
                 size[b][++u] = verses;
-            units[b] = qint16(u);
+            units[b] = std::int16_t(u);
             for (u = 1; u <= Units; ++u)
-                before[b][u + 1] = qint16(before[b][u] + size[b][u]);
+                before[b][u + 1] = std::int16_t(before[b][u] + size[b][u]);
         }
     }
 
-    constexpr qint16 verses(int book, int unit) const
+    constexpr std::int16_t verses(int book, int unit) const
     {
         if (book < 1 || book > Books || unit < 1 || unit > Units)
             return 0;
         return size[book][unit];
     }
 
-    constexpr qint16 versesBefore(int book, int unit) const
+    constexpr std::int16_t versesBefore(int book, int unit) const
     {
         if (book < 1 || book > Books || unit < 1)
             return 0;
         return before[book][unit > Units + 1 ? Units + 1 : unit];
     }
 
-    constexpr qint16 unitCount(int book) const { return book >= 1 && book <= Books ? units[book] : 0; }
+    constexpr std::int16_t unitCount(int book) const { return book >= 1 && book <= Books ? units[book] : 0; }
 
-    constexpr const qint16 *row(int book) const { return book >= 1 && book <= Books ? before[book] : nullptr; }
+    constexpr const std::int16_t *row(int book) const { return book >= 1 && book <= Books ? before[book] : nullptr; }
 };
 
 constexpr Division<SdrBookCount, MaxSdrInBook> Sedarim(SdrSizes);
@@ -222,21 +223,21 @@ constexpr Division<PrkBookCount, MaxPrkInBook> Chapters(PrkSizes);
 // the books one after another: found by index, not searched.
 template<int Books, int Units, int Verses> struct UnitsOfVerses
 {
-    qint16 first[std::size_t(Books) + 2] = {}; // where each book's verses start
-    quint8 unit[std::size_t(Verses)] = {};
+    std::int16_t first[std::size_t(Books) + 2] = {}; // where each book's verses start
+    std::uint8_t unit[std::size_t(Verses)] = {};
 
     constexpr explicit UnitsOfVerses(const Division<Books, Units> &division)
     {
         for (int b = 1; b <= Books; ++b) {
-            first[b + 1] = qint16(first[b] + division.before[b][Units + 1]);
+            first[b + 1] = std::int16_t(first[b] + division.before[b][Units + 1]);
             for (int u = 1; u <= division.units[b]; ++u) {
                 for (int v = division.before[b][u]; v < division.before[b][u + 1]; ++v)
-                    unit[first[b] + v] = quint8(u);
+                    unit[first[b] + v] = std::uint8_t(u);
             }
         }
     }
 
-    constexpr qint16 holding(int book, int verse) const
+    constexpr std::int16_t holding(int book, int verse) const
     {
         if (book < 1 || book > Books || verse < 1 || verse > first[book + 1] - first[book])
             return 0;
@@ -289,57 +290,57 @@ static_assert(Sedarim.unitCount(1) == MaxSdrInBook && Chapters.unitCount(27) == 
 
 } // namespace
 
-qint16 PskInSdr(int book, int unit)
+std::int16_t PskInSdr(int book, int unit)
 {
     return Sedarim.verses(book, unit);
 }
 
-qint16 PskInPrk(int book, int unit)
+std::int16_t PskInPrk(int book, int unit)
 {
     return Chapters.verses(book, unit);
 }
 
-qint16 PskBeforeSdr(int book, int unit)
+std::int16_t PskBeforeSdr(int book, int unit)
 {
     return Sedarim.versesBefore(book, unit);
 }
 
-qint16 PskBeforePrk(int book, int unit)
+std::int16_t PskBeforePrk(int book, int unit)
 {
     return Chapters.versesBefore(book, unit);
 }
 
-const qint16 *PskBeforeSdrRow(int book)
+const std::int16_t *PskBeforeSdrRow(int book)
 {
     return Sedarim.row(book);
 }
 
-const qint16 *PskBeforePrkRow(int book)
+const std::int16_t *PskBeforePrkRow(int book)
 {
     return Chapters.row(book);
 }
 
-qint16 SdrHoldingPsk(int book, int absoluteVerse)
+std::int16_t SdrHoldingPsk(int book, int absoluteVerse)
 {
     return SedarimOfVerses.holding(book, absoluteVerse);
 }
 
-qint16 PrkHoldingPsk(int book, int absoluteVerse)
+std::int16_t PrkHoldingPsk(int book, int absoluteVerse)
 {
     return ChaptersOfVerses.holding(book, absoluteVerse);
 }
 
-qint16 SdrCount(int book)
+std::int16_t SdrCount(int book)
 {
     return Sedarim.unitCount(book);
 }
 
-qint16 PrkCount(int book)
+std::int16_t PrkCount(int book)
 {
     return Chapters.unitCount(book);
 }
 
-qint16 PskInPrkBook(int book)
+std::int16_t PskInPrkBook(int book)
 {
     return Chapters.versesBefore(book, MaxPrkInBook + 1);
 }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
+#include <string>
 #include <vector>
 
 namespace Kavmelo {
@@ -29,12 +27,13 @@ inline constexpr int LeningradVerseCount = 23213;
 int verseLine(int book, int chapter, int verse);
 
 // The text of line `line` in `form`, in UTF-8: no blank at either end, no tab,
-// line end, quotation mark or backslash inside. The text is unpacked from the
-// program's data on first use and stays in place for the rest of the run: the
-// full form is its bytes there. The others are made from them for each of the
-// first hundred verses asked for, and then whole, once, for a batch.
-QByteArray verseTextUtf8(int line, TextForm form);
-QString verseText(int line, TextForm form);
+// line end, quotation mark or backslash inside; empty while the line's book
+// has not come in (data/verse_text_source.h). The text stays in place for the
+// rest of the run: the full form is a copy of its bytes there. The others are
+// made from them for each of the first hundred verses asked for, and then
+// whole, once every book is in, for a batch.
+std::string verseTextUtf8(int line, TextForm form);
+std::u16string verseText(int line, TextForm form);
 
 // The 11 letters that the Codex writes large, small or suspended (Deuteronomy
 // 6:4's ע and ד, Leviticus 11:42's ו, Judges 18:30's נ…), from
@@ -55,6 +54,6 @@ const std::vector<SizedLetter> &sizedLetters();
 
 // The OSIS identifier of line `line`, the verse of the Leningrad numbering
 // that it is: "Gen.1.1".
-QByteArray verseOsisUtf8(int line);
+std::string verseOsisUtf8(int line);
 
 } // namespace Kavmelo

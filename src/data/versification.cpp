@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <tuple>
 
 namespace Kavmelo {
@@ -257,11 +260,11 @@ constexpr RenumberedRun Runs[] = {
 
 // A verse that the numbering divides across a chapter's end is two verses
 // there, the last of one chapter and the first of the next.
-static_assert(std::ranges::all_of(Runs, [](const RenumberedRun &run) {
+static_assert(std::all_of(std::begin(Runs), std::end(Runs), [](const RenumberedRun &run) {
     return !run.endsInNextChapter || (run.span == 2 && run.first == run.last);
 }));
 
-constexpr QStringView OsisBooks[PrkBookCount] = {
+constexpr std::u16string_view OsisBooks[PrkBookCount] = {
     u"Gen",  u"Exod", u"Lev",  u"Num",  u"Deut", u"Josh", u"Judg", u"1Sam", u"2Sam",  u"1Kgs",
     u"2Kgs", u"Isa",  u"Jer",  u"Ezek", u"Hos",  u"Joel", u"Amos", u"Obad", u"Jonah", u"Mic",
     u"Nah",  u"Hab",  u"Zeph", u"Hag",  u"Zech", u"Mal",  u"Ps",   u"Prov", u"Job",   u"Song",
@@ -278,13 +281,13 @@ bool inList(int book)
 // verse that the tables count.
 struct ChapterLengths
 {
-    std::array<qint16, PrkBookCount + 1> chapters{};
-    std::array<std::array<qint16, MaxPrkInBook + 1>, PrkBookCount + 1> verses{};
+    std::array<std::int16_t, PrkBookCount + 1> chapters{};
+    std::array<std::array<std::int16_t, MaxPrkInBook + 1>, PrkBookCount + 1> verses{};
 
-    void reach(qint16 book, ChapterVerse verse)
+    void reach(std::int16_t book, ChapterVerse verse)
     {
         chapters[std::size_t(book)] = std::max(chapters[std::size_t(book)], verse.chapter);
-        qint16 &length = verses[std::size_t(book)][std::size_t(verse.chapter)];
+        std::int16_t &length = verses[std::size_t(book)][std::size_t(verse.chapter)];
         length = std::max(length, verse.verse);
     }
 };
@@ -294,9 +297,9 @@ ChapterLengths lengthsIn(Numbering numbering)
     ChapterLengths lengths;
     const RenumberedRun *run = std::begin(Runs);
     const RenumberedRun *const end = std::end(Runs);
-    for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
-            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+    for (std::int16_t book = 1; book <= PrkBookCount; ++book) {
+        for (std::int16_t chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (std::int16_t verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 // The runs are in the order of the verses they hold.
                 while (run != end
                        && std::tuple(run->numbering, run->book, run->chapter, run->last)
@@ -328,7 +331,7 @@ const ChapterLengths &lengthsOf(Numbering numbering)
 
 } // namespace
 
-qint16 chapterCountIn(Numbering numbering, int book)
+std::int16_t chapterCountIn(Numbering numbering, int book)
 {
     if (!inList(book))
         return 0;
@@ -337,7 +340,7 @@ qint16 chapterCountIn(Numbering numbering, int book)
     return lengthsOf(numbering).chapters[std::size_t(book)];
 }
 
-qint16 versesIn(Numbering numbering, int book, int chapter)
+std::int16_t versesIn(Numbering numbering, int book, int chapter)
 {
     if (numbering == Tables)
         return PskInPrk(book, chapter);
@@ -351,9 +354,9 @@ std::span<const RenumberedRun> renumberedRuns()
     return Runs;
 }
 
-QStringView osisBook(int book)
+std::u16string_view osisBook(int book)
 {
-    Q_ASSERT(inList(book));
+    assert(inList(book));
     return OsisBooks[book - 1];
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QStringView>
-#include <QtGlobal>
-
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -16,16 +15,16 @@ namespace Kavmelo {
 enum class Numbering { Tables, Leningrad, English };
 
 // Chapters of chapter-book `book` in `numbering`; 0 outside the list.
-qint16 chapterCountIn(Numbering numbering, int book);
+std::int16_t chapterCountIn(Numbering numbering, int book);
 // Verses of chapter `chapter` of `book` in `numbering`; 0 outside the book.
-qint16 versesIn(Numbering numbering, int book, int chapter);
+std::int16_t versesIn(Numbering numbering, int book, int chapter);
 
 // A chapter and verse of one numbering. Verse 0 of a psalm is its title,
 // where English Bibles leave it unnumbered.
 struct ChapterVerse
 {
-    qint16 chapter = 0;
-    qint16 verse = 0;
+    std::int16_t chapter = 0;
+    std::int16_t verse = 0;
 
     friend bool operator==(const ChapterVerse &, const ChapterVerse &) = default;
     friend bool operator<(const ChapterVerse &a, const ChapterVerse &b)
@@ -49,24 +48,27 @@ struct ChapterVerse
 struct RenumberedRun
 {
     Numbering numbering;
-    qint16 book;
-    qint16 chapter;
-    qint16 first;
-    qint16 last;
-    qint16 toChapter;
-    qint16 toVerse;
-    qint16 span;
+    std::int16_t book;
+    std::int16_t chapter;
+    std::int16_t first;
+    std::int16_t last;
+    std::int16_t toChapter;
+    std::int16_t toVerse;
+    std::int16_t span;
     bool endsInNextChapter = false;
 
     // The first and the last verse of `numbering` that verse `verse` of the
     // run is: the same one for a span of 1, and psalm:0 for a title.
-    ChapterVerse firstFor(qint16 verse) const { return {toChapter, qint16(toVerse + (verse - first) * span)}; }
-    ChapterVerse lastFor(qint16 verse) const
+    ChapterVerse firstFor(std::int16_t verse) const
+    {
+        return {toChapter, std::int16_t(toVerse + (verse - first) * span)};
+    }
+    ChapterVerse lastFor(std::int16_t verse) const
     {
         if (endsInNextChapter)
-            return {qint16(toChapter + 1), 1};
+            return {std::int16_t(toChapter + 1), 1};
         const ChapterVerse start = firstFor(verse);
-        return span == 0 ? start : ChapterVerse{start.chapter, qint16(start.verse + span - 1)};
+        return span == 0 ? start : ChapterVerse{start.chapter, std::int16_t(start.verse + span - 1)};
     }
 };
 
@@ -74,6 +76,6 @@ struct RenumberedRun
 std::span<const RenumberedRun> renumberedRuns();
 
 // The OSIS identifier of chapter-book `book` ("Gen", "1Sam", "Ps").
-QStringView osisBook(int book);
+std::u16string_view osisBook(int book);
 
 } // namespace Kavmelo

@@ -6,14 +6,14 @@
 
 #include <utility>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
 
 template<std::size_t N>
-void showList(std::array<BookChoiceForm::Option, N> &options, const QString &(*name)(int), bool shown)
+void showList(std::array<BookChoiceForm::Option, N> &options, const std::u16string &(*name)(int), bool shown)
 {
     for (std::size_t b = 1; b < N; ++b) {
         auto &option = options[b];
@@ -39,11 +39,11 @@ void checkOnly(BookChoiceForm &form, Direction mode, int book)
         form.optP_Books[index].checked = true;
 }
 
-template<std::size_t N> qint16 firstChecked(const std::array<BookChoiceForm::Option, N> &options)
+template<std::size_t N> std::int16_t firstChecked(const std::array<BookChoiceForm::Option, N> &options)
 {
     for (std::size_t b = 1; b < N; ++b) {
         if (options[b].checked)
-            return qint16(b);
+            return std::int16_t(b);
     }
     return 0;
 }
@@ -88,9 +88,9 @@ void continueToVerses(const BookChoiceForm &form, ProgramState &state)
     // One option of the shown list is always checked; should none be, the
     // earlier choice stands.
     if (state.ConvMode == Direction::ModeSdrToPrk) {
-        if (const qint16 book = firstChecked(form.optS_Books))
+        if (const std::int16_t book = firstChecked(form.optS_Books))
             state.SelSdrBook = book;
-    } else if (const qint16 book = firstChecked(form.optP_Books)) {
+    } else if (const std::int16_t book = firstChecked(form.optP_Books)) {
         state.SelPrkBook = book;
     }
 }
@@ -109,12 +109,12 @@ std::optional<BackToList> backFromVerses(BookChoiceForm &form, const ProgramStat
         return std::nullopt;
     const bool sedarim = state.ConvMode == Direction::ModeSdrToPrk;
     const BookChoiceForm::DirectionOption &direction = sedarim ? form.optSdrToPrk : form.optPrkToSdr;
-    return BackToList{state.ConvMode, sedarim ? state.SelSdrBook : state.SelPrkBook, u"נבחר: "_s + direction.caption};
+    return BackToList{state.ConvMode, sedarim ? state.SelSdrBook : state.SelPrkBook, u"נבחר: "s + direction.caption};
 }
 
 ExitQuestion exitQuestionTexts()
 {
-    return {u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s, u" Kavmelo"_s};
+    return {u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"s, u" Kavmelo"s};
 }
 
 } // namespace Kavmelo

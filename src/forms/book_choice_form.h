@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace Kavmelo {
 
@@ -22,7 +23,7 @@ struct BookChoiceForm
     // background, the other by the button face.
     struct DirectionOption
     {
-        QString caption;
+        std::u16string caption;
         bool checked = false;
         bool marked = false;
     };
@@ -31,14 +32,14 @@ struct BookChoiceForm
     // options form one group: exactly one of them is checked.
     std::array<Option, SdrBookCount + 1> optS_Books;
     std::array<Option, PrkBookCount + 1> optP_Books;
-    DirectionOption optSdrToPrk{QStringLiteral("להפוך מחלוקה יהודית לפרק")};
-    DirectionOption optPrkToSdr{QStringLiteral("להפוך מפרק לחלוקה יהודית")};
+    DirectionOption optSdrToPrk{u"להפוך מחלוקה יהודית לפרק"};
+    DirectionOption optPrkToSdr{u"להפוך מפרק לחלוקה יהודית"};
     // The verse window was entered for a direction and book that the program
     // chose on the user's behalf (the day's seder), not from the list.
     bool chosenForUser = false;
 };
 
-inline const QString BookChoiceCaption = QStringLiteral("Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך");
+inline const std::u16string BookChoiceCaption = u"Kavmelo -תוכנה למציאת החלוקה היהודית של פסוקי התנ\"ך";
 
 // The load of the window at program start: fills every table, shows the
 // seder-books with Genesis chosen and sets the direction.
@@ -65,15 +66,15 @@ struct BackToList
 {
     Direction mode;
     int book;
-    QString notice;
+    std::u16string notice;
 };
 std::optional<BackToList> backFromVerses(BookChoiceForm &form, const ProgramState &state);
 
 // The exit question of both main windows, with the title of its box.
 struct ExitQuestion
 {
-    QString text;
-    QString title;
+    std::u16string text;
+    std::u16string title;
 };
 ExitQuestion exitQuestionTexts();
 

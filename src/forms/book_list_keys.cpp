@@ -3,11 +3,14 @@
 
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
-#include "forms/numeral_marks.h"
+#include "forms/name_folding.h"
+#include "text/strings.h"
+#include "text/unicode.h"
 
-#include <QStringBuilder>
+#include <algorithm>
+#include <cstddef>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
@@ -18,7 +21,7 @@ int bookCount(Direction mode)
     return mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount;
 }
 
-const QString &bookName(Direction mode, int book)
+const std::u16string &bookName(Direction mode, int book)
 {
     return mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
 }
@@ -26,33 +29,31 @@ const QString &bookName(Direction mode, int book)
 // A name or typed letters as they are compared: a student types a final
 // letter as the plain one in the middle of a name, and "שמואל ב" for
 // "שמואל ב'".
-QString asTyped(const QString &text)
+std::u16string asTyped(std::u16string_view text)
 {
-    static const QString finals = u"ךםןףץ"_s;
-    static const QString plain = u"כמנפצ"_s;
-    QString folded;
-    for (const QChar c : text) {
-        if (isNumeralMark(c.unicode()))
-            continue;
-        const qsizetype final = finals.indexOf(c);
-        folded += final >= 0 ? plain[final] : c;
-    }
-    return folded.simplified();
+    static constexpr std::u16string_view finals = u"ךםןףץ";
+    static constexpr std::u16string_view plain = u"כמנפצ";
+    std::u16string folded;
+    foldName(text, NumeralMarks::Dropped, [&](char16_t c) {
+        const std::size_t final = finals.find(c);
+        folded += final == std::u16string_view::npos ? c : plain[final];
+    });
+    return folded;
 }
 
 // Whether a name of the book begins with `typed`: its name as the list
 // shows it, or the name in brackets after it, "קינות (איכה)".
-bool beginsWith(const QString &name, const QString &typed)
+bool beginsWith(std::u16string_view name, std::u16string_view typed)
 {
-    const qsizetype open = name.indexOf(u'(');
-    const qsizetype close = name.indexOf(u')', open);
-    return asTyped(name).startsWith(typed)
-        || (open >= 0 && close > open && asTyped(name.mid(open + 1, close - open - 1)).startsWith(typed));
+    const std::size_t open = name.find(u'(');
+    const std::size_t close = open == std::u16string_view::npos ? open : name.find(u')', open);
+    return asTyped(name).starts_with(typed)
+        || (close != std::u16string_view::npos && asTyped(name.substr(open + 1, close - open - 1)).starts_with(typed));
 }
 
 // The first book from `from` on, round the list, a name of which begins with
 // `typed`.
-std::optional<int> firstBeginning(Direction mode, int from, const QString &typed)
+std::optional<int> firstBeginning(Direction mode, int from, std::u16string_view typed)
 {
     const int count = bookCount(mode);
     for (int step = 0; step < count; ++step) {
@@ -63,58 +64,61 @@ std::optional<int> firstBeginning(Direction mode, int from, const QString &typed
     return std::nullopt;
 }
 
-std::optional<int> bookForLetters(LetterSearch &search, Direction mode, int book, const QString &text, qint64 now)
+std::optional<int> bookForLetters(LetterSearch &search, Direction mode, int book, std::u16string_view text,
+                                  std::int64_t now)
 {
-    const bool going = !search.typed.isEmpty() && now - search.lastKeyAt <= LetterSearchPause;
+    const bool going = !search.typed.empty() && now - search.lastKeyAt <= LetterSearchPause;
     // A blank belongs to a name only inside a search; alone it chooses.
-    if (!going && text.trimmed().isEmpty())
+    if (!going && trimmed(text).empty())
         return std::nullopt;
-    search.typed = (going ? search.typed : QString()) % text;
+    search.typed = (going ? search.typed : std::u16string()) + std::u16string(text);
     search.lastKeyAt = now;
-    const QString typed = asTyped(search.typed);
-    if (typed.isEmpty())
+    const std::u16string typed = asTyped(search.typed);
+    if (typed.empty())
         return book;
     // One letter, or the same letter again, moves on to the next book that
     // begins with it; more letters may still name the current book, whose
     // first letters were typed before.
-    if (typed.count(typed.front()) == typed.size())
-        return firstBeginning(mode, book % bookCount(mode) + 1, typed.left(1)).value_or(book);
+    if (std::size_t(std::count(typed.begin(), typed.end(), typed.front())) == typed.size())
+        return firstBeginning(mode, book % bookCount(mode) + 1, typed.substr(0, 1)).value_or(book);
     return firstBeginning(mode, book, typed).value_or(book);
 }
 
 } // namespace
 
-std::optional<int> bookForKey(LetterSearch &search, Direction mode, int book, int key, Qt::KeyboardModifiers modifiers,
-                              const QString &text, qint64 now)
+std::optional<int> bookForKey(LetterSearch &search, Direction mode, int book, ListKey key, bool withCommandModifier,
+                              std::u16string_view text, std::int64_t now)
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (withCommandModifier)
         return std::nullopt;
     const int count = bookCount(mode);
     switch (key) {
-    case Qt::Key_Down:
+    case ListKey::Down:
         return book % count + 1;
-    case Qt::Key_Up:
+    case ListKey::Up:
         return (book + count - 2) % count + 1;
-    case Qt::Key_Home:
+    case ListKey::Home:
         return 1;
-    case Qt::Key_End:
+    case ListKey::End:
         return count;
-    default:
+    case ListKey::Other:
         break;
     }
-    if (text.isEmpty() || !text.front().isPrint())
+    if (text.empty() || !isPrint(text.front()))
         return std::nullopt;
     return bookForLetters(search, mode, book, text, now);
 }
 
-QString bookPlace(Direction mode, int book)
+std::u16string bookPlace(Direction mode, int book)
 {
     // The divisions of the Bible, as the headings over the lists name them.
     const bool sedarim = mode == Direction::ModeSdrToPrk;
     const int lastOfTorah = 5;
     const int lastOfProphets = sedarim ? 13 : 26;
-    const QString division = book <= lastOfTorah ? u"תורה"_s : book <= lastOfProphets ? u"נביאים"_s : u"כתובים"_s;
-    return QString::number(book) % u" מתוך "_s % QString::number(bookCount(mode)) % u", "_s % division;
+    const std::u16string_view division = book <= lastOfTorah ? u"תורה"sv
+        : book <= lastOfProphets                             ? u"נביאים"sv
+                                                             : u"כתובים"sv;
+    return number(book) + u" מתוך "s + number(bookCount(mode)) + u", "s + std::u16string(division);
 }
 
 } // namespace Kavmelo

@@ -3,9 +3,10 @@
 
 #include "conversion/program_state.h"
 
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -14,14 +15,18 @@ namespace Kavmelo {
 // begins.
 struct LetterSearch
 {
-    QString typed;
-    qint64 lastKeyAt = 0;
+    std::u16string typed;
+    std::int64_t lastKeyAt = 0;
 };
 
 // The pause in milliseconds after which a letter typed in a book list starts
 // a new search: a student who types Hebrew while the screen reader speaks
 // types more slowly than the desktop's own type-ahead expects.
-inline constexpr qint64 LetterSearchPause = 1200;
+inline constexpr std::int64_t LetterSearchPause = 1200;
+
+// The keys that move along a book list by themselves; any other key is
+// Other, and may type a letter.
+enum class ListKey { Other, Down, Up, Home, End };
 
 // The book that a key pressed on book `book` of the list of `mode` moves to,
 // in the list's own order (the book numbers), never by where the options
@@ -31,12 +36,13 @@ inline constexpr qint64 LetterSearchPause = 1200;
 // (`text`, at `now` milliseconds), ignoring final forms, gereshes and blanks
 // at the end; `book` itself where no book begins so. Nothing for any other
 // key, which the option handles as before (Left and Right move across the
-// grid, Space chooses), and for a key with Control, Alt or Meta.
-std::optional<int> bookForKey(LetterSearch &search, Direction mode, int book, int key, Qt::KeyboardModifiers modifiers,
-                              const QString &text, qint64 now);
+// grid, Space chooses), and for a key with Control, Alt or Meta
+// (`withCommandModifier`).
+std::optional<int> bookForKey(LetterSearch &search, Direction mode, int book, ListKey key, bool withCommandModifier,
+                              std::u16string_view text, std::int64_t now);
 
 // A book option's place in its list, as a screen reader says it after the
 // option: "1 מתוך 39, תורה".
-QString bookPlace(Direction mode, int book);
+std::u16string bookPlace(Direction mode, int book);
 
 } // namespace Kavmelo

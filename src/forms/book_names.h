@@ -3,10 +3,11 @@
 
 #include "conversion/program_state.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QStringView>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -15,23 +16,23 @@ namespace Kavmelo {
 struct BookNames
 {
     bool isSdrBook = false;
-    qint16 number = 0;
-    QString english;
-    QString osis; // chapter-books only
-    QStringList spellings; // the stored name without its blanks first
+    std::int16_t number = 0;
+    std::u16string english;
+    std::u16string osis; // chapter-books only
+    std::vector<std::u16string> spellings; // the stored name without its blanks first
 };
 
 // The 24 seder-books, then the 39 chapter-books.
-const QList<BookNames> &allBookNames();
+const std::vector<BookNames> &allBookNames();
 
 // The names of book `number` of the list that `mode` converts from.
-const BookNames &namesOf(Direction mode, qint16 number);
+const BookNames &namesOf(Direction mode, std::int16_t number);
 
 // A book named on the command line, or why the text names none.
 struct FoundBook
 {
-    qint16 book = 0; // 0 when `error` says why
-    QString error;
+    std::int16_t book = 0; // 0 when `error` says why
+    std::u16string error;
 };
 
 // The book that `text` names in the list from which `mode` converts (the
@@ -45,13 +46,13 @@ struct FoundBook
 // quotation mark and the typographic quotation marks. A name of the other
 // list is an error that names the books it corresponds to; a name that
 // could mean several books ("Jo") an error that names them.
-FoundBook findBook(Direction mode, QStringView text);
+FoundBook findBook(Direction mode, std::u16string_view text);
 
 // A book named by its number in ASCII digits, every byte a digit: the number
 // where the list of `mode` has that book, 0 otherwise. Read digit by digit,
 // held above every book number once past it, so that no run of digits
 // overflows.
-qint16 numberedBook(Direction mode, QByteArrayView digits);
+std::int16_t numberedBook(Direction mode, std::string_view digits);
 
 // The longest spelling of a book with which `text` begins, ending at a
 // blank, a full stop or the end of `text`, and the books it names in each
@@ -59,12 +60,12 @@ qint16 numberedBook(Direction mode, QByteArrayView digits);
 // they could mean. `length` is 0 where `text` begins with no spelling.
 struct SpelledBook
 {
-    qsizetype length = 0;
+    std::size_t length = 0;
     const BookNames *sdrBook = nullptr;
     const BookNames *prkBook = nullptr;
-    QString error; // a name of several books
+    std::u16string error; // a name of several books
 };
-SpelledBook spellingAtStart(QStringView text);
+SpelledBook spellingAtStart(std::u16string_view text);
 
 // The seder-book that is chapter-book `prkBook` whole (Genesis, Psalms,
 // Ruth), or none where it is part of one (1 Samuel, Hosea, Ezra).
@@ -72,6 +73,6 @@ const BookNames *wholeSdrBook(const BookNames &prkBook);
 
 // Why `typed` names no book of the list that `mode` converts from, where it
 // names `other` of the other list.
-QString otherListError(Direction mode, const QString &typed, const BookNames &other);
+std::u16string otherListError(Direction mode, std::u16string_view typed, const BookNames &other);
 
 } // namespace Kavmelo

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace Kavmelo {
 
@@ -9,7 +9,7 @@ namespace Kavmelo {
 // widgets; tests read it without a widget.
 struct FormControl
 {
-    QString text;
+    std::u16string text;
     bool visible = true;
     bool enabled = true;
 

@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/format_marks.h"
 
+#include "text/unicode.h"
+
+#include <cstddef>
+
 namespace Kavmelo {
 
 namespace {
 
-bool isFormatMark(QChar c)
+bool isFormatMark(char16_t c)
 {
-    return c.category() == QChar::Other_Format;
+    return category(c) == Category::Other_Format;
 }
 
-bool isInWord(QChar c)
+bool isInWord(char16_t c)
 {
-    return c.isLetterOrNumber() || c.isMark();
+    return isLetterOrNumber(c) || isMark(c);
 }
 
 } // namespace
 
-QString withoutFormatMarksBetweenParts(QStringView text)
+std::u16string withoutFormatMarksBetweenParts(std::u16string_view text)
 {
-    QString out;
+    std::u16string out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         if (!isFormatMark(text[i])) {
             out += text[i];
             continue;
         }
         // The characters on either side, past any other format marks.
-        qsizetype before = i;
+        std::size_t before = i;
         while (before > 0 && isFormatMark(text[before - 1]))
             --before;
-        qsizetype after = i + 1;
+        std::size_t after = i + 1;
         while (after < text.size() && isFormatMark(text[after]))
             ++after;
         if (before > 0 && after < text.size() && isInWord(text[before - 1]) && isInWord(text[after]))

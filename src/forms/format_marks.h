@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -12,6 +12,6 @@ namespace Kavmelo {
 // without those at its edges or between its parts, beside a blank or a mark
 // such as ":" or "-". One inside a word or number, between two letters or
 // digits, stays, and the word is no name or number.
-QString withoutFormatMarksBetweenParts(QStringView text);
+std::u16string withoutFormatMarksBetweenParts(std::u16string_view text);
 
 } // namespace Kavmelo

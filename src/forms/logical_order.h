@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -14,6 +15,6 @@ namespace Kavmelo {
 // Latin letters or digits keeps its own order. Each line on its own, the
 // lines joined by line feeds, the blanks that only place a text beside its
 // neighbour dropped.
-QString logicalOrder(const QString &leftToRight);
+std::u16string logicalOrder(std::u16string_view leftToRight);
 
 } // namespace Kavmelo

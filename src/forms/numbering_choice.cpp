@@ -5,10 +5,9 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "text/strings.h"
 
-#include <QStringBuilder>
-
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
@@ -17,38 +16,39 @@ namespace {
 struct NamedNumbering
 {
     Numbering numbering;
-    QStringView name;
+    std::u16string_view name;
 };
 
 constexpr NamedNumbering NumberingNames[] = {
     {Numbering::Tables, u"tables"}, {Numbering::Leningrad, u"wlc"}, {Numbering::English, u"kjv"}};
 
 // The numbering as a message names it, after the message it ends.
-QString inNumbering(Numbering numbering)
+std::u16string inNumbering(Numbering numbering)
 {
-    return numbering == Numbering::Leningrad ? u"במספור כתב יד לנינגרד"_s : u"במספור התרגומים האנגליים"_s;
+    return numbering == Numbering::Leningrad ? u"במספור כתב יד לנינגרד"s : u"במספור התרגומים האנגליים"s;
 }
 
 // The verse of the numbering nearest to `verse` of `chapter`, going by
 // `step`, that the tables count: their chapter and verse for it.
-std::optional<Position> tablesNeighbour(Numbering numbering, qint16 book, qint16 chapter, qint16 verse, int step)
+std::optional<Position> tablesNeighbour(Numbering numbering, std::int16_t book, std::int16_t chapter,
+                                        std::int16_t verse, int step)
 {
     for (int at = verse + step; at >= 1 && at <= versesIn(numbering, book, chapter); at += step) {
-        const auto found = tablesVerse(numbering, book, chapter, qint16(at));
+        const auto found = tablesVerse(numbering, book, chapter, std::int16_t(at));
         if (const Position *tables = std::get_if<Position>(&found))
             return *tables;
     }
     return std::nullopt;
 }
 
-QString letters(qint16 number)
+std::u16string letters(std::int16_t number)
 {
     return HebNumerals(number).Text;
 }
 
 } // namespace
 
-std::optional<Numbering> numberingNamed(const QString &name)
+std::optional<Numbering> numberingNamed(std::u16string_view name)
 {
     for (const NamedNumbering &named : NumberingNames) {
         if (named.name == name)
@@ -57,16 +57,16 @@ std::optional<Numbering> numberingNamed(const QString &name)
     return std::nullopt;
 }
 
-QString numberingName(Numbering numbering)
+std::u16string numberingName(Numbering numbering)
 {
     for (const NamedNumbering &named : NumberingNames) {
         if (named.numbering == numbering)
-            return named.name.toString();
+            return std::u16string(named.name);
     }
     return {};
 }
 
-std::variant<PressDecision, NumberingRefusal> decideNumbered(Numbering numbering, Direction mode, qint16 book,
+std::variant<PressDecision, NumberingRefusal> decideNumbered(Numbering numbering, Direction mode, std::int16_t book,
                                                              const std::variant<TypedInput, Refusal> &read)
 {
     if (mode == Direction::ModeSdrToPrk || numbering == Numbering::Tables)
@@ -82,28 +82,28 @@ std::variant<PressDecision, NumberingRefusal> decideNumbered(Numbering numbering
                        {tables.unit, tables.verse, typed.unitInLetters, typed.verseInLetters});
 }
 
-QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, qint16 verse,
-                             const NumberingRefusal &refusal)
+std::u16string numberingRefusalText(Numbering numbering, std::int16_t book, std::int16_t chapter, std::int16_t verse,
+                                    const NumberingRefusal &refusal)
 {
     using Reason = NumberingRefusal::Reason;
     const Direction mode = Direction::ModePrkToSdr;
     switch (refusal.reason) {
     case Reason::NoSuchChapter:
-        return refusalText({Refusal::Reason::UnitBeyondBook, mode, book, 0, refusal.count}) % inNumbering(numbering);
+        return refusalText({Refusal::Reason::UnitBeyondBook, mode, book, 0, refusal.count}) + inNumbering(numbering);
     case Reason::NoSuchVerse:
         return refusalText({Refusal::Reason::VerseBeyondUnit, mode, book, chapter, refusal.count})
-            % inNumbering(numbering);
+            + inNumbering(numbering);
     case Reason::NotInTables:
         break;
     }
     // Joshua 21:36-37 of the Leningrad numbering, English Nehemiah 7:68.
-    const QString here = PrkBookNames(book).trimmed() % u' ' % letters(chapter) % u", "_s % letters(verse);
-    QString text = here % u' ' % inNumbering(numbering) % u" אינו נמנה בלוחות התוכנה"_s;
+    const std::u16string here = plainPrkBookName(book) + u' ' + letters(chapter) + u", "s + letters(verse);
+    std::u16string text = here + u' ' + inNumbering(numbering) + u" אינו נמנה בלוחות התוכנה"s;
     const std::optional<Position> before = tablesNeighbour(numbering, book, chapter, verse, -1);
     const std::optional<Position> after = tablesNeighbour(numbering, book, chapter, verse, 1);
     if (before && after) {
-        text += u": מקומו בין פסוק "_s % letters(before->unit) % u", "_s % letters(before->verse) % u" לפסוק "_s
-            % letters(after->unit) % u", "_s % letters(after->verse) % u" שלהם"_s;
+        text += u": מקומו בין פסוק "s + letters(before->unit) + u", "s + letters(before->verse) + u" לפסוק "s
+            + letters(after->unit) + u", "s + letters(after->verse) + u" שלהם"s;
     }
     return text;
 }
@@ -111,9 +111,9 @@ QString numberingRefusalText(Numbering numbering, qint16 book, qint16 chapter, q
 const std::array<NumberingEntry, 3> &numberingEntries()
 {
     static const std::array<NumberingEntry, 3> entries{{
-        {Numbering::Tables, u"מספור לוחות התוכנה (ברירת המחדל)"_s},
-        {Numbering::Leningrad, u"מספור כתב יד לנינגרד"_s},
-        {Numbering::English, u"מספור התרגומים האנגליים"_s},
+        {Numbering::Tables, u"מספור לוחות התוכנה (ברירת המחדל)"s},
+        {Numbering::Leningrad, u"מספור כתב יד לנינגרד"s},
+        {Numbering::English, u"מספור התרגומים האנגליים"s},
     }};
     return entries;
 }

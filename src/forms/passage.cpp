@@ -6,11 +6,14 @@
 #include "data/verse_counts.h"
 #include "forms/press_decision.h"
 #include "forms/reference_reading.h"
+#include "text/strings.h"
+#include "text/utf8.h"
 
-#include <QLocale>
-#include <QString>
+#include <algorithm>
+#include <string>
+#include <utility>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
@@ -23,11 +26,6 @@ PassageVerse withLines(Position sedarim, Position chapters)
     return {sedarim, chapters, lines.first, lines.last};
 }
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
 // A position of a reference pressed as the verse window presses it, so that
 // it is refused with the window's message; the unit and verse it names, with
 // Genesis 32:33 and Nehemiah 7:73 of other editions lowered as the window
@@ -35,14 +33,14 @@ std::string utf8(const QString &text)
 std::variant<UnitVerse, std::string> pressed(const Reference &reference, const ReferencePosition &position)
 {
     const PressDecision decision =
-        decideTyped(reference.mode, reference.book, ReadInput(position.unit, position.verse, QLocale::c()));
+        decideTyped(reference.mode, reference.book, ReadInput(position.unit, position.verse, cNumberReading()));
     if (const Refusal *refusal = std::get_if<Refusal>(&decision))
-        return utf8(refusalText(*refusal));
+        return toUtf8(refusalText(*refusal));
     const Position &typed = std::get<PressResult>(decision).typed;
     return UnitVerse{typed.unit, typed.verse};
 }
 
-qint16 versesOf(Direction mode, qint16 book, qint16 unit)
+std::int16_t versesOf(Direction mode, std::int16_t book, std::int16_t unit)
 {
     return mode == Direction::ModeSdrToPrk ? PskInSdr(book, unit) : PskInPrk(book, unit);
 }
@@ -51,13 +49,13 @@ std::variant<PassageSpan, std::string> readSpan(const Reference &reference, bool
 {
     PassageSpan span{reference.mode, reference.book, {}, {}};
     if (reference.psalmTitle) {
-        const auto psalm = pressed(reference, {reference.first.unit, u"1"_s});
+        const auto psalm = pressed(reference, {reference.first.unit, u"1"s});
         if (const std::string *error = std::get_if<std::string>(&psalm))
             return *error;
-        const qint16 number = std::get<UnitVerse>(psalm).unit;
+        const std::int16_t number = std::get<UnitVerse>(psalm).unit;
         const auto verses = psalmTitleVerses(number);
         if (!verses)
-            return utf8(u"Psalm %1 has no title"_s.arg(number));
+            return toUtf8(arg(u"Psalm %1 has no title", {Kavmelo::number(number)}));
         return PassageSpan{reference.mode, reference.book, {number, verses->first}, {number, verses->second}};
     }
     const auto first = pressed(reference, reference.first);
@@ -82,12 +80,12 @@ std::variant<PassageSpan, std::string> readSpan(const Reference &reference, bool
 
 } // namespace
 
-PassageSpan wholeSeder(qint16 sdrBook, qint16 seder)
+PassageSpan wholeSeder(std::int16_t sdrBook, std::int16_t seder)
 {
     return {Direction::ModeSdrToPrk, sdrBook, {seder, 1}, {seder, PskInSdr(sdrBook, seder)}};
 }
 
-PassageSpan wholeChapter(qint16 prkBook, qint16 chapter)
+PassageSpan wholeChapter(std::int16_t prkBook, std::int16_t chapter)
 {
     return {Direction::ModePrkToSdr, prkBook, {chapter, 1}, {chapter, PskInPrk(prkBook, chapter)}};
 }
@@ -110,15 +108,15 @@ std::vector<PassageVerse> passageVerses(const PassageSpan &span)
     std::vector<PassageVerse> verses;
     verses.reserve(std::size_t(std::max(0, last - first + 1)));
     for (int absolute = first; absolute <= last; ++absolute) {
-        const qint16 unit = holding(span.book, absolute);
-        const Position here{span.book, unit, qint16(absolute - before(span.book, unit))};
+        const std::int16_t unit = holding(span.book, absolute);
+        const Position here{span.book, unit, std::int16_t(absolute - before(span.book, unit))};
         const Position there = convert(span.mode, here);
         verses.push_back(fromSedarim ? withLines(here, there) : withLines(there, here));
     }
     return verses;
 }
 
-PassageVerse passageVerse(qint16 prkBook, qint16 chapter, qint16 verse)
+PassageVerse passageVerse(std::int16_t prkBook, std::int16_t chapter, std::int16_t verse)
 {
     const Position chapters{prkBook, chapter, verse};
     return withLines(convert(Direction::ModePrkToSdr, chapters), chapters);
@@ -129,9 +127,9 @@ std::optional<PassageVerse> verseOfLine(int line)
     // Made once, from every verse of the tables in turn.
     static const std::vector<std::optional<PassageVerse>> verses = [] {
         std::vector<std::optional<PassageVerse>> all(LeningradVerseCount);
-        for (qint16 book = 1; book <= PrkBookCount; ++book) {
-            for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
-                for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+        for (std::int16_t book = 1; book <= PrkBookCount; ++book) {
+            for (std::int16_t chapter = 1; chapter <= PrkCount(book); ++chapter) {
+                for (std::int16_t verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                     const PassageVerse found = passageVerse(book, chapter, verse);
                     for (int i = found.firstLine; i <= found.lastLine; ++i) {
                         if (!all[std::size_t(i)])
@@ -147,11 +145,10 @@ std::optional<PassageVerse> verseOfLine(int line)
 
 std::variant<PassageSpan, std::string> readPassage(const std::u16string &text)
 {
-    const QStringView typed(text.data(), qsizetype(text.size()));
-    const auto read = readReference(typed);
+    const auto read = readReference(text);
     if (const Reference *reference = std::get_if<Reference>(&read))
         return readSpan(*reference, reference->wholeUnit);
-    return utf8(std::get<ReferenceError>(read).what);
+    return toUtf8(std::get<ReferenceError>(read).what);
 }
 
 } // namespace Kavmelo

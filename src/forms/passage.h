@@ -4,6 +4,7 @@
 #include "annotations/tanakh_yomi.h"
 #include "conversion/conversion_core.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -28,8 +29,8 @@ struct PassageVerse
 // number in the unit.
 struct UnitVerse
 {
-    qint16 unit = 0;
-    qint16 verse = 0;
+    std::int16_t unit = 0;
+    std::int16_t verse = 0;
 
     friend bool operator==(const UnitVerse &, const UnitVerse &) = default;
 };
@@ -40,15 +41,15 @@ struct UnitVerse
 struct PassageSpan
 {
     Direction mode = Direction::ModePrkToSdr;
-    qint16 book = 0;
+    std::int16_t book = 0;
     UnitVerse first;
     UnitVerse last;
 
     friend bool operator==(const PassageSpan &, const PassageSpan &) = default;
 };
 
-PassageSpan wholeSeder(qint16 sdrBook, qint16 seder);
-PassageSpan wholeChapter(qint16 prkBook, qint16 chapter);
+PassageSpan wholeSeder(std::int16_t sdrBook, std::int16_t seder);
+PassageSpan wholeChapter(std::int16_t prkBook, std::int16_t chapter);
 // The seder, or the half of it, or the five laments, that a day reads.
 PassageSpan dayReading(const TanakhYomiReading &reading);
 
@@ -59,7 +60,7 @@ std::vector<PassageVerse> passageVerses(const PassageSpan &span);
 
 // The verse of the tables that a verse of the chapter division is, with its
 // seder position.
-PassageVerse passageVerse(qint16 prkBook, qint16 chapter, qint16 verse);
+PassageVerse passageVerse(std::int16_t prkBook, std::int16_t chapter, std::int16_t verse);
 
 // The verse of the tables that line `line` of the verse text is, or is a
 // part of; none for Joshua 21:36-37 of the Leningrad numbering, which the

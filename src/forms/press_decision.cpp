@@ -7,7 +7,7 @@
 
 namespace Kavmelo {
 
-QString refusalMessage(const Refusal &refusal)
+std::u16string refusalMessage(const Refusal &refusal)
 {
     if (refusal.reason == Refusal::Reason::UnitBeyondBook && refusal.mode == Direction::ModeSdrToPrk) {
         if (refusal.book == SdrRuth)
@@ -18,13 +18,13 @@ QString refusalMessage(const Refusal &refusal)
     return refusalText(refusal);
 }
 
-PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
-                          const QLocale &locale)
+PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view unitText,
+                          std::u16string_view verseText, const NumberReading &locale)
 {
     return decideTyped(mode, book, ReadInput(unitText, verseText, locale));
 }
 
-PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input)
+PressDecision decideTyped(Direction mode, std::int16_t book, const TypedInput &input)
 {
     const std::variant<InRange, Refusal> checked = CheckRange(mode, book, input.unit, input.verse);
     if (const Refusal *refusal = std::get_if<Refusal>(&checked))

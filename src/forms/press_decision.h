@@ -5,12 +5,13 @@
 #include "annotations/psalms_locator.h"
 #include "conversion/conversion_core.h"
 #include "conversion/input_reading.h"
+#include "conversion/number_reading.h"
 #include "conversion/refusal.h"
 
-#include <QLocale>
-#include <QString>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 
 namespace Kavmelo {
@@ -49,14 +50,14 @@ using PressDecision = std::variant<PressResult, Refusal>;
 // numerals), CheckRange (inside the book, the two edition verses lowered),
 // `convert`, then the note, the Psalms place and the seder opening of the
 // result. `book` is of the list of `mode`.
-PressDecision decidePress(Direction mode, qint16 book, const QString &unitText, const QString &verseText,
-                          const QLocale &locale);
+PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view unitText,
+                          std::u16string_view verseText, const NumberReading &locale);
 
 // The same from the fields as read.
-PressDecision decideTyped(Direction mode, qint16 book, const TypedInput &input);
+PressDecision decideTyped(Direction mode, std::int16_t book, const TypedInput &input);
 
 // The same from what ReadInput read, or the refusal it gave.
-inline PressDecision decideTyped(Direction mode, qint16 book, const std::variant<TypedInput, Refusal> &read)
+inline PressDecision decideTyped(Direction mode, std::int16_t book, const std::variant<TypedInput, Refusal> &read)
 {
     if (const Refusal *refusal = std::get_if<Refusal>(&read))
         return *refusal;
@@ -67,6 +68,6 @@ inline PressDecision decideTyped(Direction mode, qint16 book, const std::variant
 // of Ruth or Song of Songs from sedarim, which only the command line can
 // give (the window's unit field is hidden there), is answered with the
 // scroll's note that it has no sedarim, not with a count of "1 sedarim".
-QString refusalMessage(const Refusal &refusal);
+std::u16string refusalMessage(const Refusal &refusal);
 
 } // namespace Kavmelo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -13,7 +13,7 @@ namespace Kavmelo {
 // paragraph separators, and a surrogate without its pair. A character of the
 // Basic Multilingual Plane is written "\u" and four lowercase hexadecimal
 // digits ("\u200f"), one beyond it "\U" and eight ("\U000e0001").
-QString withVisibleControls(QStringView text);
+std::u16string withVisibleControls(std::u16string_view text);
 
 // A quotation of a user's input in a message, between apostrophes: no longer
 // than a reference (its first 40 UTF-16 units and an ellipsis, cut at the
@@ -21,6 +21,12 @@ QString withVisibleControls(QStringView text);
 // its points), a backslash doubled and the invisible characters escaped as
 // withVisibleControls writes them, so that the quotation reads back to what
 // was typed.
-QString quoted(QStringView text);
+std::u16string quoted(std::u16string_view text);
+// The same for a string, which would otherwise call std::quoted, found
+// through the string's own namespace.
+inline std::u16string quoted(const std::u16string &text)
+{
+    return quoted(std::u16string_view(text));
+}
 
 } // namespace Kavmelo

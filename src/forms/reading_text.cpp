@@ -6,36 +6,37 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "forms/result_references.h"
-
-#include <QStringBuilder>
+#include "text/strings.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
 
-QString numeral(int n)
+std::u16string numeral(int n)
 {
     return HebNumerals(n).Text;
 }
 
 // A chapter and verse in letters, "כח א"; verse 0, a psalm's title in
 // English Bibles, "ג כותרת".
-QString written(ChapterVerse at)
+std::u16string written(ChapterVerse at)
 {
-    return numeral(at.chapter) + u' ' + (at.verse == 0 ? u"כותרת"_s : numeral(at.verse));
+    return numeral(at.chapter) + u' ' + (at.verse == 0 ? u"כותרת"s : numeral(at.verse));
 }
 
 // A verse of the tables as `numbering` numbers it, in letters: "כח א", a
 // verse that is several there "כ יג–טז", a psalm's title in English Bibles
 // "ג כותרת".
-QString chapterVerseIn(Numbering numbering, const Position &p)
+std::u16string chapterVerseIn(Numbering numbering, const Position &p)
 {
     const BibleReference there = referenceIn(numbering, p.book, p.unit, p.verse);
-    QString text = written(there.first);
+    std::u16string text = written(there.first);
     if (there.isTitle())
         return text;
     if (there.isRange()) {
@@ -49,28 +50,23 @@ QString chapterVerseIn(Numbering numbering, const Position &p)
 
 // "בראשית לא נד – לב א": a passage from the first part of its first verse to
 // the last part of its last, as `numbering` numbers them.
-QString passageTitle(Numbering numbering, const Position &first, const Position &last)
+std::u16string passageTitle(Numbering numbering, const Position &first, const Position &last)
 {
     const BibleReference from = referenceIn(numbering, first.book, first.unit, first.verse);
     const BibleReference to = referenceIn(numbering, last.book, last.unit, last.verse);
-    QString text = PrkBookNames(first.book).simplified() + u' ' + written(from.first);
+    std::u16string text = plainPrkBookName(first.book) + u' ' + written(from.first);
     if (last.book != first.book || to.last != from.first) {
-        text += u" – "_s;
+        text += u" – "s;
         if (last.book != first.book)
-            text += PrkBookNames(last.book).simplified() + u' ';
+            text += plainPrkBookName(last.book) + u' ';
         text += written(to.last);
     }
     return text;
 }
 
-std::vector<WordPlace> wordsOf(const QString &text)
+bool isLetter(char16_t c)
 {
-    return verseWords(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())));
-}
-
-bool isLetter(QChar c)
-{
-    return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA;
+    return c >= 0x05D0 && c <= 0x05EA;
 }
 
 // The text of a verse's lines, joined by a blank, with its sized letters.
@@ -79,7 +75,7 @@ void addVerseText(ReadingParagraph &paragraph, const PassageVerse &verse, TextFo
     for (int line = verse.firstLine; line <= verse.lastLine; ++line) {
         if (line > verse.firstLine)
             paragraph.text += u' ';
-        const QString text = Kavmelo::verseText(line, form);
+        const std::u16string text = Kavmelo::verseText(line, form);
         for (const auto &[at, size] : sizedLettersIn(line, text))
             paragraph.sized.emplace_back(paragraph.text.size() + at, size);
         paragraph.text += text;
@@ -102,14 +98,15 @@ ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form, 
     const PassageVerse *previous = nullptr;
     for (const PassageVerse &verse : verses) {
         ReadingParagraph paragraph;
-        const qint16 chapter = chapterOf(verse.chapters);
+        const std::int16_t chapter = chapterOf(verse.chapters);
         if (!previous || previous->sedarim.unit != verse.sedarim.unit)
-            paragraph.headings += u"סדר "_s + numeral(verse.sedarim.unit);
+            paragraph.headings.push_back(u"סדר "s + numeral(verse.sedarim.unit));
         if (!previous || previous->chapters.book != verse.chapters.book)
-            paragraph.headings += PrkBookNames(verse.chapters.book).simplified() + u" פרק "_s + numeral(chapter);
+            paragraph.headings.push_back(plainPrkBookName(verse.chapters.book) + u" פרק "s + numeral(chapter));
         else if (chapterOf(previous->chapters) != chapter)
-            paragraph.headings += u"פרק "_s + numeral(chapter);
-        paragraph.numbers = u"(%1 | %2)"_s.arg(numeral(verse.sedarim.verse), chapterVerseIn(numbering, verse.chapters));
+            paragraph.headings.push_back(u"פרק "s + numeral(chapter));
+        paragraph.numbers =
+            arg(u"(%1 | %2)", {numeral(verse.sedarim.verse), chapterVerseIn(numbering, verse.chapters)});
         addVerseText(paragraph, verse, form);
         paragraph.asked = asked && *asked == verse.chapters;
         reading.paragraphs.push_back(paragraph);
@@ -131,34 +128,34 @@ ReadingRequest dayReadingOf(const TanakhYomiReading &reading)
     return {span, passageVerses({span.mode, span.book, span.first, span.first}).front().chapters};
 }
 
-std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text)
+std::vector<std::pair<std::size_t, LetterSize>> sizedLettersIn(int line, std::u16string_view text)
 {
-    std::vector<std::pair<qsizetype, LetterSize>> found;
-    QString full;
+    std::vector<std::pair<std::size_t, LetterSize>> found;
+    std::u16string full;
     std::vector<WordPlace> fullWords;
     for (const SizedLetter &sized : sizedLetters()) {
         if (sized.line != line)
             continue;
-        if (full.isEmpty()) {
+        if (full.empty()) {
             full = Kavmelo::verseText(line, TextForm::Full);
-            fullWords = wordsOf(full);
+            fullWords = verseWords(full);
         }
         // Its word and its place among the word's letters, which every form
         // of the text keeps.
-        qsizetype at = 0;
+        std::size_t at = 0;
         for (int letters = 0; at < full.size(); ++at) {
             if (isLetter(full[at]) && letters++ == sized.letter)
                 break;
         }
         const auto word =
-            std::find_if(fullWords.begin(), fullWords.end(), [&](const WordPlace &w) { return qsizetype(w.end) > at; });
+            std::find_if(fullWords.begin(), fullWords.end(), [&](const WordPlace &w) { return w.end > at; });
         if (word == fullWords.end())
             continue;
         int inWord = 0;
-        for (qsizetype i = qsizetype(word->start); i < at; ++i)
+        for (std::size_t i = word->start; i < at; ++i)
             inWord += isLetter(full[i]) ? 1 : 0;
-        const WordPlace shown = wordsOf(text).at(std::size_t(word - fullWords.begin()));
-        for (qsizetype i = qsizetype(shown.start); i < qsizetype(shown.end); ++i) {
+        const WordPlace shown = verseWords(text).at(std::size_t(word - fullWords.begin()));
+        for (std::size_t i = shown.start; i < shown.end; ++i) {
             if (isLetter(text[i]) && inWord-- == 0) {
                 found.emplace_back(i, sized.size);
                 break;
@@ -168,16 +165,16 @@ std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QSt
     return found;
 }
 
-std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
-                                                                TextForm form)
+std::vector<std::pair<std::size_t, LetterSize>> sizedLettersShown(const BibleReference &leningrad,
+                                                                  std::u16string_view shown, TextForm form)
 {
-    std::vector<std::pair<qsizetype, LetterSize>> found;
+    std::vector<std::pair<std::size_t, LetterSize>> found;
     const TextLines lines = textLinesOf(leningrad);
-    qsizetype from = 0;
+    std::size_t from = 0;
     for (int line = lines.first; line <= lines.last; ++line) {
-        const QString text = Kavmelo::verseText(line, form).replace(u" ["_s, u"\u00A0["_s);
-        const qsizetype at = shown.indexOf(text, from);
-        if (at < 0)
+        const std::u16string text = replaced(Kavmelo::verseText(line, form), u" [", u"\u00A0[");
+        const std::size_t at = shown.find(text, from);
+        if (at == std::u16string_view::npos)
             break;
         for (const auto &[offset, size] : sizedLettersIn(line, text))
             found.emplace_back(at + offset, size);
@@ -186,17 +183,17 @@ std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleRefer
     return found;
 }
 
-QString passageCopy(const QString &selected, const ReadingText &reading)
+std::u16string passageCopy(std::u16string_view selected, const ReadingText &reading)
 {
     // The view keeps a verse's numbers and a ketiv with what follows them by
     // no-break spaces; a copy has plain blanks.
-    QString text = selected.trimmed();
-    text.replace(QChar(0x00A0), u' ');
-    return text + u" ("_s + reading.title + u')';
+    std::u16string text(trimmed(selected));
+    std::replace(text.begin(), text.end(), u'\u00A0', u' ');
+    return text + u" ("s + reading.title + u')';
 }
 
-std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,
-                                       MessageBoxes &messages)
+std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, std::int16_t chapter,
+                                       std::int16_t verse, MessageBoxes &messages)
 {
     // Typed in the numbering chosen, in which the window reads its fields;
     // a psalm's title, which English Bibles do not number, in the tables'.
@@ -213,33 +210,32 @@ std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &stat
     return pressDo(form, state, messages);
 }
 
-QString foundVerseName(const VerseFound &found)
+std::u16string foundVerseName(const VerseFound &found)
 {
     const std::optional<PassageVerse> verse = verseOfLine(found.line);
     if (!verse)
         return {};
-    const QString text = Kavmelo::verseText(found.line, TextForm::Pointed);
-    const std::vector<WordPlace> places = wordsOf(text);
+    const std::u16string text = Kavmelo::verseText(found.line, TextForm::Pointed);
+    const std::vector<WordPlace> places = verseWords(text);
     std::vector<int> words = found.words;
     std::sort(words.begin(), words.end());
     // The verse with each run of words found between guillemets, which the
     // text itself never holds (its brackets are the qere's).
-    QString marked;
-    qsizetype at = 0;
+    std::u16string marked;
+    std::size_t at = 0;
     for (std::size_t i = 0; i < words.size();) {
         std::size_t j = i;
         while (j + 1 < words.size() && words[j + 1] == words[j] + 1)
             ++j;
-        const auto start = qsizetype(places[std::size_t(words[i])].start);
-        const auto end = qsizetype(places[std::size_t(words[j])].end);
-        marked += text.sliced(at, start - at) % u'«' % text.sliced(start, end - start) % u'»';
+        const std::size_t start = places[std::size_t(words[i])].start;
+        const std::size_t end = places[std::size_t(words[j])].end;
+        marked += text.substr(at, start - at) + u'«' + text.substr(start, end - start) + u'»';
         at = end;
         i = j + 1;
     }
-    marked += text.sliced(at);
-    return passageTitle(Numbering::Tables, verse->chapters, verse->chapters) % u" ("_s
-        % sederPosition(verse->sedarim, numeral(verse->sedarim.unit), numeral(verse->sedarim.verse)) % u"): "_s
-        % marked;
+    marked += text.substr(at);
+    return passageTitle(Numbering::Tables, verse->chapters, verse->chapters) + u" ("s
+        + sederPosition(verse->sedarim, numeral(verse->sedarim.unit), numeral(verse->sedarim.verse)) + u"): "s + marked;
 }
 
 } // namespace Kavmelo

@@ -8,10 +8,12 @@
 #include "forms/verse_form.h"
 #include "forms/verse_search.h"
 
-#include <QString>
-#include <QStringList>
-
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Kavmelo {
@@ -22,17 +24,17 @@ namespace Kavmelo {
 // in the seder and its chapter and verse, "(מג | כח א)", before its text.
 struct ReadingParagraph
 {
-    QStringList headings;
-    QString numbers;
-    QString text;
+    std::vector<std::u16string> headings;
+    std::u16string numbers;
+    std::u16string text;
     // Where the large, small and suspended letters stand in `text`.
-    std::vector<std::pair<qsizetype, LetterSize>> sized;
+    std::vector<std::pair<std::size_t, LetterSize>> sized;
     bool asked = false; // the verse the view was opened at
 };
 
 struct ReadingText
 {
-    QString title; // "בראשית כז א – כז מו"
+    std::u16string title; // "בראשית כז א – כז מו"
     std::vector<ReadingParagraph> paragraphs;
 };
 
@@ -57,25 +59,25 @@ ReadingText readingText(const std::vector<PassageVerse> &verses, TextForm form,
 
 // Where the large, small and suspended letters of line `line` stand in
 // `text`, the line's text in any form.
-std::vector<std::pair<qsizetype, LetterSize>> sizedLettersIn(int line, const QString &text);
+std::vector<std::pair<std::size_t, LetterSize>> sizedLettersIn(int line, std::u16string_view text);
 
 // The same in the verse window's text of `leningrad`, `shown`: each of its
 // lines found there in turn.
-std::vector<std::pair<qsizetype, LetterSize>> sizedLettersShown(const BibleReference &leningrad, const QString &shown,
-                                                                TextForm form);
+std::vector<std::pair<std::size_t, LetterSize>> sizedLettersShown(const BibleReference &leningrad,
+                                                                  std::u16string_view shown, TextForm form);
 
 // A copy of part of a passage: the text selected and the passage's
 // reference in parentheses, as Hebrew books quote.
-QString passageCopy(const QString &selected, const ReadingText &reading);
+std::u16string passageCopy(std::u16string_view selected, const ReadingText &reading);
 
 // The verse window, activated for a chapter-book from chapters: the chapter
 // and verse of a verse found typed in letters and Do pressed.
-std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, qint16 chapter, qint16 verse,
-                                       MessageBoxes &messages);
+std::optional<Position> showFoundVerse(VerseForm &form, const ProgramState &state, std::int16_t chapter,
+                                       std::int16_t verse, MessageBoxes &messages);
 
 // A verse found, as the search window lists it: its chapter and verse, its
 // seder and verse, then its text with the words found marked, «מִזְבֵּחַ
 // לַיהוָה»; empty for a verse that the tables do not count.
-QString foundVerseName(const VerseFound &found);
+std::u16string foundVerseName(const VerseFound &found);
 
 } // namespace Kavmelo

@@ -6,32 +6,36 @@
 #include "forms/format_marks.h"
 #include "forms/numeral_marks.h"
 #include "forms/quotation.h"
+#include "text/strings.h"
+#include "text/unicode.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
 
-bool isDigit(QChar c)
+bool isAsciiDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-bool isHebrewLetter(QChar c)
+bool isHebrewLetter(char16_t c)
 {
     return c >= u'\u05D0' && c <= u'\u05EA';
 }
 
-bool isLatinLetter(QChar c)
+bool isLatinLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool isDash(QChar c)
+bool isDash(char16_t c)
 {
     return c == u'-' || c == u'\u2013';
 }
@@ -39,19 +43,19 @@ bool isDash(QChar c)
 // The word the units of a book are counted in, in messages.
 enum class Unit { Chapter, Seder, Lament, ScrollVerse };
 
-QString unitWord(Unit unit)
+std::u16string_view unitWord(Unit unit)
 {
     switch (unit) {
     case Unit::Chapter:
-        return u"chapter"_s;
+        return u"chapter";
     case Unit::Seder:
-        return u"seder"_s;
+        return u"seder";
     case Unit::Lament:
-        return u"lament"_s;
+        return u"lament";
     case Unit::ScrollVerse:
         break;
     }
-    return u"verse"_s;
+    return u"verse";
 }
 
 // The words that mark a seder position, in Hebrew and in English.
@@ -70,16 +74,16 @@ class Reader
 {
 public:
     // With `list`, the references of a list, each answered apart.
-    Reader(QStringView text, bool list) : m_text(text.trimmed()), m_list(list) { }
+    Reader(std::u16string_view text, bool list) : m_text(trimmed(text)), m_list(list) { }
 
     std::variant<std::vector<Reference>, ReferenceError> read();
 
 private:
     ReferenceError noBook() const;
-    ReferenceError missingOrUnread(const QString &what) const;
+    ReferenceError missingOrUnread(std::u16string_view what) const;
     std::optional<ReferenceError> resolveBook(const SpelledBook &spelled, std::optional<Unit> marker);
     std::optional<Unit> marker();
-    std::optional<QString> number();
+    std::optional<std::u16string> number();
     bool separator(bool comma = true);
     bool titleWord();
     std::optional<ReferenceError> readLast();
@@ -90,16 +94,16 @@ private:
     bool afterBookMark();
     void skipBlanks();
     bool atEnd() const { return m_at == m_text.size(); }
-    QStringView soFar() const { return m_text.first(m_at).trimmed(); }
-    QStringView rest() const { return m_text.sliced(m_at).trimmed(); }
+    std::u16string_view soFar() const { return trimmed(m_text.substr(0, m_at)); }
+    std::u16string_view rest() const { return trimmed(m_text.substr(m_at)); }
     // The unit of a book without units of its own: "1" or "א" as the verse
     // is written.
-    static QString onlyUnit(const QString &verse) { return isDigit(verse[0]) ? u"1"_s : u"א"_s; }
+    static std::u16string onlyUnit(std::u16string_view verse) { return isAsciiDigit(verse[0]) ? u"1"s : u"א"s; }
 
-    QStringView m_text;
+    std::u16string_view m_text;
     bool m_list = false;
     std::vector<Reference> m_parts;
-    qsizetype m_at = 0;
+    std::size_t m_at = 0;
     Reference m_reference;
     Unit m_unit = Unit::Chapter;
     // Obadiah from chapters, Ruth and Song of Songs from sedarim: the verse
@@ -109,51 +113,50 @@ private:
 
 void Reader::skipBlanks()
 {
-    while (m_at < m_text.size() && m_text[m_at].isSpace())
+    while (m_at < m_text.size() && isSpace(m_text[m_at]))
         ++m_at;
 }
 
 ReferenceError Reader::noBook() const
 {
     // The first word, and after a numeral ("1", "II", "First") the next.
-    const auto wordEnd = [&](qsizetype from) {
-        while (from < m_text.size() && !m_text[from].isSpace() && m_text[from] != u'.' && m_text[from] != u':'
+    const auto wordEnd = [&](std::size_t from) {
+        while (from < m_text.size() && !isSpace(m_text[from]) && m_text[from] != u'.' && m_text[from] != u':'
                && m_text[from] != u',')
             ++from;
         return from;
     };
-    qsizetype end = wordEnd(0);
-    const QString first = m_text.first(end).toString().toLower();
-    static const QStringList numerals{u"1"_s,     u"2"_s,      u"3"_s,     u"i"_s,   u"ii"_s,  u"iii"_s,
-                                      u"first"_s, u"second"_s, u"third"_s, u"1st"_s, u"2nd"_s, u"3rd"_s};
-    if (numerals.contains(first) && end < m_text.size()) {
-        qsizetype next = end + 1;
-        while (next < m_text.size() && m_text[next].isSpace())
+    std::size_t end = wordEnd(0);
+    const std::u16string first = toLower(m_text.substr(0, end));
+    static constexpr std::u16string_view numerals[] = {u"1",     u"2",      u"3",     u"i",   u"ii",  u"iii",
+                                                       u"first", u"second", u"third", u"1st", u"2nd", u"3rd"};
+    if (std::find(std::begin(numerals), std::end(numerals), first) != std::end(numerals) && end < m_text.size()) {
+        std::size_t next = end + 1;
+        while (next < m_text.size() && isSpace(m_text[next]))
             ++next;
         end = wordEnd(next);
     }
     if (end == 0)
-        return {u"no book named at the start of %1"_s.arg(quoted(m_text))};
-    return {u"no book named %1"_s.arg(quoted(m_text.first(end)))};
+        return {arg(u"no book named at the start of %1", {quoted(m_text)})};
+    return {arg(u"no book named %1", {quoted(m_text.substr(0, end))})};
 }
 
-ReferenceError Reader::missingOrUnread(const QString &what) const
+ReferenceError Reader::missingOrUnread(std::u16string_view what) const
 {
     if (atEnd())
-        return {u"no %1 after %2"_s.arg(what, quoted(soFar()))};
-    return {u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+        return {arg(u"no %1 after %2", {what, quoted(soFar())})};
+    return {arg(u"cannot read %1 after %2", {quoted(rest()), quoted(soFar())})};
 }
 
 std::optional<Unit> Reader::marker()
 {
     for (const Marker &marker : Markers) {
-        const auto size = qsizetype(marker.word.size());
+        const std::size_t size = marker.word.size();
         if (m_text.size() - m_at < size)
             continue;
-        const QStringView word = m_text.sliced(m_at, size);
-        if (word.compare(QStringView(marker.word.data(), size), Qt::CaseInsensitive) != 0)
+        if (!equalIgnoringCase(m_text.substr(m_at, size), marker.word))
             continue;
-        if (m_at + size < m_text.size() && !m_text[m_at + size].isSpace())
+        if (m_at + size < m_text.size() && !isSpace(m_text[m_at + size]))
             continue;
         m_at += size;
         skipBlanks();
@@ -162,20 +165,20 @@ std::optional<Unit> Reader::marker()
     return std::nullopt;
 }
 
-std::optional<QString> Reader::number()
+std::optional<std::u16string> Reader::number()
 {
     if (atEnd())
         return std::nullopt;
-    if (isDigit(m_text[m_at])) {
-        const qsizetype start = m_at;
-        while (m_at < m_text.size() && isDigit(m_text[m_at]))
+    if (isAsciiDigit(m_text[m_at])) {
+        const std::size_t start = m_at;
+        while (m_at < m_text.size() && isAsciiDigit(m_text[m_at]))
             ++m_at;
-        return m_text.sliced(start, m_at - start).toString();
+        return std::u16string(m_text.substr(start, m_at - start));
     }
     if (!isHebrewLetter(m_text[m_at]))
         return std::nullopt;
-    QString letters;
-    for (; m_at < m_text.size() && (isHebrewLetter(m_text[m_at]) || isNumeralMark(m_text[m_at].unicode())); ++m_at) {
+    std::u16string letters;
+    for (; m_at < m_text.size() && (isHebrewLetter(m_text[m_at]) || isNumeralMark(m_text[m_at])); ++m_at) {
         if (isHebrewLetter(m_text[m_at]))
             letters += m_text[m_at];
     }
@@ -188,7 +191,7 @@ std::optional<QString> Reader::number()
 // the next part.
 bool Reader::separator(bool comma)
 {
-    const qsizetype start = m_at;
+    const std::size_t start = m_at;
     skipBlanks();
     if (!atEnd() && (m_text[m_at] == u':' || m_text[m_at] == u'.' || (comma && m_text[m_at] == u','))) {
         ++m_at;
@@ -201,7 +204,7 @@ bool Reader::titleWord()
 {
     // In English, and as the window writes a psalm's title in English
     // Bibles' numbering.
-    if (rest().compare(u"title", Qt::CaseInsensitive) != 0 && rest() != u"כותרת")
+    if (!equalIgnoringCase(rest(), u"title") && rest() != u"כותרת")
         return false;
     m_at = m_text.size();
     return true;
@@ -213,12 +216,12 @@ bool Reader::titleWord()
 bool Reader::word(std::initializer_list<std::u16string_view> words)
 {
     for (const std::u16string_view wanted : words) {
-        const auto size = qsizetype(wanted.size());
-        if (m_text.size() - m_at <= size || !m_text[m_at + size].isSpace())
+        const std::size_t size = wanted.size();
+        if (m_text.size() - m_at <= size || !isSpace(m_text[m_at + size]))
             continue;
         bool same = true;
-        for (qsizetype i = 0; i < size && same; ++i)
-            same = plainMark(m_text[m_at + i].unicode()) == plainMark(wanted[std::size_t(i)]);
+        for (std::size_t i = 0; i < size && same; ++i)
+            same = plainMark(m_text[m_at + i]) == plainMark(wanted[i]);
         if (!same)
             continue;
         m_at += size;
@@ -242,7 +245,7 @@ bool Reader::afterBookMark()
 
 std::optional<ReferenceError> Reader::resolveBook(const SpelledBook &spelled, std::optional<Unit> marker)
 {
-    const QString typed = m_text.first(spelled.length).toString();
+    const std::u16string_view typed = m_text.substr(0, spelled.length);
     if (!marker) {
         if (!spelled.prkBook)
             return ReferenceError{otherListError(Direction::ModePrkToSdr, typed, *spelled.sdrBook)};
@@ -262,10 +265,11 @@ std::optional<ReferenceError> Reader::resolveBook(const SpelledBook &spelled, st
         : book->number == SdrRuth || book->number == SdrSongOfSongs ? Unit::ScrollVerse
                                                                     : Unit::Seder;
     if (*marker != wanted) {
-        static const QString words[] = {{}, u"\"סדר\" (seder)"_s, u"\"קינה\" (lament)"_s, u"\"פסוק\" (verse)"_s};
-        static const QString counted[] = {{}, u"sedarim"_s, u"laments"_s, u"the verses of the scroll"_s};
-        return ReferenceError{u"%1 is counted by %2: give %3 and its number"_s.arg(book->english, counted[int(wanted)],
-                                                                                   words[int(wanted)])};
+        static constexpr std::u16string_view words[] = {
+            {}, u"\"סדר\" (seder)", u"\"קינה\" (lament)", u"\"פסוק\" (verse)"};
+        static constexpr std::u16string_view counted[] = {{}, u"sedarim", u"laments", u"the verses of the scroll"};
+        return ReferenceError{arg(u"%1 is counted by %2: give %3 and its number",
+                                  {book->english, counted[int(wanted)], words[int(wanted)]})};
     }
     m_unit = wanted;
     m_oneUnit = wanted == Unit::ScrollVerse;
@@ -278,34 +282,34 @@ std::optional<ReferenceError> Reader::readLast()
 {
     const bool bookAgain = !atEnd()
         && (isLatinLetter(m_text[m_at])
-            || (isDigit(m_text[m_at]) && m_at + 1 < m_text.size() && isLatinLetter(m_text[m_at + 1])));
+            || (isAsciiDigit(m_text[m_at]) && m_at + 1 < m_text.size() && isLatinLetter(m_text[m_at + 1])));
     if (bookAgain) {
-        const SpelledBook spelled = spellingAtStart(m_text.sliced(m_at));
+        const SpelledBook spelled = spellingAtStart(m_text.substr(m_at));
         const BookNames *book = m_reference.mode == Direction::ModePrkToSdr ? spelled.prkBook : spelled.sdrBook;
         if (spelled.length == 0 || !book || book->number != m_reference.book)
-            return ReferenceError{u"cannot read %1 after %2: a range ends in the book it begins in"_s.arg(
-                quoted(rest()), quoted(soFar()))};
+            return ReferenceError{arg(u"cannot read %1 after %2: a range ends in the book it begins in",
+                                      {quoted(rest()), quoted(soFar())})};
         m_at += spelled.length;
         if (!atEnd() && m_text[m_at] == u'.')
             ++m_at;
     }
-    const std::optional<QString> first = number();
+    const std::optional<std::u16string> first = number();
     if (!first)
-        return missingOrUnread(bookAgain ? unitWord(m_unit) : u"verse"_s);
-    const qsizetype afterFirst = m_at;
-    std::optional<QString> second;
+        return missingOrUnread(bookAgain ? unitWord(m_unit) : u"verse");
+    const std::size_t afterFirst = m_at;
+    std::optional<std::u16string> second;
     if (separator(false))
         second = number();
     if (!second) {
         m_at = afterFirst;
         if (bookAgain && !m_oneUnit)
-            return missingOrUnread(u"verse"_s);
+            return missingOrUnread(u"verse");
         m_reference.last = ReferencePosition{m_reference.first.unit, *first};
         return std::nullopt;
     }
     if (m_unit == Unit::ScrollVerse) {
         m_at = afterFirst;
-        return ReferenceError{u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+        return ReferenceError{arg(u"cannot read %1 after %2", {quoted(rest()), quoted(soFar())})};
     }
     m_reference.last = ReferencePosition{*first, *second};
     return std::nullopt;
@@ -319,10 +323,10 @@ std::optional<ReferenceError> Reader::readFirstPosition()
 {
     if (m_unit == Unit::Chapter)
         word(ChapterWords);
-    const std::optional<QString> unit = number();
+    const std::optional<std::u16string> unit = number();
     if (!unit)
-        return missingOrUnread(m_oneUnit ? u"verse"_s : unitWord(m_unit));
-    const qsizetype afterUnit = m_at;
+        return missingOrUnread(m_oneUnit ? u"verse" : unitWord(m_unit));
+    const std::size_t afterUnit = m_at;
     const bool separated = separator();
     if (m_reference.mode == Direction::ModePrkToSdr && m_reference.book == PrkPsalms && titleWord()) {
         m_reference.first = {*unit, {}};
@@ -331,7 +335,7 @@ std::optional<ReferenceError> Reader::readFirstPosition()
     }
     if (separated && m_unit == Unit::Chapter)
         word(VerseWords);
-    const std::optional<QString> verse = separated && m_unit != Unit::ScrollVerse ? number() : std::nullopt;
+    const std::optional<std::u16string> verse = separated && m_unit != Unit::ScrollVerse ? number() : std::nullopt;
     if (verse) {
         m_reference.first = {*unit, *verse};
     } else if (m_oneUnit) {
@@ -339,9 +343,9 @@ std::optional<ReferenceError> Reader::readFirstPosition()
         m_reference.first = {onlyUnit(*unit), *unit};
     } else {
         // A unit alone is the whole unit.
-        const QStringView after = m_text.sliced(afterUnit).trimmed();
-        if (!after.isEmpty() && !(m_list && after.startsWith(u';')))
-            return missingOrUnread(u"verse"_s);
+        const std::u16string_view after = trimmed(m_text.substr(afterUnit));
+        if (!after.empty() && !(m_list && after.starts_with(u';')))
+            return missingOrUnread(u"verse");
         m_at = afterUnit;
         m_reference.first = {*unit, onlyUnit(*unit)};
         m_reference.wholeUnit = true;
@@ -369,11 +373,11 @@ std::optional<ReferenceError> Reader::readListPart(bool afterSemicolon)
     m_reference = Reference{before.mode, before.book, {}, std::nullopt, false, false};
     if (afterSemicolon && m_unit == Unit::Chapter)
         word(ChapterWords);
-    const std::optional<QString> first = number();
+    const std::optional<std::u16string> first = number();
     if (!first)
-        return missingOrUnread(afterSemicolon && !m_oneUnit ? unitWord(m_unit) : u"verse"_s);
-    const qsizetype afterFirst = m_at;
-    std::optional<QString> second;
+        return missingOrUnread(afterSemicolon && !m_oneUnit ? unitWord(m_unit) : u"verse");
+    const std::size_t afterFirst = m_at;
+    std::optional<std::u16string> second;
     if (separator(false) && m_unit != Unit::ScrollVerse) {
         if (m_unit == Unit::Chapter)
             word(VerseWords);
@@ -399,12 +403,12 @@ std::optional<ReferenceError> Reader::readListPart(bool afterSemicolon)
 
 std::variant<std::vector<Reference>, ReferenceError> Reader::read()
 {
-    if (m_text.isEmpty())
-        return ReferenceError{u"no reference given"_s};
+    if (m_text.empty())
+        return ReferenceError{u"no reference given"s};
     const SpelledBook spelled = spellingAtStart(m_text);
     if (spelled.length == 0)
         return noBook();
-    if (!spelled.error.isEmpty())
+    if (!spelled.error.empty())
         return ReferenceError{spelled.error};
     m_at = spelled.length;
     if (!atEnd() && m_text[m_at] == u'.')
@@ -429,24 +433,24 @@ std::variant<std::vector<Reference>, ReferenceError> Reader::read()
     }
     skipBlanks();
     if (!atEnd())
-        return ReferenceError{u"cannot read %1 after %2"_s.arg(quoted(rest()), quoted(soFar()))};
+        return ReferenceError{arg(u"cannot read %1 after %2", {quoted(rest()), quoted(soFar())})};
     return m_parts;
 }
 
 } // namespace
 
-std::variant<Reference, ReferenceError> readReference(QStringView text)
+std::variant<Reference, ReferenceError> readReference(std::u16string_view text)
 {
-    const QString read = withoutFormatMarksBetweenParts(text);
+    const std::u16string read = withoutFormatMarksBetweenParts(text);
     auto parts = Reader(read, false).read();
     if (const ReferenceError *error = std::get_if<ReferenceError>(&parts))
         return *error;
     return std::get<std::vector<Reference>>(parts).front();
 }
 
-std::variant<std::vector<Reference>, ReferenceError> readReferences(QStringView text)
+std::variant<std::vector<Reference>, ReferenceError> readReferences(std::u16string_view text)
 {
-    const QString read = withoutFormatMarksBetweenParts(text);
+    const std::u16string read = withoutFormatMarksBetweenParts(text);
     return Reader(read, true).read();
 }
 

@@ -3,10 +3,10 @@
 
 #include "conversion/program_state.h"
 
-#include <QString>
-#include <QStringView>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,8 +18,8 @@ namespace Kavmelo {
 // as the window does.
 struct ReferencePosition
 {
-    QString unit;
-    QString verse;
+    std::u16string unit;
+    std::u16string verse;
 
     friend bool operator==(const ReferencePosition &, const ReferencePosition &) = default;
 };
@@ -30,7 +30,7 @@ struct ReferencePosition
 struct Reference
 {
     Direction mode = Direction::ModePrkToSdr;
-    qint16 book = 0;
+    std::int16_t book = 0;
     ReferencePosition first;
     std::optional<ReferencePosition> last;
     // A psalm's title, which English Bibles leave unnumbered: `first.unit`
@@ -48,7 +48,7 @@ struct Reference
 // "no book named 'Gnn'", "no verse after 'Gen 27:'".
 struct ReferenceError
 {
-    QString what;
+    std::u16string what;
 
     friend bool operator==(const ReferenceError &, const ReferenceError &) = default;
 };
@@ -75,7 +75,7 @@ struct ReferenceError
 // the press without them. A book given by its number is no reference.
 // Invisible format characters at the reference's edges and between its
 // parts are ignored (withoutFormatMarksBetweenParts).
-std::variant<Reference, ReferenceError> readReference(QStringView text);
+std::variant<Reference, ReferenceError> readReference(std::u16string_view text);
 
 // Reads a list of references of one book, each as readReference reads it
 // after the first without the book again: after a semicolon a unit and
@@ -83,6 +83,6 @@ std::variant<Reference, ReferenceError> readReference(QStringView text);
 // verse of the same unit ("Gen 1:1, 3") or another unit and verse. A comma
 // after a unit with no verse yet stands between the unit and its verse
 // ("Gen 27, 5" is 27:5). Each part may be a range.
-std::variant<std::vector<Reference>, ReferenceError> readReferences(QStringView text);
+std::variant<std::vector<Reference>, ReferenceError> readReferences(std::u16string_view text);
 
 } // namespace Kavmelo

@@ -4,19 +4,19 @@
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/digit_texts.h"
+#include "text/strings.h"
 
-#include <QStringBuilder>
-
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
-QString sederPosition(const Position &result, const QString &unit, const QString &verse)
+std::u16string sederPosition(const Position &result, std::u16string_view unit, std::u16string_view verse)
 {
-    const QString book = SdrBookNames(result.book).trimmed();
+    std::u16string position = plainSdrBookName(result.book);
     if (result.book == SdrRuth || result.book == SdrSongOfSongs)
-        return book % u" פסוק "_s % verse;
-    return book % (result.book == SdrLamentations ? u" קינה "_s : u" סדר "_s) % unit % u' ' % verse;
+        return position + u" פסוק "s + std::u16string(verse);
+    position += result.book == SdrLamentations ? u" קינה "sv : u" סדר "sv;
+    return position + std::u16string(unit) + u' ' + std::u16string(verse);
 }
 
 ResultPosition shownPosition(const PressResult &press, Numbering numbering)
@@ -26,7 +26,7 @@ ResultPosition shownPosition(const PressResult &press, Numbering numbering)
         return {numberAsTyped(result.unit, press.unitInLetters), numberAsTyped(result.verse, press.verseInLetters)};
     const BibleReference there = referenceIn(numbering, result.book, result.unit, result.verse);
     return {numberAsTyped(there.first.chapter, press.unitInLetters),
-            there.isTitle() ? u"כותרת"_s : numberAsTyped(there.first.verse, press.verseInLetters)};
+            there.isTitle() ? u"כותרת"s : numberAsTyped(there.first.verse, press.verseInLetters)};
 }
 
 ResultReferences referencesOf(const PressResult &press, Numbering numbering)
@@ -38,7 +38,7 @@ ResultReferences referencesOf(const PressResult &press, Numbering numbering)
     // number otherwise.
     const Position &chapters = press.chapters();
     return {
-        press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book).trimmed() % u' ' % unit % u' ' % verse
+        press.mode == Direction::ModeSdrToPrk ? plainPrkBookName(result.book) + u' ' + unit + u' ' + verse
                                               : sederPosition(result, unit, verse),
         osisText(referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse)),
         englishText(referenceIn(Numbering::English, chapters.book, chapters.unit, chapters.verse)),
@@ -48,20 +48,20 @@ ResultReferences referencesOf(const PressResult &press, Numbering numbering)
 std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references)
 {
     return {{
-        {u"העתק מראה מקום בעברית"_s, references.hebrew},
-        {u"העתק מראה מקום OSIS"_s, references.osis},
-        {u"העתק מראה מקום במספור האנגלי"_s, references.english},
+        {u"העתק מראה מקום בעברית"s, references.hebrew},
+        {u"העתק מראה מקום OSIS"s, references.osis},
+        {u"העתק מראה מקום במספור האנגלי"s, references.english},
     }};
 }
 
-QString copiedNotice(const QString &text)
+std::u16string copiedNotice(std::u16string_view text)
 {
-    return u"הועתק: "_s % text;
+    return u"הועתק: "s + std::u16string(text);
 }
 
-QString referencesToolTip(const ResultReferences &references)
+std::u16string referencesToolTip(const ResultReferences &references)
 {
-    return references.hebrew % u'\n' % references.osis % u'\n' % references.english;
+    return references.hebrew + u'\n' + references.osis + u'\n' + references.english;
 }
 
 } // namespace Kavmelo

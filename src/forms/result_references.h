@@ -4,9 +4,9 @@
 #include "data/versification.h"
 #include "forms/press_decision.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
@@ -19,13 +19,13 @@ struct ResultReferences
     // from chapters the seder is named, "בראשית סדר כד ה" (the lament,
     // "קינה", for Lamentations; for Ruth and Song of Songs the verse within
     // the scroll, "רות פסוק 5").
-    QString hebrew;
+    std::u16string hebrew;
     // The chapter-and-verse side in the Leningrad numbering, as OSIS writes
     // it: "Gen.27.5", "Exod.20.13-Exod.20.16".
-    QString osis;
+    std::u16string osis;
     // The English numbering as English Bibles write it: "Psalms 51:1",
     // "Exodus 20:13–16", "Psalm 3, title".
-    QString english;
+    std::u16string english;
 
     friend bool operator==(const ResultReferences &, const ResultReferences &) = default;
 };
@@ -34,7 +34,7 @@ struct ResultReferences
 // the lament of Lamentations, and for the scrolls without sedarim the verse
 // within the scroll alone, whose one unit the window does not show:
 // "בראשית סדר כד ה", "רות פסוק כג".
-QString sederPosition(const Position &result, const QString &unit, const QString &verse);
+std::u16string sederPosition(const Position &result, std::u16string_view unit, std::u16string_view verse);
 
 // The references of the position that `press` found; from sedarim the Hebrew
 // one in `numbering`, as the window shows it.
@@ -46,8 +46,8 @@ ResultReferences referencesOf(const PressResult &press, Numbering numbering = Nu
 // "כותרת" for a psalm's title in English Bibles).
 struct ResultPosition
 {
-    QString unit;
-    QString verse;
+    std::u16string unit;
+    std::u16string verse;
 };
 ResultPosition shownPosition(const PressResult &press, Numbering numbering);
 
@@ -55,8 +55,8 @@ ResultPosition shownPosition(const PressResult &press, Numbering numbering);
 // accessible name, and the text it copies.
 struct ReferenceCopy
 {
-    QString caption;
-    QString text;
+    std::u16string caption;
+    std::u16string text;
 
     friend bool operator==(const ReferenceCopy &, const ReferenceCopy &) = default;
 };
@@ -67,9 +67,9 @@ std::array<ReferenceCopy, 3> referenceCopies(const ResultReferences &references)
 
 // What a screen reader says once an entry has copied `text`: "הועתק:
 // Genesis 27:5".
-QString copiedNotice(const QString &text);
+std::u16string copiedNotice(std::u16string_view text);
 
 // The tooltip of the result labels: the same three references, one a line.
-QString referencesToolTip(const ResultReferences &references);
+std::u16string referencesToolTip(const ResultReferences &references);
 
 } // namespace Kavmelo

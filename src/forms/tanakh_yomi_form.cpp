@@ -5,79 +5,81 @@
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
+#include "text/strings.h"
 
-#include <QStringBuilder>
+#include <string>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
 
-QString trimmedSdrBookName(qint16 book)
+std::u16string trimmedSdrBookName(std::int16_t book)
 {
-    return SdrBookNames(book).trimmed();
+    return plainSdrBookName(book);
 }
 
 // "יהושע ח, לב": the verse at which the reading ends, in `numbering` (no
 // seder ends with a psalm's title).
-QString endText(const TanakhYomiReading &reading, Numbering numbering)
+std::u16string endText(const TanakhYomiReading &reading, Numbering numbering)
 {
     const Position last = convert(Direction::ModeSdrToPrk, {reading.sdrBook, reading.lastSeder, reading.lastVerse});
     const ChapterVerse there = referenceIn(numbering, last.book, last.unit, last.verse).last;
-    return PrkBookNames(last.book).trimmed() % u' ' % HebNumerals(there.chapter).Text % u", "_s
-        % HebNumerals(there.verse).Text;
+    return plainPrkBookName(last.book) + u' ' + HebNumerals(there.chapter).Text + u", "s
+        + HebNumerals(there.verse).Text;
 }
 
 // Shabbat first, then the festival.
-QString noReadingReason(const CalendarDay &day)
+std::u16string noReadingReason(const CalendarDay &day)
 {
-    QString holiday = hebrewHolidayName(day.holiday);
-    if (day.holiday == Holiday::TishaBAv && day.hebrew.day == 10)
-        holiday += u" (נדחה)"_s;
+    std::u16string holiday = hebrewHolidayName(day.holiday);
+    if (isPostponedTishaBAv(day))
+        holiday += u" (נדחה)"s;
     if (day.weekday != Shabbat)
         return holiday;
-    return holiday.isEmpty() ? u"שבת"_s : u"שבת, "_s % holiday;
+    return holiday.empty() ? u"שבת"s : u"שבת, "s + holiday;
 }
 
 } // namespace
 
-QString readingName(const TanakhYomiReading &reading)
+std::u16string readingName(const TanakhYomiReading &reading)
 {
-    const QString book = trimmedSdrBookName(reading.sdrBook);
+    const std::u16string book = trimmedSdrBookName(reading.sdrBook);
     const bool scroll = reading.sdrBook == SdrRuth || reading.sdrBook == SdrSongOfSongs;
-    QString name;
+    std::u16string name;
     if (reading.sdrBook == SdrLamentations)
-        name = u"חמש הקינות (איכה)"_s;
+        name = u"חמש הקינות (איכה)"s;
     else if (scroll)
-        name = (reading.part ? u"מגילת "_s : u"כל מגילת "_s) % book;
+        name = (reading.part ? u"מגילת "s : u"כל מגילת "s) + book;
     else
-        name = u"סדר "_s % HebNumerals(reading.seder).Text % u" ב"_s % book;
+        name = u"סדר "s + HebNumerals(reading.seder).Text + u" ב"s + book;
     if (reading.part)
-        name += scroll ? (reading.part == 1 ? u", חציה הראשון"_s : u", חציה השני"_s)
-                       : (reading.part == 1 ? u", חציו הראשון"_s : u", חציו השני"_s);
+        name += scroll ? (reading.part == 1 ? u", חציה הראשון"s : u", חציה השני"s)
+                       : (reading.part == 1 ? u", חציו הראשון"s : u", חציו השני"s);
     if (reading.secondRound)
-        name += u", בפעם השנייה"_s;
+        name += u", בפעם השנייה"s;
     return name;
 }
 
-std::variant<TodaysSeder, QString> todaysSeder(QDate date, Numbering numbering)
+std::variant<TodaysSeder, std::u16string> todaysSeder(CivilDate date, Numbering numbering)
 {
     if (date < CycleStart || date > CycleKnownUntil)
-        return u"לתאריך של היום אין סדר בלוח של תנ״ך יומי."_s;
+        return u"לתאריך של היום אין סדר בלוח של תנ״ך יומי."s;
     const TanakhYomiDay day = tanakhYomiDay(date);
-    const QString hebrewDate = hebrewDateText(day.calendar.hebrew);
+    const std::u16string hebrewDate = hebrewDateText(day.calendar.hebrew);
     if (!day.reading) {
-        QString text = u"היום, "_s % hebrewDate % u", אין קריאה בתנ״ך יומי: "_s % noReadingReason(day.calendar) % u'.';
+        std::u16string text =
+            u"היום, "s + hebrewDate + u", אין קריאה בתנ״ך יומי: "s + noReadingReason(day.calendar) + u'.';
         if (const std::optional<TanakhYomiDay> next = nextReadingDay(date))
-            text += u"\nהקריאה הבאה, ב"_s % hebrewDateText(next->calendar.hebrew) % u": "_s
-                % readingName(*next->reading) % u'.';
+            text += u"\nהקריאה הבאה, ב"s + hebrewDateText(next->calendar.hebrew) + u": "s + readingName(*next->reading)
+                + u'.';
         return text;
     }
     const TanakhYomiReading &reading = *day.reading;
     return TodaysSeder{reading.sdrBook, HebNumerals(reading.seder).Text, HebNumerals(reading.firstVerse).Text,
-                       u"תנ״ך יומי, "_s % hebrewDate % u": "_s % readingName(reading) % u", עד "_s
-                           % endText(reading, numbering)};
+                       u"תנ״ך יומי, "s + hebrewDate + u": "s + readingName(reading) + u", עד "s
+                           + endText(reading, numbering)};
 }
 
 std::optional<Position> showTodaysSeder(VerseForm &form, const ProgramState &state, const TodaysSeder &seder,

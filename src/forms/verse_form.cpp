@@ -10,15 +10,25 @@
 #include "forms/logical_order.h"
 #include "forms/numbering_choice.h"
 #include "forms/weekly_portion_texts.h"
+#include "text/strings.h"
 
-#include <QStringBuilder>
-#include <QStringList>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
+
+// A copy has plain blanks where the box joins words by no-break spaces.
+std::u16string unbrokenAsBlanks(std::u16string text)
+{
+    std::replace(text.begin(), text.end(), u'\u00A0', u' ');
+    return text;
+}
 
 // Ruth and Song of Songs have no sedarim: from sedarim the user types only
 // the verse within the scroll, into the one unit.
@@ -44,8 +54,9 @@ void refuse(VerseForm &form, const ProgramState &state, const Refusal &refusal, 
 void ShowResult(VerseForm &form, const PressResult &press, Numbering numbering)
 {
     const Position &result = press.result;
-    const QString &name = press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
-    form.lblBookName.text = u"  "_s % name % u"  "_s;
+    const std::u16string &name =
+        press.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book);
+    form.lblBookName.text = u"  "s + name + u"  "s;
     const ResultPosition shown = shownPosition(press, numbering);
     form.lblPrkRes.text = shown.unit;
     form.lblPskRes.text = shown.verse;
@@ -54,7 +65,7 @@ void ShowResult(VerseForm &form, const PressResult &press, Numbering numbering)
     form.verseFound = referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
     form.verseTextBox.text = shownVerseText(*form.verseFound, form.textForm);
     form.otherNumberings = otherNumberings(numbering, chapters.book, chapters.unit, chapters.verse);
-    form.lblNumbering.text = QString::fromStdU16String(numberingNote(form.otherNumberings));
+    form.lblNumbering.text = numberingNote(form.otherNumberings);
     form.lblParasha.text = parashaLine(chapters.book, chapters.unit, chapters.verse);
     form.previousResult = false;
 }
@@ -83,7 +94,7 @@ void ClearInputForm(VerseForm &form)
 // After a chapter and verse refused as past the counts of the numbering
 // chosen, where another numbering has them: which, the verse of the tables
 // that it is, and where the numbering is chosen.
-QString elsewhereAfter(const ProgramState &state, const std::variant<TypedInput, Refusal> &read)
+std::u16string elsewhereAfter(const ProgramState &state, const std::variant<TypedInput, Refusal> &read)
 {
     const TypedInput *typed = std::get_if<TypedInput>(&read);
     if (!typed || state.ConvMode != Direction::ModePrkToSdr)
@@ -92,30 +103,30 @@ QString elsewhereAfter(const ProgramState &state, const std::variant<TypedInput,
                                               verseElsewhere(state.numbering, state.book(), typed->unit, typed->verse));
     if (note.empty())
         return {};
-    return QString::fromStdU16String(note) % u"\nאת המספור בוחרים בתפריט \""_s % NumberingMenuCaption
-        % u"\" של חלון בחירת הספר."_s;
+    return note + u"\nאת המספור בוחרים בתפריט \""s + NumberingMenuCaption + u"\" של חלון בחירת הספר."s;
 }
 
 // A caption as it is spoken: without the colon and blanks that place it
 // beside its value on the screen.
-QString spokenCaption(QString text)
+std::u16string spokenCaption(std::u16string text)
 {
-    return text.remove(u':').simplified();
+    std::erase(text, u':');
+    return simplified(text);
 }
 
 // Sentences as a screen reader speaks them, on one line, their punctuation
 // as written: each ended once, by its own stop where it has one.
-QString spokenSentences(const QStringList &sentences)
+std::u16string spokenSentences(const std::vector<std::u16string> &sentences)
 {
-    QString spoken;
-    for (const QString &sentence : sentences) {
-        const QString line = sentence.simplified();
-        if (line.isEmpty())
+    std::u16string spoken;
+    for (std::u16string_view sentence : sentences) {
+        const std::u16string line = simplified(sentence);
+        if (line.empty())
             continue;
-        if (!spoken.isEmpty())
+        if (!spoken.empty())
             spoken += u' ';
         spoken += line;
-        if (!QStringView(u".?!:׃").contains(line.back()))
+        if (std::u16string_view(u".?!:׃").find(line.back()) == std::u16string_view::npos)
             spoken += u'.';
     }
     return spoken;
@@ -134,35 +145,35 @@ void activate(VerseForm &form, const ProgramState &state)
     form.lblMsg.text = MsgNotes(MsgNote::General);
 
     if (state.ConvMode == Direction::ModeSdrToPrk) {
-        form.lblSefer.text = u"   "_s % SdrBookNames(state.SelSdrBook) % u"   "_s;
-        form.lblOutPrkOrSdr.text = u" : בפרק   "_s;
-        form.lblInPrkOrSdr.text = u"  : הזן את מספר הסדר  "_s;
+        form.lblSefer.text = u"   "s + SdrBookNames(state.SelSdrBook) + u"   "s;
+        form.lblOutPrkOrSdr.text = u" : בפרק   "s;
+        form.lblInPrkOrSdr.text = u"  : הזן את מספר הסדר  "s;
         if (isScrollWithoutSedarim(state)) {
-            form.lblInPrkOrSdr.text = u"  : הזן את מספר הפסוק במגילה  "_s;
+            form.lblInPrkOrSdr.text = u"  : הזן את מספר הפסוק במגילה  "s;
             form.txtSdr.enabled = false;
             form.txtSdr.visible = false;
             form.lblInPsk.visible = false;
             // The numeral alef: the result chapter is then shown in letters.
-            form.txtSdr.text = u"א"_s;
+            form.txtSdr.text = u"א"s;
             form.focus = VerseForm::Field::txtPsk;
         }
         if (state.SelSdrBook == SdrLamentations)
-            form.lblInPrkOrSdr.text = u"  : הזן את מספר הקינה  "_s;
+            form.lblInPrkOrSdr.text = u"  : הזן את מספר הקינה  "s;
         return;
     }
 
-    form.lblSefer.text = u"   "_s % PrkBookNames(state.SelPrkBook) % u"   "_s;
-    form.lblOutPrkOrSdr.text = u" : בסדר   "_s;
-    form.lblInPrkOrSdr.text = u"  : הזן את מספר הפרק  "_s;
+    form.lblSefer.text = u"   "s + PrkBookNames(state.SelPrkBook) + u"   "s;
+    form.lblOutPrkOrSdr.text = u" : בסדר   "s;
+    form.lblInPrkOrSdr.text = u"  : הזן את מספר הפרק  "s;
     if (state.SelPrkBook == PrkSongOfSongs || state.SelPrkBook == PrkRuth) {
         // The result is the verse within the whole scroll; its one unit is
         // not shown.
-        form.lblOutPrkOrSdr.text = u" : מספר הפסוק במגילה הוא   "_s;
+        form.lblOutPrkOrSdr.text = u" : מספר הפסוק במגילה הוא   "s;
         form.lblOutPsk.visible = false;
         form.lblPrkRes.visible = false;
     }
     if (state.SelPrkBook == PrkLamentations)
-        form.lblOutPrkOrSdr.text = u" :  בקינה   "_s;
+        form.lblOutPrkOrSdr.text = u" :  בקינה   "s;
 }
 
 void reDo(VerseForm &form, const ProgramState &state)
@@ -171,7 +182,7 @@ void reDo(VerseForm &form, const ProgramState &state)
     // The digit, not the letter of activation: from now on the result chapter
     // of the scroll is shown in digits.
     if (isScrollWithoutSedarim(state))
-        form.txtSdr.text = u"1"_s;
+        form.txtSdr.text = u"1"s;
 }
 
 void back(VerseForm &form)
@@ -196,7 +207,7 @@ void showDecision(VerseForm &form, const ProgramState &state, const PressDecisio
 // A refusal of the reading or of the range check is shown here, as the one
 // message box of the press.
 std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
-                                const QLocale &locale)
+                                const NumberReading &locale)
 {
     const auto read = ReadInput(form.txtSdr.text, form.txtPsk.text, locale);
     const auto decided = decideNumbered(state.numbering, state.ConvMode, state.book(), read);
@@ -204,7 +215,7 @@ std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, Mess
     const PressResult *press = decision ? std::get_if<PressResult>(decision) : nullptr;
     // A refusal of the range, in the tables' numbering or in the one chosen,
     // may be followed by the numbering that has the verse.
-    const QString elsewhere = press ? QString() : elsewhereAfter(state, read);
+    const std::u16string elsewhere = press ? std::u16string() : elsewhereAfter(state, read);
     if (decision) {
         showDecision(form, state, *decision, messages);
     } else {
@@ -214,7 +225,7 @@ std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, Mess
                                                 std::get<NumberingRefusal>(decided)));
         reDo(form, state);
     }
-    if (!elsewhere.isEmpty())
+    if (!elsewhere.empty())
         messages.showPlain(elsewhere);
     if (press)
         return press->result;
@@ -231,12 +242,12 @@ void chooseTextForm(VerseForm &form, TextForm textForm)
 // As Hebrew editions print it, a ketiv and its qere stay on one line, and a
 // verse's number with its first word: no-break spaces join them, which a
 // copy turns back into blanks.
-QString shownVerseText(const BibleReference &leningrad, TextForm textForm)
+std::u16string shownVerseText(const BibleReference &leningrad, TextForm textForm)
 {
-    const auto unbroken = [](QString text) { return text.replace(u" ["_s, u"\u00A0["_s); };
+    const auto unbroken = [](std::u16string_view text) { return replaced(text, u" [", u"\u00A0["); };
     if (!leningrad.isRange())
         return unbroken(referenceText(leningrad, textForm));
-    QStringList verses;
+    std::vector<std::u16string> verses;
     const TextLines lines = textLinesOf(leningrad);
     // Where one of the verses lies in another chapter, each number names
     // its chapter: "(כה יט) … (כו א)".
@@ -244,36 +255,36 @@ QString shownVerseText(const BibleReference &leningrad, TextForm textForm)
     ChapterVerse at = leningrad.first;
     for (int line = lines.first; line <= lines.last; ++line) {
         if (at.verse > versesIn(Numbering::Leningrad, leningrad.book, at.chapter))
-            at = {qint16(at.chapter + 1), 1};
-        const QString number = chapters ? HebNumerals(at.chapter).Text % u'\u00A0' % HebNumerals(at.verse).Text
-                                        : HebNumerals(at.verse).Text;
-        verses << u'(' % number % u")\u00A0"_s % unbroken(verseText(line, textForm));
+            at = {std::int16_t(at.chapter + 1), 1};
+        const std::u16string number = chapters ? HebNumerals(at.chapter).Text + u'\u00A0' + HebNumerals(at.verse).Text
+                                               : HebNumerals(at.verse).Text;
+        verses.push_back(u'(' + number + u")\u00A0"s + unbroken(verseText(line, textForm)));
         ++at.verse;
     }
-    return verses.join(u' ');
+    return join(verses, u" ");
 }
 
-QString spokenVerseText(const VerseForm &form)
+std::u16string spokenVerseText(const VerseForm &form)
 {
-    return form.verseFound ? resultNamed(form, referenceText(*form.verseFound, TextForm::Consonants)) : QString();
+    return form.verseFound ? resultNamed(form, referenceText(*form.verseFound, TextForm::Consonants))
+                           : std::u16string();
 }
 
 ReferenceCopy verseCopy(const VerseForm &form)
 {
-    return {form.previousResult ? u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"_s : u"העתק את הפסוק עם מראה המקום"_s,
-            form.references ? QString(form.verseTextBox.text).replace(QChar(0x00A0), u' ') % u" ("_s
-                    % form.references->hebrew % u')'
-                            : QString()};
+    return {form.previousResult ? u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"s : u"העתק את הפסוק עם מראה המקום"s,
+            form.references ? unbrokenAsBlanks(form.verseTextBox.text) + u" ("s + form.references->hebrew + u')'
+                            : std::u16string()};
 }
 
-void editField(VerseForm &form, VerseForm::Field field, const QString &text)
+void editField(VerseForm &form, VerseForm::Field field, std::u16string_view text)
 {
     (field == VerseForm::Field::txtSdr ? form.txtSdr : form.txtPsk).text = text;
     if (form.references)
         form.previousResult = true;
 }
 
-void typeOnDo(VerseForm &form, const QString &typed)
+void typeOnDo(VerseForm &form, std::u16string_view typed)
 {
     const VerseForm::Field first = form.txtSdr.visible ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk;
     editField(form, first, typed);
@@ -282,61 +293,61 @@ void typeOnDo(VerseForm &form, const QString &typed)
 
 EnterInField enterInField(const VerseForm &form, VerseForm::Field field)
 {
-    if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.isEmpty())
+    if (field == VerseForm::Field::txtSdr && form.txtPsk.visible && form.txtPsk.text.empty())
         return EnterInField::MoveToVerse;
     return EnterInField::PressDo;
 }
 
-QString resultNamed(const VerseForm &form, const QString &name)
+std::u16string resultNamed(const VerseForm &form, std::u16string_view name)
 {
-    if (!form.previousResult || name.isEmpty())
-        return name;
-    return u"תוצאת החיפוש הקודם: "_s % name;
+    if (!form.previousResult || name.empty())
+        return std::u16string(name);
+    return u"תוצאת החיפוש הקודם: "s + std::u16string(name);
 }
 
-QList<ReferenceCopy> resultCopies(const VerseForm &form)
+std::vector<ReferenceCopy> resultCopies(const VerseForm &form)
 {
-    QList<ReferenceCopy> copies;
+    std::vector<ReferenceCopy> copies;
     if (!form.references)
         return copies;
     for (ReferenceCopy copy : referenceCopies(*form.references)) {
         if (form.previousResult)
-            copy.caption += u" של החיפוש הקודם"_s;
-        copies += copy;
+            copy.caption += u" של החיפוש הקודם"s;
+        copies.push_back(copy);
     }
     return copies;
 }
 
-QString resultToolTip(const VerseForm &form)
+std::u16string resultToolTip(const VerseForm &form)
 {
     if (!form.references)
         return {};
-    const QString references = referencesToolTip(*form.references);
-    return form.previousResult ? u"תוצאת החיפוש הקודם:\n"_s % references : references;
+    const std::u16string references = referencesToolTip(*form.references);
+    return form.previousResult ? u"תוצאת החיפוש הקודם:\n"s + references : references;
 }
 
-QString verseWindowDescription(const VerseForm &form)
+std::u16string verseWindowDescription(const VerseForm &form)
 {
-    const QString book = form.lblSefer.text.trimmed();
-    return book.isEmpty() ? QString() : u"ספר "_s % book;
+    const std::u16string book = trimmed(form.lblSefer.text);
+    return book.empty() ? std::u16string() : u"ספר "s + book;
 }
 
-QString resultName(const VerseForm &form, FormControl VerseForm::*result)
+std::u16string resultName(const VerseForm &form, FormControl VerseForm::*result)
 {
     const FormControl &value = form.*result;
-    if (value.text.isEmpty() || !value.visible)
+    if (value.text.empty() || !value.visible)
         return {};
     // From chapters, the verse of Ruth and of Song of Songs follows the
     // caption of the unit, whose own result and the verse caption are hidden.
     const FormControl &caption = result == &VerseForm::lblBookName   ? form.Label4
         : result == &VerseForm::lblPrkRes || !form.lblOutPsk.visible ? form.lblOutPrkOrSdr
                                                                      : form.lblOutPsk;
-    return resultNamed(form, spokenCaption(caption.text) % u' ' % value.text.simplified());
+    return resultNamed(form, spokenCaption(caption.text) + u' ' + simplified(value.text));
 }
 
-QString spokenResult(const VerseForm &form)
+std::u16string spokenResult(const VerseForm &form)
 {
-    if (form.lblBookName.text.isEmpty())
+    if (form.lblBookName.text.empty())
         return {};
     // The previous search's answer is marked once, before it all.
     if (form.previousResult) {
@@ -344,20 +355,19 @@ QString spokenResult(const VerseForm &form)
         current.previousResult = false;
         return resultNamed(form, spokenResult(current));
     }
-    QStringList position;
+    std::vector<std::u16string> position;
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
-        if (const QString name = resultName(form, result); !name.isEmpty())
-            position << name;
+        if (const std::u16string name = resultName(form, result); !name.empty())
+            position.push_back(name);
     }
-    return spokenSentences({position.join(u", "_s), form.lblMsg.text,
-                            QString::fromStdU16String(spokenNumberingNote(form.otherNumberings)),
+    return spokenSentences({join(position, u", "), form.lblMsg.text, spokenNumberingNote(form.otherNumberings),
                             logicalOrder(form.lblOpeningPskInSeder.text), form.lblParasha.text, spokenVerseText(form)});
 }
 
-QString repeatedAnswer(const VerseForm &form)
+std::u16string repeatedAnswer(const VerseForm &form)
 {
-    const QString answer = spokenResult(form);
-    return answer.isEmpty() ? u"אין עדיין תוצאה לחיפוש."_s : answer;
+    const std::u16string answer = spokenResult(form);
+    return answer.empty() ? u"אין עדיין תוצאה לחיפוש."s : answer;
 }
 
 } // namespace Kavmelo

@@ -10,10 +10,9 @@
 #include "forms/press_decision.h"
 #include "forms/result_references.h"
 
-#include <QList>
-#include <QLocale>
-
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kavmelo {
@@ -28,16 +27,16 @@ struct VerseForm
     // the book: activate writes them.
     FormControl lblInPrkOrSdr;
     FormControl txtSdr;
-    FormControl lblInPsk{QStringLiteral(":  פסוק")};
+    FormControl lblInPsk{u":  פסוק"};
     FormControl txtPsk;
-    FormControl Label4{QStringLiteral(":  הפסוק המבוקש נמצא בספר ")};
+    FormControl Label4{u":  הפסוק המבוקש נמצא בספר "};
     FormControl lblBookName;
     FormControl lblOpeningPskInSeder;
     FormControl lblOutPrkOrSdr;
     FormControl lblPrkRes;
-    FormControl lblOutPsk{QStringLiteral(":  בפסוק")};
+    FormControl lblOutPsk{u":  בפסוק"};
     FormControl lblPskRes;
-    FormControl lblMsg{QStringLiteral("שלום רב לאוהבי תורתך")};
+    FormControl lblMsg{u"שלום רב לאוהבי תורתך"};
     // Beside the message line: where the other numberings give the verse
     // found another chapter or verse (numberingNote), empty elsewhere.
     FormControl lblNumbering;
@@ -63,7 +62,7 @@ struct VerseForm
     std::optional<Field> focus = Field::txtSdr;
 };
 
-inline const QString VerseFormCaption = QStringLiteral("Kavmelo- הזנת נתוני הפסוק ");
+inline const std::u16string VerseFormCaption = u"Kavmelo- הזנת נתוני הפסוק ";
 
 // Prepares prompts, captions and hidden controls for the direction and book
 // of `state`; runs each time the window becomes the program's active window.
@@ -84,7 +83,7 @@ void showDecision(VerseForm &form, const ProgramState &state, const PressDecisio
 // One press of the Do button: decidePress on the two fields, then
 // showDecision. The converted position; nothing after a refusal.
 std::optional<Position> pressDo(VerseForm &form, const ProgramState &state, MessageBoxes &messages,
-                                const QLocale &locale = QLocale());
+                                const NumberReading &locale = cNumberReading());
 
 // Shows the text of the verse found in `textForm`, from now on.
 void chooseTextForm(VerseForm &form, TextForm textForm);
@@ -92,25 +91,25 @@ void chooseTextForm(VerseForm &form, TextForm textForm);
 // The text of the verses of `leningrad` in `textForm` as the box shows it:
 // one verse alone, several each after its number in brackets, "(יג)", and
 // after its chapter too where that is another, "(כו א)".
-QString shownVerseText(const BibleReference &leningrad, TextForm textForm);
+std::u16string shownVerseText(const BibleReference &leningrad, TextForm textForm);
 
 // What a screen reader says of the verse found and calls its box: the
 // consonants, which the speech synthesiser reads as words (it spells pointed
 // text mark by mark), marked as the previous search's once the user edits a
 // field; empty while no result is shown.
-QString spokenVerseText(const VerseForm &form);
+std::u16string spokenVerseText(const VerseForm &form);
 
 // The copy menu's entry that copies the verse found as the box shows it,
 // followed by its Hebrew reference in brackets, as Hebrew books quote a
 // verse.
 ReferenceCopy verseCopy(const VerseForm &form);
 // The user typed, deleted or pasted into `field`, which now holds `text`.
-void editField(VerseForm &form, VerseForm::Field field, const QString &text);
+void editField(VerseForm &form, VerseForm::Field field, std::u16string_view text);
 
 // Letters typed while the Do button has the focus, which would be lost: the
 // first field shown takes them in place of what it held, as if the user had
 // gone there and typed, and takes the focus.
-void typeOnDo(VerseForm &form, const QString &typed);
+void typeOnDo(VerseForm &form, std::u16string_view typed);
 
 // What Enter does in a field: in the verse field, or in the unit field
 // while the verse field holds a text, it presses Do; in the unit field with
@@ -123,24 +122,24 @@ EnterInField enterInField(const VerseForm &form, VerseForm::Field field);
 // `name`: the name itself, and from the user's first edit of a field until
 // the next Do the name marked as the previous search's result, so that it
 // is not heard as the answer to what is typed now.
-QString resultNamed(const VerseForm &form, const QString &name);
+std::u16string resultNamed(const VerseForm &form, std::u16string_view name);
 
 // The entries of the result labels' menu (none while they show no result)
 // and their tooltip; once the user edits a field, each says that it copies
 // the previous search's result.
-QList<ReferenceCopy> resultCopies(const VerseForm &form);
-QString resultToolTip(const VerseForm &form);
+std::vector<ReferenceCopy> resultCopies(const VerseForm &form);
+std::u16string resultToolTip(const VerseForm &form);
 
 // What a screen reader says of the window as it is entered: the book it is
 // for, which its title does not name.
-QString verseWindowDescription(const VerseForm &form);
+std::u16string verseWindowDescription(const VerseForm &form);
 
 // What a screen reader calls a result label (lblBookName, lblPrkRes or
 // lblPskRes): the caption that stands before it on the result line with its
 // value, "בפרק כז", marked as resultNamed marks it; empty while it shows
 // nothing or is hidden. The label itself shows the
 // bare value, which is what the user selects and copies.
-QString resultName(const VerseForm &form, FormControl VerseForm::*result);
+std::u16string resultName(const VerseForm &form, FormControl VerseForm::*result);
 
 // What a screen reader says once after a Do that found a position, as the
 // window reads: the book, the unit and the verse with their captions, the
@@ -148,13 +147,13 @@ QString resultName(const VerseForm &form, FormControl VerseForm::*result);
 // opening of the seder where it has one, the parasha and aliyah of a verse of
 // the Torah, and the verse found (spokenVerseText). Empty while no result is
 // shown.
-QString spokenResult(const VerseForm &form);
+std::u16string spokenResult(const VerseForm &form);
 
 // What the key that repeats the answer says, the focus staying where it is:
 // the last answer as spokenResult says it (marked once, before it all, as the
 // previous search's once a field was edited); while no result is shown, that
 // there is none.
-QString repeatedAnswer(const VerseForm &form);
+std::u16string repeatedAnswer(const VerseForm &form);
 
 // Beside the result line, the parts of the answer that a screen reader marks
 // as the previous search's as resultNamed does: the parasha line, the opening

@@ -10,12 +10,23 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#if !defined(__cpp_lib_boyer_moore_searcher)
+#include <experimental/functional>
+#endif
 #include <span>
+#include <string>
 #include <utility>
 
 namespace Kavmelo {
 
 namespace {
+
+// The web page's C++ library has the searcher only as experimental.
+#if defined(__cpp_lib_boyer_moore_searcher)
+using Searcher = std::boyer_moore_horspool_searcher<std::string::const_iterator>;
+#else
+using Searcher = std::experimental::boyer_moore_horspool_searcher<std::string::const_iterator>;
+#endif
 
 // The code points of a text in UTF-8 or UTF-16, each with where it starts
 // and ends.
@@ -259,8 +270,8 @@ struct Reading
 
 VerseWords wordsOfLine(int line)
 {
-    const QByteArray full = verseTextUtf8(line, TextForm::Full);
-    return wordsOf(std::string_view(full.constData(), std::size_t(full.size())));
+    const std::string full = verseTextUtf8(line, TextForm::Full);
+    return wordsOf(std::string_view(full));
 }
 
 // Every verse by its ketiv, and the verses that have a qere by it too.
@@ -275,8 +286,7 @@ struct SearchIndex
         ketiv.starts.reserve(LeningradVerseCount);
         ketiv.lines.reserve(LeningradVerseCount);
         for (int line = 0; line < LeningradVerseCount; ++line) {
-            const QByteArray bytes = verseTextUtf8(line, TextForm::Full);
-            const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
+            const std::string text = verseTextUtf8(line, TextForm::Full);
             if (ketiv.add(line, text))
                 qere.add(line, text);
         }
@@ -423,7 +433,7 @@ void scan(const Reading &reading, LineRange range, const std::string &needle, co
     const char *at = text + reading.starts[firstVerse];
     const char *const end =
         endVerse < reading.starts.size() ? text + reading.starts[endVerse] : text + reading.text.size();
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+    const Searcher searcher(needle.begin(), needle.end());
     while (true) {
         at = std::search(at, end, searcher);
         if (at == end)
@@ -453,9 +463,10 @@ LineRange chapterBookLines(int prkBook)
 
 LineRange sederBookLines(int sdrBook)
 {
-    const qint16 lastSeder = SdrCount(sdrBook);
-    const Position first = convert(Direction::ModeSdrToPrk, {qint16(sdrBook), 1, 1});
-    const Position last = convert(Direction::ModeSdrToPrk, {qint16(sdrBook), lastSeder, PskInSdr(sdrBook, lastSeder)});
+    const std::int16_t lastSeder = SdrCount(sdrBook);
+    const Position first = convert(Direction::ModeSdrToPrk, {std::int16_t(sdrBook), 1, 1});
+    const Position last =
+        convert(Direction::ModeSdrToPrk, {std::int16_t(sdrBook), lastSeder, PskInSdr(sdrBook, lastSeder)});
     const auto lines = [](const Position &p) {
         return textLinesOf(referenceIn(Numbering::Leningrad, p.book, p.unit, p.verse));
     };

@@ -6,16 +6,18 @@
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "forms/weekly_portion_texts.h"
+#include "text/strings.h"
 
-#include <QStringBuilder>
+#include <string>
+#include <vector>
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
 namespace {
 
-QString numeral(int n)
+std::u16string numeral(int n)
 {
     return HebNumerals(n).Text;
 }
@@ -26,25 +28,25 @@ Position firstOf(const VerseSpan &span)
 }
 
 // The places of a haftarah's parts, one after another.
-QString partsPlaces(const Haftarah &haftarah, Numbering numbering)
+std::u16string partsPlaces(const Haftarah &haftarah, Numbering numbering)
 {
-    QStringList parts;
+    std::vector<std::u16string> parts;
     for (const VerseSpan &part : haftarah) {
         if (!part.empty())
-            parts << spanPlaces(part, numbering);
+            parts.push_back(spanPlaces(part, numbering));
     }
-    return parts.join(u"; וגם "_s);
+    return join(parts, u"; וגם ");
 }
 
-QString aliyahName(std::size_t index)
+std::u16string aliyahName(std::size_t index)
 {
     // The eighth of Simchat Torah opens the Torah again.
-    return index == 7 ? u"חתן בראשית"_s : u"עלייה "_s + qtText(aliyahOrdinalHe(int(index) + 1));
+    return index == 7 ? u"חתן בראשית"s : u"עלייה "s + qtText(aliyahOrdinalHe(int(index) + 1));
 }
 
 } // namespace
 
-QString spanPlaces(const VerseSpan &span, Numbering numbering)
+std::u16string spanPlaces(const VerseSpan &span, Numbering numbering)
 {
     const Position first = firstOf(span);
     const Position last{span.book, span.lastChapter, span.lastVerse};
@@ -54,38 +56,38 @@ QString spanPlaces(const VerseSpan &span, Numbering numbering)
     // first of them and closes with the last.
     const ChapterVerse from = referenceIn(numbering, first.book, first.unit, first.verse).first;
     const ChapterVerse to = referenceIn(numbering, last.book, last.unit, last.verse).last;
-    return PrkBookNames(span.book).trimmed() % u' ' % numeral(from.chapter) % u", "_s % numeral(from.verse) % u" – "_s
-        % numeral(to.chapter) % u", "_s % numeral(to.verse) % u"; בסדרים: "_s % SdrBookNames(firstSeder.book).trimmed()
-        % u", סדר "_s % numeral(firstSeder.unit) % u" פסוק "_s % numeral(firstSeder.verse) % u" – סדר "_s
-        % numeral(lastSeder.unit) % u" פסוק "_s % numeral(lastSeder.verse);
+    return plainPrkBookName(span.book) + u' ' + numeral(from.chapter) + u", "s + numeral(from.verse) + u" – "s
+        + numeral(to.chapter) + u", "s + numeral(to.verse) + u"; בסדרים: "s + plainSdrBookName(firstSeder.book)
+        + u", סדר "s + numeral(firstSeder.unit) + u" פסוק "s + numeral(firstSeder.verse) + u" – סדר "s
+        + numeral(lastSeder.unit) + u" פסוק "s + numeral(lastSeder.verse);
 }
 
-WeeklyPortionForm weeklyPortionForm(QDate today, bool diaspora, Numbering numbering)
+WeeklyPortionForm weeklyPortionForm(CivilDate today, bool diaspora, Numbering numbering)
 {
     const ShabbatReading reading = shabbatReading(today, diaspora);
     WeeklyPortionForm form;
     form.diaspora = diaspora;
     form.title = reading.parasha ? parashaTitle(*reading.parasha) : qtText(festivalNameHe(reading.festival));
     if (reading.parasha && reading.special)
-        form.title += u", "_s + qtText(specialNameHe(reading.special));
-    form.heading = u"שבת "_s % hebrewDateText(reading.calendar.hebrew) % u" ("_s % reading.shabbat.toString(Qt::ISODate)
-        % u"): "_s % form.title;
-    const auto add = [&form](const QString &name, const QString &places, const VerseSpan &first) {
+        form.title += u", "s + qtText(specialNameHe(reading.special));
+    form.heading =
+        u"שבת "s + hebrewDateText(reading.calendar.hebrew) + u" ("s + isoText(reading.shabbat) + u"): "s + form.title;
+    const auto add = [&form](const std::u16string &name, const std::u16string &places, const VerseSpan &first) {
         const PassageSpan span{Direction::ModePrkToSdr,
                                first.book,
                                {first.firstChapter, first.firstVerse},
                                {first.lastChapter, first.lastVerse}};
-        form.entries.append({name, name % u": "_s % places, firstOf(first), span});
+        form.entries.push_back({name, name + u": "s + places, firstOf(first), span});
     };
     for (std::size_t i = 0; i < reading.aliyot.size(); ++i) {
         if (!reading.aliyot[i].empty())
             add(aliyahName(i), spanPlaces(reading.aliyot[i], numbering), reading.aliyot[i]);
     }
     if (!reading.maftir.empty())
-        add(u"מפטיר"_s, spanPlaces(reading.maftir, numbering), reading.maftir);
-    add(u"הפטרה"_s, partsPlaces(reading.haftarah, numbering), reading.haftarah[0]);
+        add(u"מפטיר"s, spanPlaces(reading.maftir, numbering), reading.maftir);
+    add(u"הפטרה"s, partsPlaces(reading.haftarah, numbering), reading.haftarah[0]);
     if (reading.sephardi != reading.haftarah)
-        add(u"הפטרה לספרדים"_s, partsPlaces(reading.sephardi, numbering), reading.sephardi[0]);
+        add(u"הפטרה לספרדים"s, partsPlaces(reading.sephardi, numbering), reading.sephardi[0]);
     return form;
 }
 
@@ -93,7 +95,7 @@ TodaysSeder entryToOpen(const WeeklyPortionForm &form, const WeeklyPortionEntry 
 {
     // Typed from chapters: no seder-book.
     const ChapterVerse typed = referenceIn(numbering, entry.first.book, entry.first.unit, entry.first.verse).first;
-    return {0, numeral(typed.chapter), numeral(typed.verse), form.title % u", "_s % entry.name};
+    return {0, numeral(typed.chapter), numeral(typed.verse), form.title + u", "s + entry.name};
 }
 
 } // namespace Kavmelo

@@ -1,29 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/weekly_portion_texts.h"
 
-using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace Kavmelo {
 
-QString qtText(std::u16string_view text)
+std::u16string qtText(std::u16string_view text)
 {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+    return std::u16string(text);
 }
 
-QString parashaTitle(const Parasha &parasha)
+std::u16string parashaTitle(const Parasha &parasha)
 {
-    return u"פרשת "_s + qtText(parasha.nameHe);
+    return u"פרשת "s + qtText(parasha.nameHe);
 }
 
-QString parashaLine(const TorahPortion &portion)
+std::u16string parashaLine(const TorahPortion &portion)
 {
-    return parashaTitle(*portion.parasha) + u", עלייה "_s + qtText(aliyahOrdinalHe(portion.aliyah));
+    return parashaTitle(*portion.parasha) + u", עלייה "s + qtText(aliyahOrdinalHe(portion.aliyah));
 }
 
-QString parashaLine(int book, int chapter, int verse)
+std::u16string parashaLine(int book, int chapter, int verse)
 {
     const std::optional<TorahPortion> portion = torahPortionOf(book, chapter, verse);
-    return portion ? parashaLine(*portion) : QString();
+    return portion ? parashaLine(*portion) : std::u16string();
 }
 
 } // namespace Kavmelo

@@ -3,20 +3,21 @@
 
 #include "data/parashot.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace Kavmelo {
 
 // The parasha and aliyah of a verse of the Torah as the verse window shows
 // them beside the result: "פרשת תולדות, עלייה חמישית". Empty outside the
 // Torah.
-QString parashaLine(int book, int chapter, int verse);
-QString parashaLine(const TorahPortion &portion);
+std::u16string parashaLine(int book, int chapter, int verse);
+std::u16string parashaLine(const TorahPortion &portion);
 
-// A text of the tables as Qt holds it.
-QString qtText(std::u16string_view text);
+// A text of the tables as the forms hold it, an owned string.
+std::u16string qtText(std::u16string_view text);
 
 // "פרשת תולדות" and the like, a parasha's Hebrew name after the word.
-QString parashaTitle(const Parasha &parasha);
+std::u16string parashaTitle(const Parasha &parasha);
 
 } // namespace Kavmelo

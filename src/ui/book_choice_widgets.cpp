@@ -4,6 +4,7 @@
 #include "forms/book_list_keys.h"
 #include "forms/tanakh_yomi_form.h"
 #include "forms/weekly_portion_form.h"
+#include "qt/core_strings.h"
 #include "ui/fonts.h"
 #include "ui/frame_style.h"
 #include "ui/option_frames.h"
@@ -75,7 +76,7 @@ void addOptions(QGroupBox &frame, QButtonGroup &group, std::array<QRadioButton *
         auto *option = new QRadioButton(&frame);
         option->setObjectName(QString::fromLatin1(name) + QString::number(book));
         option->setLayoutDirection(Qt::RightToLeft);
-        option->setAccessibleDescription(bookPlace(mode, book));
+        option->setAccessibleDescription(toQString(bookPlace(mode, book)));
         fillWithSystemColour(*option, QPalette::Button);
         const QRect place = placeInGrid(grid, book);
         option->setGeometry(
@@ -103,7 +104,7 @@ void mirrorOptions(const std::array<BookChoiceForm::Option, N> &shown, const std
 {
     for (std::size_t book = 1; book < N; ++book) {
         QRadioButton *option = options[book];
-        option->setText(shown[book].control.text);
+        option->setText(toQString(shown[book].control.text));
         option->setVisible(shown[book].control.visible);
         option->setEnabled(shown[book].control.enabled);
         if (shown[book].checked)
@@ -137,10 +138,10 @@ void addDirectionFrame(BookChoiceWidgets &widgets, const BookChoiceForm &form)
     QGroupBox *frame =
         addFrame(client, "frameOptions", u" בחר מה ברצונך לעשות :"_s, twipsRect(client, 960, 240, 8175, 855));
     // Their own parent makes the two a group of their own.
-    widgets.optSdrToPrk = new QRadioButton(form.optSdrToPrk.caption, frame);
+    widgets.optSdrToPrk = new QRadioButton(toQString(form.optSdrToPrk.caption), frame);
     widgets.optSdrToPrk->setObjectName(u"optSdrToPrk"_s);
     widgets.optSdrToPrk->setGeometry(twipsRect(client, 360, 360, 2895, 400));
-    widgets.optPrkToSdr = new QRadioButton(form.optPrkToSdr.caption, frame);
+    widgets.optPrkToSdr = new QRadioButton(toQString(form.optPrkToSdr.caption), frame);
     widgets.optPrkToSdr->setObjectName(u"optPrkToSdr"_s);
     widgets.optPrkToSdr->setGeometry(twipsRect(client, 3720, 360, 2895, 400));
     chooseByUpAndDown({widgets.optSdrToPrk, widgets.optPrkToSdr});
@@ -203,16 +204,16 @@ void addReadingEntries(QMainWindow &window, BookChoiceWidgets &widgets)
 BookChoiceWidgets buildBookChoiceWidgets(QMainWindow &window, const BookChoiceForm &form)
 {
     window.setObjectName(u"frmChooseSefer"_s);
-    window.setWindowTitle(BookChoiceCaption);
+    window.setWindowTitle(toQString(BookChoiceCaption));
     centreWhenShown(window);
     useWindowFont(window);
 
     BookChoiceWidgets widgets;
     widgets.mnuAbout = window.menuBar()->addAction(u"אודות"_s);
     widgets.mnuAbout->setObjectName(u"mnuAbout"_s);
-    widgets.mnuTanakhYomi = window.menuBar()->addAction(TanakhYomiMenuCaption);
+    widgets.mnuTanakhYomi = window.menuBar()->addAction(toQString(TanakhYomiMenuCaption));
     widgets.mnuTanakhYomi->setObjectName(u"mnuTanakhYomi"_s);
-    widgets.mnuWeeklyPortion = window.menuBar()->addAction(WeeklyPortionMenuCaption);
+    widgets.mnuWeeklyPortion = window.menuBar()->addAction(toQString(WeeklyPortionMenuCaption));
     widgets.mnuWeeklyPortion->setObjectName(u"mnuWeeklyPortion"_s);
     addReadingEntries(window, widgets);
     window.menuBar()->setLayoutDirection(Qt::RightToLeft);

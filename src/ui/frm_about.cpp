@@ -2,6 +2,7 @@
 #include "ui/frm_about.h"
 
 #include "forms/about_texts.h"
+#include "qt/core_strings.h"
 #include "ui/fonts.h"
 #include "ui/reading_order_label.h"
 #include "ui/system_colours.h"
@@ -41,12 +42,12 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
     useWindowFont(*this);
 
     const AboutTexts texts = aboutBoxTexts(info);
-    setWindowTitle(texts.caption);
+    setWindowTitle(toQString(texts.caption));
 
     struct Label
     {
         const char *name;
-        QString text;
+        std::u16string_view text;
         QRect box;
         bool black;
     };
@@ -61,11 +62,11 @@ FrmAbout::FrmAbout(const VersionInfo &info, QWidget *parent)
         auto *label = new ReadingOrderLabel(Qt::LeftToRight, Qt::AlignRight, ReadingOrderLabel::Sizing::FixedBox, this);
         label->setObjectName(QString::fromLatin1(l.name));
         label->setBox(l.box);
-        label->setStoredText(l.text);
+        label->setStoredText(toQString(l.text));
         if (l.black)
             drawInBlack(*label);
     }
-    findChild<QLabel *>(u"lblTitle"_s)->setAccessibleName(texts.titleName);
+    findChild<QLabel *>(u"lblTitle"_s)->setAccessibleName(toQString(texts.titleName));
 
     addLine(*this, QColor(0x80, 0x80, 0x80), 90, 2445, 5654, 1);
     addLine(*this, Qt::white, 105, 2460, 5654, 2);

@@ -2,6 +2,7 @@
 #include "ui/frm_choose_sefer.h"
 
 #include "forms/tanakh_yomi_form.h"
+#include "qt/core_strings.h"
 #include "ui/frm_about.h"
 #include "ui/frm_input_psk.h"
 #include "ui/frm_weekly_portion.h"
@@ -30,6 +31,27 @@
 using namespace Qt::StringLiterals;
 
 namespace Kavmelo {
+
+namespace {
+
+// The keys that move along a book list of themselves.
+ListKey listKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Down:
+        return ListKey::Down;
+    case Qt::Key_Up:
+        return ListKey::Up;
+    case Qt::Key_Home:
+        return ListKey::Home;
+    case Qt::Key_End:
+        return ListKey::End;
+    default:
+        return ListKey::Other;
+    }
+}
+
+} // namespace
 
 FrmChooseSefer::FrmChooseSefer(ProgramState &state, MessageBoxes &messages)
     : QMainWindow(nullptr, MainWindowFlags), m_state(state), m_messages(messages)
@@ -106,8 +128,9 @@ bool FrmChooseSefer::bookKeyPressed(QAbstractButton &option, const QKeyEvent &ke
     const int id = m_widgets.books->id(&option);
     const Direction mode = id <= SdrBookCount ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
     const int first = mode == Direction::ModeSdrToPrk ? 1 : SdrBookCount + 1;
+    const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const std::optional<int> book =
-        bookForKey(m_letters, mode, id - first + 1, key.key(), key.modifiers(), key.text(), m_clock.elapsed());
+        bookForKey(m_letters, mode, id - first + 1, listKey(key.key()), command, toCore(key.text()), m_clock.elapsed());
     if (!book)
         return false;
     QAbstractButton *reached = m_widgets.books->button(first + *book - 1);
@@ -164,7 +187,7 @@ void FrmChooseSefer::showEvent(QShowEvent *event)
         const auto book = std::size_t(back->book);
         (back->mode == Direction::ModeSdrToPrk ? m_widgets.optS_Books[book] : m_widgets.optP_Books[book])
             ->setFocus(Qt::OtherFocusReason);
-        m_noticeOnActivation = back->notice;
+        m_noticeOnActivation = toQString(back->notice);
     }
     QMainWindow::showEvent(event);
 }
@@ -200,9 +223,9 @@ void FrmChooseSefer::mnuAboutTriggered()
 void FrmChooseSefer::mnuTanakhYomiTriggered()
 {
     menuBar()->setActiveAction(nullptr);
-    const QDate date = civilToday();
+    const CivilDate date = civilToday();
     const auto today = todaysSeder(date, m_state.numbering);
-    if (const QString *noReading = std::get_if<QString>(&today)) {
+    if (const std::u16string *noReading = std::get_if<std::u16string>(&today)) {
         m_messages.showPlain(*noReading);
         // Back on the chosen book, not on the menu bar that chose the entry.
         if (QAbstractButton *chosen = m_widgets.books->checkedButton())

@@ -3,6 +3,8 @@
 
 #include "forms/logical_order.h"
 #include "forms/reading_text.h"
+#include "qt/core_strings.h"
+#include "qt/locale_number_reading.h"
 #include "ui/fit_to_box.h"
 #include "ui/fonts.h"
 #include "ui/frm_about.h"
@@ -59,7 +61,7 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoice
       m_bookChoice(bookChoice)
 {
     setObjectName(u"frmInputPsk"_s);
-    setWindowTitle(VerseFormCaption);
+    setWindowTitle(toQString(VerseFormCaption));
     // The verse text's frame below the message line adds its height.
     setFixedSize(twipsSize(*this, 8430, 7320));
     centreWhenShown(*this);
@@ -75,10 +77,10 @@ FrmInputPsk::FrmInputPsk(ProgramState &state, MessageBoxes &messages, KeptChoice
     for (const auto shown : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes,
                              &VerseForm::lblOpeningPskInSeder, &VerseForm::lblMsg}) {
         connect(label(shown), &ReadingOrderLabel::textCopied, this,
-                [this](const QString &text) { m_notice->say(copiedNotice(text)); });
+                [this](const QString &text) { m_notice->say(toQString(copiedNotice(toCore(text)))); });
     }
     connect(m_verseText->box(), &VerseTextView::textCopied, this,
-            [this](const QString &text) { m_notice->say(copiedNotice(text)); });
+            [this](const QString &text) { m_notice->say(toQString(copiedNotice(toCore(text)))); });
     addWindowKeys(
         *this, [this] { cmdEndClicked(); }, [this] { emit aboutRequested(); });
     auto *repeat = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -171,7 +173,7 @@ QLineEdit *FrmInputPsk::addField(VerseForm::Field shown, const char *name, int l
     // Nothing is read while the user types; the Do button reads the texts.
     // What the window writes itself is no edit of the user's.
     connect(field, &QLineEdit::textChanged, this,
-            [this, control](const QString &text) { (m_form.*control).text = text; });
+            [this, control](const QString &text) { (m_form.*control).text = toCore(text); });
     connect(field, &QLineEdit::textEdited, this, [this, shown](const QString &text) { txtEdited(shown, text); });
     connect(field, &QLineEdit::returnPressed, this, [this, shown] { txtReturnPressed(shown); });
     return field;
@@ -269,7 +271,7 @@ bool FrmInputPsk::eventFilter(QObject *watched, QEvent *event)
         const bool letters = !typed.isEmpty() && typed.front().isPrint() && !typed.front().isSpace()
             && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (letters) {
-            typeOnDo(m_form, typed);
+            typeOnDo(m_form, toCore(typed));
             mirror();
             return true;
         }
@@ -297,7 +299,7 @@ void FrmInputPsk::windowActivated()
 void FrmInputPsk::txtEdited(VerseForm::Field field, const QString &text)
 {
     const bool wasPrevious = m_form.previousResult;
-    editField(m_form, field, text);
+    editField(m_form, field, toCore(text));
     if (m_form.previousResult != wasPrevious)
         mirror();
 }
@@ -317,14 +319,15 @@ void FrmInputPsk::txtReturnPressed(VerseForm::Field field)
 
 void FrmInputPsk::cmdDoClicked()
 {
-    const std::optional<Position> result = pressDo(m_form, m_state, m_messages);
+    // Digits as the user's locale writes them, read as it reads them.
+    const std::optional<Position> result = pressDo(m_form, m_state, m_messages, LocaleNumberReading());
     const bool found = result.has_value();
     m_toRead = result ? std::optional(sederReadingOf(m_state.ConvMode, *result)) : std::nullopt;
     mirror();
     // The focus stays on Do; the result is spoken where it stands. A refusal
     // has said everything in its message box.
     if (found)
-        m_notice->say(spokenResult(m_form));
+        m_notice->say(toQString(spokenResult(m_form)));
 }
 
 void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<ReadingRequest> &toRead)
@@ -335,7 +338,7 @@ void FrmInputPsk::showTodaysSeder(const TodaysSeder &seder, const std::optional<
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (found)
-        m_notice->say(spokenResult(m_form));
+        m_notice->say(toQString(spokenResult(m_form)));
 }
 
 void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
@@ -349,9 +352,9 @@ void FrmInputPsk::showFoundVerse(qint16 chapter, qint16 verse)
     findChild<QPushButton *>(u"cmdDo"_s)->setFocus();
     mirror();
     if (result && isActiveWindow())
-        m_notice->say(spokenResult(m_form));
+        m_notice->say(toQString(spokenResult(m_form)));
     else if (result)
-        m_sayWhenActive = spokenResult(m_form);
+        m_sayWhenActive = toQString(spokenResult(m_form));
 }
 
 void FrmInputPsk::cmdReDoClicked()
@@ -382,29 +385,29 @@ void FrmInputPsk::cmdEndClicked()
 // F2: the last answer once more, wherever the focus is.
 void FrmInputPsk::repeatAnswer()
 {
-    m_notice->say(repeatedAnswer(m_form));
+    m_notice->say(toQString(repeatedAnswer(m_form)));
 }
 
 void FrmInputPsk::mirror()
 {
     for (const auto &[control, label] : m_labels) {
         const FormControl &shown = m_form.*control;
-        label->setStoredText(shown.text);
+        label->setStoredText(toQString(shown.text));
         label->setVisible(shown.visible);
         label->setEnabled(shown.enabled);
     }
     for (const auto result : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes})
-        label(result)->setAccessibleName(resultName(m_form, result));
+        label(result)->setAccessibleName(toQString(resultName(m_form, result)));
     // Named anew by setStoredText above, then marked.
     for (const auto answer : AnswerLabels)
-        label(answer)->setAccessibleName(resultNamed(m_form, label(answer)->accessibleName()));
-    setAccessibleDescription(verseWindowDescription(m_form));
-    if (spokenResult(m_form).isEmpty())
+        label(answer)->setAccessibleName(toQString(resultNamed(m_form, toCore(label(answer)->accessibleName()))));
+    setAccessibleDescription(toQString(verseWindowDescription(m_form)));
+    if (spokenResult(m_form).empty())
         m_notice->say({});
-    m_verseText->showText(m_form.verseTextBox.text, spokenVerseText(m_form),
+    m_verseText->showText(toQString(m_form.verseTextBox.text), toQString(spokenVerseText(m_form)),
                           m_form.verseFound
                               ? sizedLettersShown(*m_form.verseFound, m_form.verseTextBox.text, m_form.textForm)
-                              : std::vector<std::pair<qsizetype, LetterSize>>{});
+                              : std::vector<std::pair<std::size_t, LetterSize>>{});
     const std::pair<const FormControl &, QLineEdit *> fields[] = {{m_form.txtSdr, m_txtSdr}, {m_form.txtPsk, m_txtPsk}};
     for (const auto &[shown, field] : fields) {
         field->setVisible(shown.visible);
@@ -419,18 +422,18 @@ void FrmInputPsk::mirror()
     if (const auto focus = std::exchange(m_form.focus, std::nullopt))
         (*focus == VerseForm::Field::txtSdr ? m_txtSdr : m_txtPsk)->setFocus();
     for (const auto &[shown, field] : fields) {
-        if (field->text() != shown.text)
-            field->setText(shown.text);
+        if (const QString text = toQString(shown.text); field->text() != text)
+            field->setText(text);
     }
 }
 
 void FrmInputPsk::offerReferences()
 {
     // The position found, whole, from any of the three labels that show it.
-    QList<ReferenceCopy> copies = resultCopies(m_form);
-    if (!copies.isEmpty())
-        copies += verseCopy(m_form);
-    const QString toolTip = resultToolTip(m_form);
+    std::vector<ReferenceCopy> copies = resultCopies(m_form);
+    if (!copies.empty())
+        copies.push_back(verseCopy(m_form));
+    const QString toolTip = toQString(resultToolTip(m_form));
     for (const auto control : {&VerseForm::lblBookName, &VerseForm::lblPrkRes, &VerseForm::lblPskRes}) {
         label(control)->setCopies(copies);
         label(control)->setToolTip(toolTip);
@@ -446,8 +449,8 @@ void FrmInputPsk::nameFieldsByPrompts()
     label(&VerseForm::lblInPrkOrSdr)->setBuddy(m_form.txtSdr.visible ? m_txtSdr : m_txtPsk);
     // Named by the prompts as they are read: a field would take its label's
     // displayed text, direction mark included.
-    m_txtSdr->setAccessibleName(logicalOrder(m_form.lblInPrkOrSdr.text));
-    m_txtPsk->setAccessibleName(logicalOrder(versePrompt->storedText()));
+    m_txtSdr->setAccessibleName(toQString(logicalOrder(m_form.lblInPrkOrSdr.text)));
+    m_txtPsk->setAccessibleName(toQString(logicalOrder(toCore(versePrompt->storedText()))));
 }
 
 } // namespace Kavmelo

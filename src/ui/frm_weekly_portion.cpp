@@ -2,6 +2,7 @@
 #include "ui/frm_weekly_portion.h"
 
 #include "annotations/tanakh_yomi.h"
+#include "qt/core_strings.h"
 #include "ui/fonts.h"
 #include "ui/kept_choices.h"
 #include "ui/twips.h"
@@ -31,7 +32,7 @@ FrmWeeklyPortion::FrmWeeklyPortion(const ProgramState &state, KeptChoices &choic
 {
     setObjectName(u"frmWeeklyPortion"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(WeeklyPortionMenuCaption);
+    setWindowTitle(toQString(WeeklyPortionMenuCaption));
     setLayoutDirection(Qt::RightToLeft);
     centreWhenShown(*this);
     useWindowFont(*this);
@@ -44,7 +45,7 @@ FrmWeeklyPortion::FrmWeeklyPortion(const ProgramState &state, KeptChoices &choic
     m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
 
-    m_abroad = new QCheckBox(AbroadCaption, this);
+    m_abroad = new QCheckBox(toQString(AbroadCaption), this);
     m_abroad->setObjectName(u"chkAbroad"_s);
     layout->addWidget(m_abroad);
 
@@ -67,7 +68,7 @@ FrmWeeklyPortion::FrmWeeklyPortion(const ProgramState &state, KeptChoices &choic
 
     connect(m_abroad, &QCheckBox::toggled, this, &FrmWeeklyPortion::placeChosen);
     connect(m_entries, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        const WeeklyPortionEntry &entry = m_form.entries[m_entries->row(item)];
+        const WeeklyPortionEntry &entry = m_form.entries[std::size_t(m_entries->row(item))];
         emit entryChosen(entryToOpen(m_form, entry, m_state.numbering), entry.first.book,
                          ReadingRequest{entry.span, entry.first});
     });
@@ -111,11 +112,11 @@ void FrmWeeklyPortion::placeChosen(bool diaspora)
 
 void FrmWeeklyPortion::mirror()
 {
-    m_heading->setText(m_form.heading);
+    m_heading->setText(toQString(m_form.heading));
     m_abroad->setChecked(m_form.diaspora);
     m_entries->clear();
     for (const WeeklyPortionEntry &entry : m_form.entries)
-        m_entries->addItem(entry.text);
+        m_entries->addItem(toQString(entry.text));
 }
 
 } // namespace Kavmelo

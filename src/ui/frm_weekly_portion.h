@@ -6,6 +6,7 @@
 #include "forms/weekly_portion_form.h"
 
 #include <QDialog>
+#include <QString>
 
 class QCheckBox;
 class QLabel;

@@ -7,13 +7,14 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace Kavmelo {
 
 // What the program says, once a run, when a choice cannot be kept for the
 // next run.
-inline const QString UnkeptChoiceNotice =
-    QStringLiteral(u"לא ניתן לשמור את הבחירה לפעם הבאה שהתוכנית תופעל. הבחירה תישאר בתוקף עד לסיום התוכנית.");
+inline constexpr std::u16string_view UnkeptChoiceNotice =
+    u"לא ניתן לשמור את הבחירה לפעם הבאה שהתוכנית תופעל. הבחירה תישאר בתוקף עד לסיום התוכנית.";
 
 // The choices a user makes in the windows that the program remembers for its
 // next run: the one store of every remembered choice, with one set of rules.

@@ -2,6 +2,7 @@
 #include "ui/qt_message_boxes.h"
 
 #include "forms/logical_order.h"
+#include "qt/core_strings.h"
 #include "ui/fonts.h"
 #include "ui/reading_order.h"
 #include "ui/window_placement.h"
@@ -45,23 +46,24 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
     // question in the order of the screen. The box itself is named by its
     // title alone: a screen reader reads its text once, from the label.
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
-        label->setAccessibleName(direction == Qt::LeftToRight ? logicalOrder(text) : text);
+        label->setAccessibleName(direction == Qt::LeftToRight ? toQString(logicalOrder(toCore(text))) : text);
     return box;
 }
 
-void QtMessageBoxes::showPlain(const QString &text)
+void QtMessageBoxes::showPlain(std::u16string_view text)
 {
-    makeMessageBox(MessageKind::Plain, text, {}, shownMainWindow())->exec();
+    makeMessageBox(MessageKind::Plain, toQString(text), {}, shownMainWindow())->exec();
 }
 
-void QtMessageBoxes::showError(const QString &text)
+void QtMessageBoxes::showError(std::u16string_view text)
 {
-    makeMessageBox(MessageKind::Error, text, {}, shownMainWindow())->exec();
+    makeMessageBox(MessageKind::Error, toQString(text), {}, shownMainWindow())->exec();
 }
 
-bool QtMessageBoxes::askYesNo(const QString &text, const QString &title)
+bool QtMessageBoxes::askYesNo(std::u16string_view text, std::u16string_view title)
 {
-    return makeMessageBox(MessageKind::Question, text, title, shownMainWindow())->exec() == QMessageBox::Yes;
+    return makeMessageBox(MessageKind::Question, toQString(text), toQString(title), shownMainWindow())->exec()
+        == QMessageBox::Yes;
 }
 
 } // namespace Kavmelo

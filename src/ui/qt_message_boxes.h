@@ -19,9 +19,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageKind kind, const QString &tex
 class QtMessageBoxes : public MessageBoxes
 {
 public:
-    void showPlain(const QString &text) override;
-    void showError(const QString &text) override;
-    bool askYesNo(const QString &text, const QString &title) override;
+    void showPlain(std::u16string_view text) override;
+    void showError(std::u16string_view text) override;
+    bool askYesNo(std::u16string_view text, std::u16string_view title) override;
 };
 
 } // namespace Kavmelo

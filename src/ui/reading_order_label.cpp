@@ -2,6 +2,7 @@
 #include "ui/reading_order_label.h"
 
 #include "forms/logical_order.h"
+#include "qt/core_strings.h"
 #include "ui/keyboard_menu.h"
 #include "ui/reading_order.h"
 
@@ -58,7 +59,7 @@ bool ReadingOrderLabel::isReadWithResult() const
     return result != nullptr && result->isVisible() && !result->accessibleName().isEmpty();
 }
 
-void ReadingOrderLabel::setCopies(const QList<ReferenceCopy> &copies)
+void ReadingOrderLabel::setCopies(const std::vector<ReferenceCopy> &copies)
 {
     m_copies = copies;
 }
@@ -78,7 +79,7 @@ void ReadingOrderLabel::fitToText()
 
 QString ReadingOrderLabel::readAs(const QString &text) const
 {
-    return m_readingOrder == Qt::LeftToRight ? logicalOrder(text) : text;
+    return m_readingOrder == Qt::LeftToRight ? toQString(logicalOrder(toCore(text))) : text;
 }
 
 QString ReadingOrderLabel::copySelection() const
@@ -173,19 +174,20 @@ void ReadingOrderLabel::openMenu(std::optional<QPoint> globalPos)
     // The entries that copy a whole text come first: they are what the menu
     // is opened for from the keyboard, which selects nothing.
     std::optional<QString> copied;
-    for (const ReferenceCopy &reference : std::as_const(m_copies)) {
+    for (const ReferenceCopy &reference : m_copies) {
         // The caption names the entry for a screen reader as it is, without
         // an accelerator, and the description says what it copies.
-        QAction *entry = menu.addAction(reference.caption, this, [&copied, text = reference.text] {
-            QClipboard *clipboard = QGuiApplication::clipboard();
-            clipboard->setText(text);
-            if (clipboard->supportsSelection())
-                clipboard->setText(text, QClipboard::Selection);
-            copied = text;
-        });
-        entry->setStatusTip(reference.text);
+        QAction *entry =
+            menu.addAction(toQString(reference.caption), this, [&copied, text = toQString(reference.text)] {
+                QClipboard *clipboard = QGuiApplication::clipboard();
+                clipboard->setText(text);
+                if (clipboard->supportsSelection())
+                    clipboard->setText(text, QClipboard::Selection);
+                copied = text;
+            });
+        entry->setStatusTip(toQString(reference.text));
     }
-    if (!m_copies.isEmpty())
+    if (!m_copies.empty())
         menu.addSeparator();
     // Copy only where there is a selection to copy: a disabled entry is one
     // more stop that does nothing.

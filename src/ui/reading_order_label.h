@@ -4,10 +4,10 @@
 #include "forms/result_references.h"
 
 #include <QLabel>
-#include <QList>
 #include <QPointer>
 
 #include <optional>
+#include <vector>
 
 namespace Kavmelo {
 
@@ -41,7 +41,7 @@ public:
     // selection, and are described by it; none while the list is empty. The
     // menu also opens from the keyboard, with the Menu key and Shift+F10,
     // where the label has the focus, its first entry chosen.
-    void setCopies(const QList<ReferenceCopy> &copies);
+    void setCopies(const std::vector<ReferenceCopy> &copies);
 
     // A caption of the result line, whose text the results' names hold
     // while `result` shows one: a screen reader's review of the window then
@@ -78,7 +78,7 @@ private:
     Sizing m_sizing;
     QRect m_box;
     QString m_stored;
-    QList<ReferenceCopy> m_copies;
+    std::vector<ReferenceCopy> m_copies;
     QPointer<const QWidget> m_result;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/reading_window.h"
 
+#include "qt/core_strings.h"
+#include "text/utf8.h"
 #include "ui/fonts.h"
 #include "ui/verse_text_box.h"
 
@@ -30,7 +32,7 @@ protected:
     QMimeData *createMimeDataFromSelection() const override
     {
         auto *copy = new QMimeData;
-        copy->setText(passageCopy(textCursor().selection().toPlainText(), m_shown));
+        copy->setText(toQString(passageCopy(toCore(textCursor().selection().toPlainText()), m_shown)));
         return copy;
     }
 
@@ -48,21 +50,23 @@ QString escaped(const QString &text)
 // it; a ketiv kept on the line of its qere.
 QString verseHtml(const ReadingParagraph &p)
 {
+    const QString text = toQString(p.text);
     QString out;
     qsizetype from = 0;
-    for (const auto &[at, size] : p.sized) {
+    for (const auto &[letter, size] : p.sized) {
+        const auto at = qsizetype(letter);
         qsizetype end = at + 1;
-        while (end < p.text.size() && p.text[end].category() == QChar::Mark_NonSpacing)
+        while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
             ++end;
         // Qt's rich text takes a size in points, not as a share of the text's.
         const qreal points = ezraSil().pointSizeF();
         const QString styles[] = {u"font-size: %1pt"_s.arg(points * 1.4), u"font-size: %1pt"_s.arg(points * 0.7),
                                   u"vertical-align: super"_s};
-        out += escaped(p.text.sliced(from, at - from)) + u"<span style=\""_s + styles[int(size)] + u"\">"_s
-            + escaped(p.text.sliced(at, end - at)) + u"</span>"_s;
+        out += escaped(text.sliced(from, at - from)) + u"<span style=\""_s + styles[int(size)] + u"\">"_s
+            + escaped(text.sliced(at, end - at)) + u"</span>"_s;
         from = end;
     }
-    out += escaped(p.text.sliced(from));
+    out += escaped(text.sliced(from));
     return out.replace(u" ["_s, u"\u00A0["_s);
 }
 
@@ -74,12 +78,14 @@ QString html(const ReadingText &reading)
 {
     QString out = u"<html><body dir=\"rtl\">"_s;
     for (const ReadingParagraph &p : reading.paragraphs) {
-        for (const QString &heading : p.headings)
-            out += u"<p dir=\"rtl\" style=\"font-weight: bold; margin-top: 0.6em\">"_s + escaped(heading) + u"</p>"_s;
+        for (const std::u16string &heading : p.headings)
+            out += u"<p dir=\"rtl\" style=\"font-weight: bold; margin-top: 0.6em\">"_s + escaped(toQString(heading))
+                + u"</p>"_s;
         out += p.asked ? u"<p dir=\"rtl\" style=\"background-color: palette(highlight); color: "
                          u"palette(highlighted-text)\"><a name=\"asked\"></a>"_s
                        : u"<p dir=\"rtl\">"_s;
-        out += u"<span style=\"white-space: nowrap\">"_s + escaped(p.numbers) + u"</span>\u00A0"_s + verseHtml(p);
+        out += u"<span style=\"white-space: nowrap\">"_s + escaped(toQString(p.numbers)) + u"</span>\u00A0"_s
+            + verseHtml(p);
         out += u"</p>"_s;
     }
     return out + u"</body></html>"_s;
@@ -122,7 +128,7 @@ ReadingWindow::ReadingWindow(const ProgramState &state, MessageBoxes &messages, 
 void ReadingWindow::showPassage(const PassageSpan &span, std::optional<Position> asked)
 {
     m_shown = readingText(passageVerses(span), VerseTextBox::keptForm(m_choices), asked, m_state.numbering);
-    setWindowTitle(u"קריאה: "_s + m_shown.title);
+    setWindowTitle(u"קריאה: "_s + toQString(m_shown.title));
     m_view->setHtml(html(m_shown));
     // The caret at the start of the verse asked, which a screen reader reads
     // first, and that verse scrolled to the top.
@@ -146,9 +152,9 @@ void ReadingWindow::showPassage(const PassageSpan &span, std::optional<Position>
 
 void ReadingWindow::referenceEntered()
 {
-    const auto read = readPassage(m_reference->text().toStdU16String());
+    const auto read = readPassage(toCore(m_reference->text()));
     if (const std::string *error = std::get_if<std::string>(&read)) {
-        m_messages.showPlain(QString::fromStdString(*error));
+        m_messages.showPlain(fromUtf8(*error));
         return;
     }
     showPassage(std::get<PassageSpan>(read));

@@ -3,6 +3,7 @@
 
 #include "forms/passage.h"
 #include "forms/reading_text.h"
+#include "qt/core_strings.h"
 #include "ui/fonts.h"
 
 #include <QCheckBox>
@@ -73,11 +74,11 @@ SearchWindow::SearchWindow(Open open, std::function<std::optional<LineRange>()> 
 void SearchWindow::search()
 {
     const std::optional<LineRange> lines = m_inBook->isChecked() ? m_chosenBook() : std::nullopt;
-    const SearchAnswer answer = searchVerses(m_words->text().toStdU16String(), lines);
+    const SearchAnswer answer = searchVerses(toCore(m_words->text()), lines);
     m_verses = answer.verses;
     m_found->clear();
     for (const VerseFound &verse : m_verses)
-        m_found->addItem(foundVerseName(verse));
+        m_found->addItem(toQString(foundVerseName(verse)));
     const QString count = searchCountText(answer);
     m_count->setText(count);
     m_found->setAccessibleName(count);

@@ -160,14 +160,14 @@ TextForm VerseTextBox::keptForm(const KeptChoices &choices)
 }
 
 void VerseTextBox::showText(const QString &text, const QString &spoken,
-                            const std::vector<std::pair<qsizetype, LetterSize>> &sized)
+                            const std::vector<std::pair<std::size_t, LetterSize>> &sized)
 {
     if (m_box->toPlainText() != text) {
         m_box->setPlainText(text);
         // Each letter with the marks after it, which a change of format
         // would tear from it.
         for (const auto &[at, size] : sized) {
-            qsizetype end = at + 1;
+            qsizetype end = qsizetype(at) + 1;
             while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
                 ++end;
             QTextCursor letter(m_box->document());

@@ -60,7 +60,7 @@ public:
     // Shows `text` with the large, small and suspended letters at `sized`
     // drawn so; a screen reader reads the box as `spoken`.
     void showText(const QString &text, const QString &spoken,
-                  const std::vector<std::pair<qsizetype, LetterSize>> &sized = {});
+                  const std::vector<std::pair<std::size_t, LetterSize>> &sized = {});
     VerseTextView *box() const { return m_box; }
     // The options in the tab order, after the box.
     const std::array<QRadioButton *, 3> &options() const { return m_options; }

@@ -3,6 +3,7 @@
 #include "annotations/numbering_note.h"
 #include "annotations/psalms_locator.h"
 #include "annotations/seder_openings.h"
+#include "common/core_strings.h"
 #include "data/verse_counts.h"
 
 #include <QTest>
@@ -32,12 +33,12 @@ private slots:
 
 void AnnotationsTest::noteTexts()
 {
-    const QString general = MsgNotes(MsgNote::General);
+    const QString general = q(MsgNotes(MsgNote::General));
     QVERIFY(general.startsWith(u" גם הרעיון ... "_s));
     QVERIFY(general.endsWith(u"  הרב Dorvanel זצ'ל     "_s));
-    QCOMPARE(MsgNotes(MsgNote::Neh7Edition).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
+    QCOMPARE(q(MsgNotes(MsgNote::Neh7Edition)).right(15), u"[במהדורת לעטעריס] פרק  ז פסוק "_s.right(15));
     for (const MsgNote note : AllMsgNotes)
-        QVERIFY2(!MsgNotes(note).trimmed().isEmpty(), qPrintable(QString::number(int(note))));
+        QVERIFY2(!q(MsgNotes(note)).trimmed().isEmpty(), qPrintable(QString::number(int(note))));
 }
 
 // Rows of the two tables of notes: seder-to-chapter takes a chapter-book
@@ -49,7 +50,7 @@ void AnnotationsTest::notes_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<int>("verse");
     QTest::addColumn<QString>("line");
-    const QString genesis = MsgNotes(MsgNote::Gen32Edition);
+    const QString genesis = q(MsgNotes(MsgNote::Gen32Edition));
     QTest::newRow("Genesis 31:55 opens chapter 32 elsewhere")
         << Direction::ModeSdrToPrk << 1 << 31 << 55 << genesis + u"32  פסוק: 1 "_s;
     QTest::newRow("Genesis 32:1, a verse higher elsewhere")
@@ -57,24 +58,24 @@ void AnnotationsTest::notes_data()
     QTest::newRow("Genesis 32:32, a verse higher elsewhere")
         << Direction::ModeSdrToPrk << 1 << 32 << 32 << genesis + u" פרק :  32  פסוק: 33"_s;
     QTest::newRow("Genesis 31:54, before the split")
-        << Direction::ModeSdrToPrk << 1 << 31 << 54 << MsgNotes(MsgNote::General);
+        << Direction::ModeSdrToPrk << 1 << 31 << 54 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Genesis 33:1, after the split")
-        << Direction::ModeSdrToPrk << 1 << 33 << 1 << MsgNotes(MsgNote::General);
+        << Direction::ModeSdrToPrk << 1 << 33 << 1 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Song of Songs from sedarim")
-        << Direction::ModeSdrToPrk << 30 << 3 << 4 << MsgNotes(MsgNote::SongOfSongs);
-    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 31 << 1 << 1 << MsgNotes(MsgNote::Ruth);
+        << Direction::ModeSdrToPrk << 30 << 3 << 4 << q(MsgNotes(MsgNote::SongOfSongs));
+    QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 31 << 1 << 1 << q(MsgNotes(MsgNote::Ruth));
     QTest::newRow("Lamentations from sedarim")
-        << Direction::ModeSdrToPrk << 32 << 5 << 22 << MsgNotes(MsgNote::Lamentations);
+        << Direction::ModeSdrToPrk << 32 << 5 << 22 << q(MsgNotes(MsgNote::Lamentations));
     QTest::newRow("Nehemiah 7:68, a verse higher elsewhere")
-        << Direction::ModeSdrToPrk << 37 << 7 << 68 << MsgNotes(MsgNote::Neh7Edition) + u"69"_s;
+        << Direction::ModeSdrToPrk << 37 << 7 << 68 << q(MsgNotes(MsgNote::Neh7Edition)) + u"69"_s;
     QTest::newRow("Nehemiah 7:72, a verse higher elsewhere")
-        << Direction::ModeSdrToPrk << 37 << 7 << 72 << MsgNotes(MsgNote::Neh7Edition) + u"73"_s;
+        << Direction::ModeSdrToPrk << 37 << 7 << 72 << q(MsgNotes(MsgNote::Neh7Edition)) + u"73"_s;
     QTest::newRow("Nehemiah 7:67, before the extra verse")
-        << Direction::ModeSdrToPrk << 37 << 7 << 67 << MsgNotes(MsgNote::General);
+        << Direction::ModeSdrToPrk << 37 << 7 << 67 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Nehemiah 8:1, after chapter 7")
-        << Direction::ModeSdrToPrk << 37 << 8 << 1 << MsgNotes(MsgNote::General);
+        << Direction::ModeSdrToPrk << 37 << 8 << 1 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Psalms, the general note before the locator")
-        << Direction::ModeSdrToPrk << 27 << 1 << 1 << MsgNotes(MsgNote::General);
+        << Direction::ModeSdrToPrk << 27 << 1 << 1 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Genesis seder 29:54, a verse lower elsewhere")
         << Direction::ModePrkToSdr << 1 << 29 << 54 << genesis + u" סדר :  29  פסוק: 53"_s;
     QTest::newRow("Genesis seder 29:55, a verse lower elsewhere")
@@ -86,24 +87,24 @@ void AnnotationsTest::notes_data()
     QTest::newRow("Genesis seder 30:30, a verse lower elsewhere")
         << Direction::ModePrkToSdr << 1 << 30 << 30 << genesis + u" סדר :  30  פסוק: 29"_s;
     QTest::newRow("Genesis seder 30:31, after the split")
-        << Direction::ModePrkToSdr << 1 << 30 << 31 << MsgNotes(MsgNote::General);
+        << Direction::ModePrkToSdr << 1 << 30 << 31 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Genesis seder 29:53, before the split")
-        << Direction::ModePrkToSdr << 1 << 29 << 53 << MsgNotes(MsgNote::General);
+        << Direction::ModePrkToSdr << 1 << 29 << 53 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Song of Songs from chapters")
-        << Direction::ModePrkToSdr << 19 << 1 << 117 << MsgNotes(MsgNote::SongOfSongs);
-    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 14 << 1 << 1 << MsgNotes(MsgNote::Ruth);
+        << Direction::ModePrkToSdr << 19 << 1 << 117 << q(MsgNotes(MsgNote::SongOfSongs));
+    QTest::newRow("Ruth from chapters") << Direction::ModePrkToSdr << 14 << 1 << 1 << q(MsgNotes(MsgNote::Ruth));
     QTest::newRow("Lamentations from chapters")
-        << Direction::ModePrkToSdr << 20 << 3 << 66 << MsgNotes(MsgNote::Lamentations);
+        << Direction::ModePrkToSdr << 20 << 3 << 66 << q(MsgNotes(MsgNote::Lamentations));
     QTest::newRow("Ezra seder 7:73, in 72-verse editions")
-        << Direction::ModePrkToSdr << 23 << 7 << 73 << MsgNotes(MsgNote::Neh7Of72);
+        << Direction::ModePrkToSdr << 23 << 7 << 73 << q(MsgNotes(MsgNote::Neh7Of72));
     QTest::newRow("Ezra seder 7:77, in 72-verse editions")
-        << Direction::ModePrkToSdr << 23 << 7 << 77 << MsgNotes(MsgNote::Neh7Of72);
+        << Direction::ModePrkToSdr << 23 << 7 << 77 << q(MsgNotes(MsgNote::Neh7Of72));
     QTest::newRow("Ezra seder 7:72, before Nehemiah 7:68")
-        << Direction::ModePrkToSdr << 23 << 7 << 72 << MsgNotes(MsgNote::General);
+        << Direction::ModePrkToSdr << 23 << 7 << 72 << q(MsgNotes(MsgNote::General));
     QTest::newRow("Ezra seder 7:78, after Nehemiah 7:72")
-        << Direction::ModePrkToSdr << 23 << 7 << 78 << MsgNotes(MsgNote::General);
+        << Direction::ModePrkToSdr << 23 << 7 << 78 << q(MsgNotes(MsgNote::General));
     QTest::newRow("no book yet, as at activation")
-        << Direction::ModePrkToSdr << 0 << 0 << 0 << MsgNotes(MsgNote::General);
+        << Direction::ModePrkToSdr << 0 << 0 << 0 << q(MsgNotes(MsgNote::General));
 }
 
 void AnnotationsTest::notes()
@@ -113,18 +114,18 @@ void AnnotationsTest::notes()
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, line);
-    QCOMPARE(noteText(noteFor(mode, qint16(book), qint16(unit), qint16(verse))), line);
+    QCOMPARE(q(noteText(noteFor(mode, std::int16_t(book), std::int16_t(unit), std::int16_t(verse)))), line);
 }
 
 // Typed 7:73: the note of 73-verse editions; typed 7:72, of 72-verse ones.
 // Typed 32:33: no note on the other numbering of Genesis 32.
 void AnnotationsTest::editionVerseNotes()
 {
-    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77, false, true)), MsgNotes(MsgNote::Neh7Of73));
-    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77)), MsgNotes(MsgNote::Neh7Of72));
-    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30, true)), MsgNotes(MsgNote::General));
-    QCOMPARE(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30)),
-             MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
+    QCOMPARE(q(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77, false, true))), q(MsgNotes(MsgNote::Neh7Of73)));
+    QCOMPARE(q(noteText(noteFor(Direction::ModePrkToSdr, 23, 7, 77))), q(MsgNotes(MsgNote::Neh7Of72)));
+    QCOMPARE(q(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30, true))), q(MsgNotes(MsgNote::General)));
+    QCOMPARE(q(noteText(noteFor(Direction::ModePrkToSdr, 1, 30, 30))),
+             q(MsgNotes(MsgNote::Gen32Edition)) + u" סדר :  30  פסוק: 29"_s);
 }
 
 void AnnotationsTest::psalmPlace_data()
@@ -163,9 +164,9 @@ void AnnotationsTest::psalmPlace()
     QFETCH(QString, book);
     QFETCH(QString, psalm);
     QFETCH(QString, psalmVerse);
-    const std::optional<PsalmPlace> place = locatePsalm(qint16(chapter), qint16(verse));
+    const std::optional<PsalmPlace> place = locatePsalm(std::int16_t(chapter), std::int16_t(verse));
     QVERIFY(place);
-    QCOMPARE(psalmPlaceText(*place),
+    QCOMPARE(q(psalmPlaceText(*place)),
              u" הפסוק המבוקש נמצא בספר"_s + book + u" במזמור "_s + psalm + u"  שלנו   בפסוק  "_s + psalmVerse);
 }
 
@@ -200,24 +201,25 @@ void AnnotationsTest::openings()
     QFETCH(int, sdrBook);
     QFETCH(int, seder);
     QFETCH(int, slot);
-    QCOMPARE(sdrOpeningSlot(qint16(sdrBook), qint16(seder)), slot);
-    QCOMPARE(SdrOpenings(sdrOpeningSlot(qint16(sdrBook), qint16(seder))), slot ? SdrOpenings(slot) : QString());
+    QCOMPARE(sdrOpeningSlot(std::int16_t(sdrBook), std::int16_t(seder)), slot);
+    QCOMPARE(q(SdrOpenings(sdrOpeningSlot(std::int16_t(sdrBook), std::int16_t(seder)))),
+             slot ? q(SdrOpenings(slot)) : QString());
 }
 
 void AnnotationsTest::openingTextsAsStored()
 {
-    QCOMPARE(SdrOpenings(1), u"סדר כד בבראשית פותח\r\nויהי\r\nכי-זקן יצחק"_s);
-    QCOMPARE(SdrOpenings(5), u"סדר יב בדברים פותח\r\nבנים אתם\r\n.'לה' א"_s);
-    QCOMPARE(SdrOpenings(14).split(u"\r\n"_s).at(1), u"| והיה "_s);
-    QVERIFY(SdrOpenings(10).startsWith(u"סדר ד  בירמיה פותח\r\n"_s));
+    QCOMPARE(q(SdrOpenings(1)), u"סדר כד בבראשית פותח\r\nויהי\r\nכי-זקן יצחק"_s);
+    QCOMPARE(q(SdrOpenings(5)), u"סדר יב בדברים פותח\r\nבנים אתם\r\n.'לה' א"_s);
+    QCOMPARE(q(SdrOpenings(14)).split(u"\r\n"_s).at(1), u"| והיה "_s);
+    QVERIFY(q(SdrOpenings(10)).startsWith(u"סדר ד  בירמיה פותח\r\n"_s));
     // A heading, then the opening words; no line break after the last line.
     for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
-        const QStringList lines = SdrOpenings(slot).split(u"\r\n"_s);
+        const QStringList lines = q(SdrOpenings(slot)).split(u"\r\n"_s);
         QVERIFY2(lines.size() >= 2 && lines[0].startsWith(u"סדר "_s) && lines[0].endsWith(u" פותח"_s),
                  qPrintable(QString::number(slot)));
         QVERIFY(!lines.last().isEmpty());
     }
-    QVERIFY(SdrOpenings(25).isEmpty());
+    QVERIFY(q(SdrOpenings(25)).isEmpty());
 }
 
 void AnnotationsTest::numberingNoteTexts_data()
@@ -267,9 +269,9 @@ void AnnotationsTest::numberingNoteTexts()
     QFETCH(QString, note);
     QFETCH(QString, spoken);
 
-    const auto others = otherNumberings(shown, qint16(book), qint16(chapter), qint16(verse));
-    QCOMPARE(QString::fromStdU16String(numberingNote(others)), note);
-    QCOMPARE(QString::fromStdU16String(spokenNumberingNote(others)), spoken);
+    const auto others = otherNumberings(shown, std::int16_t(book), std::int16_t(chapter), std::int16_t(verse));
+    QCOMPARE(q(numberingNote(others)), note);
+    QCOMPARE(q(spokenNumberingNote(others)), spoken);
 }
 
 // Over every verse of the tables: the note names the Leningrad numbering at
@@ -279,11 +281,11 @@ void AnnotationsTest::numberingNoteWhereNumberingsDiffer()
 {
     int leningrad = 0;
     int english = 0;
-    for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
-            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
+    for (std::int16_t book = 1; book <= PrkBookCount; ++book) {
+        for (std::int16_t chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (std::int16_t verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 const auto others = otherNumberings(Numbering::Tables, book, chapter, verse);
-                const QString note = QString::fromStdU16String(numberingNote(others));
+                const QString note = q(numberingNote(others));
                 leningrad += note.contains(u"לנינגרד"_s);
                 english += note.contains(u"האנגליים"_s);
                 QCOMPARE(note.isEmpty(), others.empty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli run as a user runs it: arguments and standard input in,
 // standard output, standard error and exit status out.
+#include "common/core_strings.h"
 #include "common/run_program.h"
 #include "conversion/bible_references.h"
 #include "conversion/reference_text.h"
@@ -130,8 +131,8 @@ void verifyReferences(const QJsonObject &answer, int book, int chapter, int vers
     const auto reference = [&](Numbering numbering) {
         return osisText(referenceIn(numbering, qint16(book), qint16(chapter), qint16(verse)));
     };
-    QVERIFY2(answer[u"osis"_s].toString() == reference(Numbering::Leningrad), qPrintable(key(book, chapter, verse)));
-    QVERIFY2(answer[u"kjv"_s].toString() == reference(Numbering::English), qPrintable(key(book, chapter, verse)));
+    QVERIFY2(answer[u"osis"_s].toString() == q(reference(Numbering::Leningrad)), qPrintable(key(book, chapter, verse)));
+    QVERIFY2(answer[u"kjv"_s].toString() == q(reference(Numbering::English)), qPrintable(key(book, chapter, verse)));
 }
 
 } // namespace
@@ -242,8 +243,8 @@ void CliTest::convert_data()
     QTest::newRow("with the verse's text")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"Lev"_s, u"19"_s, u"1"_s, u"--text"_s} << 0
         << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
-            + u"\n"_s;
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s
+            + q(verseText(verseLine(3, 19, 1), TextForm::Full)) + u"\n"_s;
     QTest::newRow("four verses' consonants")
         << QStringList{u"convert"_s, u"--text=consonants"_s, u"--to-chapters"_s, u"2"_s, u"15"_s, u"33"_s, u"--json"_s}
         << 0
@@ -256,8 +257,8 @@ void CliTest::convert_data()
     QTest::newRow("a reference with the verse's text")
         << QStringList{u"convert"_s, u"Lev 19:1"_s, u"--text"_s} << 0
         << u"book\t3\nbook_name\t ויקרא  \nunit\t15\nverse\t1\nunit_text\t15\nverse_text\t1\nmessage\t"_s + GeneralNote
-            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s + verseText(verseLine(3, 19, 1), TextForm::Full)
-            + u"\n"_s;
+            + u"\nopening\t\nosis\tLev.19.1\nkjv\tLev.19.1\ntext\t"_s
+            + q(verseText(verseLine(3, 19, 1), TextForm::Full)) + u"\n"_s;
     QTest::newRow("a refusal has no text")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--text=pointed"_s} << 1
         << u"error\t בספר  בראשית    יש  43  סדרים  \n"_s;
@@ -347,9 +348,14 @@ void CliTest::batch_data()
             + u"\t\tExod.20.13-Exod.20.16\tExod.20.13-Exod.20.16\tלא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\n"_s
         << 0;
     // The tab scanner's word trick marks a backspace right after a tab too,
-    // falsely: the field is "\b1", not two fields.
+    // falsely: the field is "\b1", not two fields. Here the bytes after the
+    // direction are fewer than eight, read one at a time.
     QTest::newRow("a backspace right after a tab")
         << QStringList{} << QByteArray("to-chapters\t1\t\b1\t1\n") << u"error\t"_s + Unreadable + u"\n"_s << 0;
+    // The same within the eight bytes that the scanner reads at once: a
+    // backspace counted as a tab would make five fields of the four.
+    QTest::newRow("a backspace right after a tab within a word")
+        << QStringList{} << QByteArray("to-chapters\t1\t\b1\t00001\n") << u"error\t"_s + Unreadable + u"\n"_s << 0;
     // Numbers are read alike on every machine: "1,000" is 1000 in the C
     // locale, beyond the chapters, and "1.000" is 1.
     const QByteArray numbers = "to-sedarim\t1\t1,000\t1\nto-sedarim\t1\t1.000\t1\n";
@@ -798,7 +804,7 @@ void CliTest::wholeBibleWithText()
             const QStringList answers = result.out.split(u'\n');
             QCOMPARE(answers.size(), plain.size());
             for (qsizetype i = 0; i < references.size(); ++i) {
-                const QString text = referenceText(references[i], form);
+                const QString text = q(referenceText(references[i], form));
                 const QString expected =
                     json ? plain[i].chopped(1) + u", \"text\": \""_s + text + u"\"}"_s : plain[i] + u'\t' + text;
                 QVERIFY2(answers[i] == expected, qPrintable(answers[i]));
@@ -1151,7 +1157,7 @@ void CliTest::booksTable()
         const int number = int(sdrBook ? i + 1 : i + 1 - SdrBookCount);
         QCOMPARE(columns[0], sdrBook ? u"seder-book"_s : u"chapter-book"_s);
         QCOMPARE(columns[1].toInt(), number);
-        QCOMPARE(columns[2], (sdrBook ? SdrBookNames(number) : PrkBookNames(number)).trimmed());
+        QCOMPARE(columns[2], q(sdrBook ? SdrBookNames(number) : PrkBookNames(number)).trimmed());
         QVERIFY(!columns[3].isEmpty());
         QCOMPARE(columns[4].isEmpty(), sdrBook);
         if (!sdrBook)
@@ -1606,7 +1612,7 @@ void CliTest::windowCopiesTheAnswersReferences()
     QFETCH(int, book);
     QFETCH(QString, unit);
     QFETCH(QString, verse);
-    const PressDecision decision = decidePress(mode, qint16(book), unit, verse, QLocale::c());
+    const PressDecision decision = decidePress(mode, qint16(book), u(unit), u(verse), cNumberReading());
     const PressResult *press = std::get_if<PressResult>(&decision);
     QVERIFY(press);
     const ResultReferences references = referencesOf(*press);
@@ -1615,11 +1621,11 @@ void CliTest::windowCopiesTheAnswersReferences()
                             QString::number(book), unit, verse, u"--json"_s});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject answer = QJsonDocument::fromJson(result.out.toUtf8()).object();
-    QCOMPARE(references.osis, answer[u"osis"_s].toString());
+    QCOMPARE(q(references.osis), answer[u"osis"_s].toString());
 
     // "Isa.63.19-Isa.64.1" is "Isaiah 63:19–64:1"; no kjv, a psalm's title.
     const QString kjv = answer[u"kjv"_s].toString();
-    const QString english = references.english;
+    const QString english = q(references.english);
     if (kjv.isEmpty()) {
         QVERIFY2(english.startsWith(u"Psalm "_s) && english.endsWith(u", title"_s), qPrintable(english));
         return;
@@ -1631,7 +1637,10 @@ void CliTest::windowCopiesTheAnswersReferences()
         ends += parts[1] == chapter ? parts[2] : parts[1] + u':' + parts[2];
         chapter = parts[1];
     }
-    const QString named = englishPrkBookName(int(OsisBooks.indexOf(kjv.section(u'.', 0, 0)) + 1)).toString();
+    int osisBookNumber = 1;
+    while (osisBookNumber < PrkBookCount && q(osisBook(osisBookNumber)) != kjv.section(u'.', 0, 0))
+        ++osisBookNumber;
+    const QString named = q(englishPrkBookName(osisBookNumber));
     QCOMPARE(english, named + u' ' + ends.join(u'\u2013'));
 }
 

@@ -2,13 +2,14 @@
 // Every reference that Kavmelo writes reads back to its verse, and a range
 // is answered in each of the three forms.
 #include "cli/batch_line.h"
-#include "cli/reference_answer.h"
+#include "common/core_strings.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 #include "data/versification.h"
 #include "forms/result_references.h"
+#include "writers/reference_answer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,13 +18,14 @@
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace {
 
 // A reference read and pressed, or why not.
-std::variant<ReferenceDecision, QString> readBack(const QString &text, Numbering numbering)
+std::variant<ReferenceDecision, std::u16string> readBack(const QString &text, Numbering numbering)
 {
-    const auto read = readReference(text);
+    const auto read = readReference(u(text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
         return error->what;
     return decideReference(std::get<Reference>(read), numbering);
@@ -42,11 +44,11 @@ struct Landing
 Landing landing(const QString &text, Numbering numbering)
 {
     const auto decided = readBack(text, numbering);
-    if (const QString *why = std::get_if<QString>(&decided))
-        return {std::nullopt, std::nullopt, *why};
+    if (const std::u16string *why = std::get_if<std::u16string>(&decided))
+        return {std::nullopt, std::nullopt, q(*why)};
     const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
     if (const Refusal *refusal = std::get_if<Refusal>(&decision.first))
-        return {std::nullopt, std::nullopt, refusalMessage(*refusal)};
+        return {std::nullopt, std::nullopt, q(refusalMessage(*refusal))};
     return {std::get<PressResult>(decision.first), decision.last, {}};
 }
 
@@ -58,6 +60,11 @@ bool before(const Position &a, const Position &b)
 QString shown(const Position &position)
 {
     return u"%1 %2:%3"_s.arg(position.book).arg(position.unit).arg(position.verse);
+}
+
+QByteArray bytesOf(const ByteBuffer &answer)
+{
+    return QByteArray(answer.view().data(), qsizetype(answer.view().size()));
 }
 
 } // namespace
@@ -87,17 +94,20 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 for (const bool letters : {false, true}) {
-                    const PressResult press = std::get<PressResult>(
-                        decideTyped(Direction::ModePrkToSdr, book, {chapter, verse, letters, letters}));
-                    const ResultReferences written = referencesOf(press);
-                    const Position here = press.typed;
+                    const PressDecision decided =
+                        decideTyped(Direction::ModePrkToSdr, book, {chapter, verse, letters, letters});
+                    const PressResult *press = std::get_if<PressResult>(&decided);
+                    QVERIFY2(press, qPrintable(shown({book, chapter, verse})));
+                    const ResultReferences written = referencesOf(*press);
+                    const Position here = press->typed;
                     // The kjv field of an answer: OSIS in the English numbering.
-                    const QString kjv = osisText(referenceIn(Numbering::English, here.book, here.unit, here.verse));
+                    const QString kjv = q(osisText(referenceIn(Numbering::English, here.book, here.unit, here.verse)));
 
                     // The seder position, read back to the chapter and verse.
-                    const Landing hebrew = landing(written.hebrew, Numbering::Tables);
-                    QVERIFY2(hebrew.first && !hebrew.last, qPrintable(written.hebrew + u' ' + hebrew.error));
-                    QVERIFY2(hebrew.first->result == here, qPrintable(written.hebrew));
+                    const QString hebrewWritten = q(written.hebrew);
+                    const Landing hebrew = landing(hebrewWritten, Numbering::Tables);
+                    QVERIFY2(hebrew.first && !hebrew.last, qPrintable(hebrewWritten + u' ' + hebrew.error));
+                    QVERIFY2(hebrew.first->result == here, qPrintable(hebrewWritten));
                     QCOMPARE(hebrew.first->unitInLetters, letters);
                     QCOMPARE(hebrew.first->verseInLetters, letters);
                     ++read;
@@ -108,9 +118,9 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
                         referenceIn(Numbering::Leningrad, here.book, here.unit, here.verse);
                     const BibleReference inEnglish = referenceIn(Numbering::English, here.book, here.unit, here.verse);
                     for (const auto &[text, numbering, meant] :
-                         {std::tuple(written.osis, Numbering::Leningrad, inLeningrad),
+                         {std::tuple(q(written.osis), Numbering::Leningrad, inLeningrad),
                           std::tuple(kjv, Numbering::English, inEnglish),
-                          std::tuple(written.english, Numbering::English, inEnglish)}) {
+                          std::tuple(q(written.english), Numbering::English, inEnglish)}) {
                         if (text.isEmpty())
                             continue;
                         const Landing back = landing(text, numbering);
@@ -137,12 +147,14 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             for (qint16 verse = 1; verse <= PskInSdr(book, seder); ++verse) {
                 for (const bool letters : {false, true}) {
-                    const PressResult press = std::get<PressResult>(
-                        decideTyped(Direction::ModeSdrToPrk, book, {seder, verse, letters, letters}));
-                    const QString hebrew = referencesOf(press).hebrew;
+                    const PressDecision decided =
+                        decideTyped(Direction::ModeSdrToPrk, book, {seder, verse, letters, letters});
+                    const PressResult *press = std::get_if<PressResult>(&decided);
+                    QVERIFY2(press, qPrintable(u"seder "_s + shown({book, seder, verse})));
+                    const QString hebrew = q(referencesOf(*press).hebrew);
                     const Landing back = landing(hebrew, Numbering::Tables);
                     QVERIFY2(back.first && !back.last, qPrintable(hebrew + u' ' + back.error));
-                    QVERIFY2(back.first->result == press.typed, qPrintable(hebrew));
+                    QVERIFY2(back.first->result == press->typed, qPrintable(hebrew));
                     ++read;
                 }
             }
@@ -157,21 +169,22 @@ void ReferenceAnswersTest::everyWrittenReferenceReadsBack()
 void ReferenceAnswersTest::rangeForms()
 {
     const auto decided = readBack(u"שמואל סדר 20 1-20 53"_s, Numbering::Tables);
-    const ReferenceDecision &decision = std::get<ReferenceDecision>(decided);
-    QVERIFY(decision.last);
+    const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided);
+    QVERIFY(decision && decision->last);
 
     ByteBuffer json;
-    appendReferenceAnswer(json, decision, AnswerForm::Json);
-    QVERIFY(json.view().endsWith("}\n") && json.view().count('\n') == 1);
-    const QJsonObject range = QJsonDocument::fromJson(json.view().toByteArray()).object();
+    appendReferenceAnswer(json, *decision, AnswerForm::Json);
+    const QByteArray jsonBytes = bytesOf(json);
+    QVERIFY(jsonBytes.endsWith("}\n") && jsonBytes.count('\n') == 1);
+    const QJsonObject range = QJsonDocument::fromJson(jsonBytes).object();
     QCOMPARE(range.keys(), (QStringList{u"first"_s, u"last"_s, u"units"_s}));
     QCOMPARE(range[u"first"_s][u"osis"_s].toString(), u"1Sam.30.25"_s);
     QCOMPARE(range[u"last"_s][u"osis"_s].toString(), u"2Sam.2.6"_s);
     QCOMPARE(range[u"units"_s].toArray(), (QJsonArray{30, 31, 1, 2}));
 
     ByteBuffer row;
-    appendReferenceAnswer(row, decision, AnswerForm::TableRow);
-    const QStringList fields = QString::fromUtf8(row.view()).chopped(1).split(u'\t');
+    appendReferenceAnswer(row, *decision, AnswerForm::TableRow);
+    const QStringList fields = QString::fromUtf8(bytesOf(row)).chopped(1).split(u'\t');
     QCOMPARE(fields.size(), 1 + 10 + 10 + 1);
     QCOMPARE(fields.first(), u"range"_s);
     QCOMPARE(fields[9], u"1Sam.30.25"_s);
@@ -179,8 +192,8 @@ void ReferenceAnswersTest::rangeForms()
     QCOMPARE(fields.last(), u"30;31;1;2"_s);
 
     ByteBuffer lines;
-    appendReferenceAnswer(lines, decision, AnswerForm::FieldLines);
-    const QStringList answer = QString::fromUtf8(lines.view()).split(u'\n', Qt::SkipEmptyParts);
+    appendReferenceAnswer(lines, *decision, AnswerForm::FieldLines);
+    const QStringList answer = QString::fromUtf8(bytesOf(lines)).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(answer.size(), 10 + 10 + 1);
     QCOMPARE(answer.first(), u"first_book\t8"_s);
     QCOMPARE(answer[10], u"last_book\t9"_s);
@@ -188,9 +201,13 @@ void ReferenceAnswersTest::rangeForms()
 
     // A range of one verse of the tables is that verse, answered alone.
     const auto one = readBack(u"Exod.20.13-Exod.20.16"_s, Numbering::Leningrad);
-    QVERIFY(!std::get<ReferenceDecision>(one).last);
+    const ReferenceDecision *verse = std::get_if<ReferenceDecision>(&one);
+    QVERIFY(verse && !verse->last);
     // A range that ends before it begins is refused in words.
-    QCOMPARE(std::get<QString>(readBack(u"Gen 27:10-27:5"_s, Numbering::Tables)), u"the range ends before it begins"_s);
+    const auto backwards = readBack(u"Gen 27:10-27:5"_s, Numbering::Tables);
+    const std::u16string *why = std::get_if<std::u16string>(&backwards);
+    QVERIFY(why);
+    QCOMPARE(*why, u"the range ends before it begins"s);
 }
 
 // A batch reads the commonest references from their bytes: every verse in
@@ -208,41 +225,41 @@ void ReferenceAnswersTest::batchLinesAsRead()
         u"איכה קינה ג ה"_s,     u"Lam lament 3 5"_s,
     };
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        const QString osis = osisBook(book).toString();
-        const QString hebrew = PrkBookNames(book).trimmed();
+        const QString osis = q(osisBook(book));
+        const QString hebrew = q(PrkBookNames(book)).trimmed();
         for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 lines += u"%1.%2.%3"_s.arg(osis).arg(chapter).arg(verse);
                 lines += u"%1 %2:%3"_s.arg(osis).arg(chapter).arg(verse);
-                lines += hebrew + u' ' + HebNumerals(chapter).Text + u' ' + HebNumerals(verse).Text;
+                lines += hebrew + u' ' + q(HebNumerals(chapter).Text) + u' ' + q(HebNumerals(verse).Text);
             }
         }
     }
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
-        const QString name = SdrBookNames(book).trimmed();
+        const QString name = q(SdrBookNames(book)).trimmed();
         const bool scroll = book == SdrRuth || book == SdrSongOfSongs;
         const QString word = scroll ? u" פסוק "_s : book == SdrLamentations ? u" קינה "_s : u" סדר "_s;
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             for (qint16 verse = 1; verse <= PskInSdr(book, seder); ++verse) {
                 for (const bool letters : {false, true}) {
-                    const QString unitText = letters ? HebNumerals(seder).Text : QString::number(seder);
-                    const QString verseText = letters ? HebNumerals(verse).Text : QString::number(verse);
+                    const QString unitText = letters ? q(HebNumerals(seder).Text) : QString::number(seder);
+                    const QString verseText = letters ? q(HebNumerals(verse).Text) : QString::number(verse);
                     lines += name + word + (scroll ? verseText : unitText + u' ' + verseText);
                 }
             }
         }
     }
-    const BatchReading reading(QLocale::c());
-    qint64 number = 0;
+    const BatchReading reading(cNumberReading());
+    std::int64_t number = 0;
     for (const QString &text : lines) {
-        const QByteArray bytes = text.toUtf8();
+        const std::string bytes = text.toStdString();
         ByteBuffer batch;
         appendBatchAnswer(batch, BatchLine{bytes, ++number}, reading, AnswerForm::Json);
         ByteBuffer read;
         const auto decided = readBack(text, Numbering::Tables);
         if (const ReferenceDecision *decision = std::get_if<ReferenceDecision>(&decided))
             appendReferenceAnswer(read, *decision, AnswerForm::Json);
-        const QJsonObject answer = QJsonDocument::fromJson(batch.view().toByteArray()).object();
+        const QJsonObject answer = QJsonDocument::fromJson(bytesOf(batch)).object();
         if (answer.contains(u"line"_s))
             QVERIFY2(!std::holds_alternative<ReferenceDecision>(decided), qPrintable(text));
         else

@@ -2,11 +2,13 @@
 // kavmelo-cli tanakh-yomi run as a script runs it: the reading of a day or a
 // range of days, plain, as JSON and as an iCalendar file.
 #include "annotations/tanakh_yomi.h"
-#include "cli/ics_calendar.h"
+#include "common/core_strings.h"
 #include "common/run_program.h"
 #include "data/book_catalogue.h"
+#include "data/civil_date.h"
 #include "data/english_names.h"
 #include "data/versification.h"
+#include "writers/ics_calendar.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -64,6 +66,8 @@ private slots:
     void todayOnTheLocalClock();
     void failedWrite_data();
     void failedWrite();
+    void calendarEvent_data();
+    void calendarEvent();
     void calendarFileOfALeapYear();
     void calendarWithoutReadingDayRefused();
     void summariesInTheEnglishNumbering();
@@ -246,6 +250,48 @@ void TanakhYomiCliTest::failedWrite()
     QVERIFY2(result.err.startsWith(u"kavmelo-cli: cannot write standard output: "_s), qPrintable(result.err));
 }
 
+// One day's event whole, every line of it as written: the summary names a
+// seder only where the book has more than one (Ruth is read whole, in
+// halves), its commas escaped; the end date is the next day, across a year's
+// end too; the stamp is the moment given, in UTC.
+void TanakhYomiCliTest::calendarEvent_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("Ruth, first half")
+        << QDate(2027, 7, 20) << qint64(1798977600)
+        << u"BEGIN:VEVENT\r\nUID:20270720-tanakh-yomi@kavmelo\r\nDTSTAMP:20270103T120000Z\r\n"
+           u"DTSTART;VALUE=DATE:20270720\r\nDTEND;VALUE=DATE:20270721\r\n"
+           u"SUMMARY:Ruth\\, first half: Ruth 1:1–2:11\r\n"
+           u"DESCRIPTION:ט״ו תמוז תשפ״ז\\nOSIS: Ruth.1.1-Ruth.2.11\\nEnglish n\r\n umbering: Ruth.1.1-Ruth.2.11\r\n"
+           u"TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n"_s;
+    QTest::newRow("a seder on the year's last day")
+        << QDate(2026, 12, 31) << qint64(1798761547)
+        << u"BEGIN:VEVENT\r\nUID:20261231-tanakh-yomi@kavmelo\r\nDTSTAMP:20261231T235907Z\r\n"
+           u"DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270101\r\n"
+           u"SUMMARY:Kings\\, seder 14: 1 Kings 16:15–17:23\r\n"
+           u"DESCRIPTION:כ״א טבת תשפ״ז\\nOSIS: 1Kgs.16.15-1Kgs.17.23\\nEnglish \r\n"
+           u" numbering: 1Kgs.16.15-1Kgs.17.23\r\nTRANSP:TRANSPARENT\r\nEND:VEVENT\r\n"_s;
+    QTest::newRow("Lamentations whole")
+        << QDate(1974, 8, 4) << qint64(951782401)
+        << u"BEGIN:VEVENT\r\nUID:19740804-tanakh-yomi@kavmelo\r\nDTSTAMP:20000229T000001Z\r\n"
+           u"DTSTART;VALUE=DATE:19740804\r\nDTEND;VALUE=DATE:19740805\r\n"
+           u"SUMMARY:Lamentations\\, laments 1–5: Lamentations 1:1–5:22\r\n"
+           u"DESCRIPTION:ט״ז אב תשל״ד\\nOSIS: Lam.1.1-Lam.5.22\\nEnglish numberi\r\n ng: Lam.1.1-Lam.5.22\r\n"
+           u"TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n"_s;
+}
+
+void TanakhYomiCliTest::calendarEvent()
+{
+    QFETCH(QDate, date);
+    QFETCH(qint64, now);
+    QFETCH(QString, event);
+    const TanakhYomiDay day = tanakhYomiDay({date.year(), date.month(), date.day()});
+    QVERIFY(day.reading);
+    QCOMPARE(QString::fromStdString(icsEvent(day, std::time_t(now))), event);
+}
+
 // A year's file as calendar programs read it: RFC 5545's rules checked, then
 // parsed back by libical and python3-icalendar (tests/cli/check_ics.py),
 // one event on each reading day and on no other.
@@ -283,7 +329,7 @@ void TanakhYomiCliTest::summariesInTheEnglishNumbering()
 {
     QHash<QString, QString> englishOf; // an OSIS book, its English name
     for (qint16 book = 1; book <= PrkBookCount; ++book)
-        englishOf.insert(osisBook(book).toString(), englishPrkBookName(book).toString());
+        englishOf.insert(q(osisBook(book)), q(englishPrkBookName(book)));
     // "1Chr.6.48" as the summary writes it, after the book and chapter
     // before it: "1 Chronicles 6:48", "6:48", "48".
     const auto written = [&](const QString &osis, const QStringList &before) {
@@ -292,19 +338,20 @@ void TanakhYomiCliTest::summariesInTheEnglishNumbering()
             return before[1] == parts[1] ? parts[2] : parts[1] + u':' + parts[2];
         return englishOf.value(parts[0]) + u' ' + parts[1] + u':' + parts[2];
     };
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::time_t now = std::time(nullptr);
     int events = 0;
-    for (QDate date = CycleStart; date <= CycleKnownUntil; date = date.addDays(1)) {
+    for (std::int64_t julian = julianDay(CycleStart); julian <= julianDay(CycleKnownUntil); ++julian) {
+        const CivilDate date = civilDate(julian);
         const TanakhYomiDay day = tanakhYomiDay(date);
         if (!day.reading)
             continue;
-        const QString event = QString::fromUtf8(icsEvent(day, now)).replace(u"\r\n "_s, QString());
+        const QString event = QString::fromStdString(icsEvent(day, now)).replace(u"\r\n "_s, QString());
         const qsizetype at = event.indexOf(u"English numbering: "_s);
         const QStringList english = event.sliced(at + 19).section(u'\r', 0, 0).split(u'-');
         const QString summary = event.section(u"SUMMARY:"_s, 1).section(u'\r', 0, 0).section(u": "_s, -1);
         const QString expected = written(english[0], {}) + u'–' + written(english[1], english[0].split(u'.'));
         if (summary != expected)
-            QFAIL(qPrintable(date.toString(Qt::ISODate) + u": "_s + summary + u" for "_s + expected));
+            QFAIL(qPrintable(q(isoText(date)) + u": "_s + summary + u" for "_s + expected));
         ++events;
     }
     QVERIFY(events > 100000);
@@ -340,7 +387,7 @@ void TanakhYomiCliTest::foldingKeepsUtf8Whole()
 {
     QFETCH(QString, text);
     const QByteArray content = "DESCRIPTION:" + text.toUtf8();
-    const QByteArray folded = foldedLine(content);
+    const QByteArray folded = QByteArray::fromStdString(foldedLine(content.toStdString()));
     QVERIFY(folded.endsWith("\r\n"));
     QByteArray unfolded;
     const QList<QByteArray> lines = folded.chopped(2).split('\n');

@@ -3,14 +3,15 @@
 // as its own UTF-8, and stays so however often the tables are readied.
 #include "annotations/init_tables.h"
 #include "annotations/seder_openings.h"
-#include "cli/answer.h"
-#include "cli/utf8_texts.h"
+#include "common/core_strings.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
 #include "forms/logical_order.h"
 #include "forms/press_decision.h"
+#include "writers/answer.h"
+#include "writers/utf8_texts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,22 +48,22 @@ QList<Shown> answersShowingEveryText()
     QList<Shown> all;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         const PressResult sedarim = std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, book, {1, 1}));
-        all += {sedarim, "book_name", SdrBookNames(sedarim.result.book)};
+        all += {sedarim, "book_name", q(SdrBookNames(sedarim.result.book))};
         all += {decideTyped(Direction::ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
-                "book_name", PrkBookNames(book)};
+                "book_name", q(PrkBookNames(book))};
     }
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             if (const int slot = sdrOpeningSlot(book, seder))
                 all += {decideTyped(Direction::ModeSdrToPrk, book, {seder, 1}), "opening",
-                        logicalOrder(SdrOpenings(slot))};
+                        q(logicalOrder(SdrOpenings(slot)))};
         }
     }
     // Psalms 119 has a verse for every numeral.
     for (qint16 verse = 1; verse <= MaxHebNumeral; ++verse) {
         const Position seder = convert(Direction::ModePrkToSdr, {PrkPsalms, 119, verse});
         all += {decideTyped(Direction::ModeSdrToPrk, SdrPsalms, {seder.unit, seder.verse, false, true}), "verse_text",
-                HebNumerals(verse).Text};
+                q(HebNumerals(verse).Text)};
     }
     return all;
 }
@@ -95,8 +96,8 @@ void Utf8TextsTest::jsonString()
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
     QFETCH(QByteArray, plain);
-    QCOMPARE(toUtf8Text(text).json, expected);
-    QCOMPARE(toUtf8Text(text).oneLine, plain);
+    QCOMPARE(QByteArray::fromStdString(toUtf8Text(u(text)).json), expected);
+    QCOMPARE(QByteArray::fromStdString(toUtf8Text(u(text)).oneLine), plain);
 }
 
 // A program that readies the tables, writes, readies them again and writes
@@ -107,19 +108,21 @@ void Utf8TextsTest::tablesReadiedAgainWriteEveryTextRight()
     const QList<Shown> answers = answersShowingEveryText();
     QCOMPARE(answers.size(), 2 * PrkBookCount + SdrOpeningSlots + MaxHebNumeral);
     const Utf8Texts *const texts = &tableTexts();
-    const char *const noteBytes = texts->notes[std::size_t(MsgNote::General)].utf8.constData();
-    const QChar *const name = SdrBookNames(1).constData();
-    const QChar *const opening = SdrOpenings(1).constData();
+    const char *const noteBytes = texts->notes[std::size_t(MsgNote::General)].utf8.data();
+    const char16_t *const name = SdrBookNames(1).data();
+    const char16_t *const opening = SdrOpenings(1).data();
     for (int round = 0; round < 3; ++round) {
         InitTables();
         QCOMPARE(&tableTexts(), texts);
-        QCOMPARE(tableTexts().notes[std::size_t(MsgNote::General)].utf8.constData(), noteBytes);
-        QCOMPARE(SdrBookNames(1).constData(), name);
-        QCOMPARE(SdrOpenings(1).constData(), opening);
+        QCOMPARE(static_cast<const void *>(tableTexts().notes[std::size_t(MsgNote::General)].utf8.data()),
+                 static_cast<const void *>(noteBytes));
+        QCOMPARE(static_cast<const void *>(SdrBookNames(1).data()), static_cast<const void *>(name));
+        QCOMPARE(static_cast<const void *>(SdrOpenings(1).data()), static_cast<const void *>(opening));
         for (const Shown &shown : answers) {
             ByteBuffer out;
             appendPressAnswer(out, shown.decision, AnswerForm::Json);
-            const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
+            const QJsonObject answer =
+                QJsonDocument::fromJson(QByteArray::fromStdString(std::string(out.view()))).object();
             QVERIFY2(answer[QLatin1StringView(shown.field)].toString() == shown.text,
                      qPrintable(u"round %1: %2 %3"_s.arg(round).arg(QLatin1StringView(shown.field), shown.text)));
         }
@@ -135,12 +138,14 @@ void Utf8TextsTest::referencesOfEveryVerse()
             for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse) {
                 ByteBuffer out;
                 appendPressAnswer(out, decideTyped(Direction::ModePrkToSdr, book, {chapter, verse}), AnswerForm::Json);
-                const QJsonObject answer = QJsonDocument::fromJson(out.view().toByteArray()).object();
+                const QJsonObject answer =
+                    QJsonDocument::fromJson(QByteArray::fromStdString(std::string(out.view()))).object();
                 const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
                 QVERIFY2(answer[u"osis"_s].toString()
-                             == osisText(referenceIn(Numbering::Leningrad, book, chapter, verse)),
+                             == q(osisText(referenceIn(Numbering::Leningrad, book, chapter, verse))),
                          qPrintable(where));
-                QVERIFY2(answer[u"kjv"_s].toString() == osisText(referenceIn(Numbering::English, book, chapter, verse)),
+                QVERIFY2(answer[u"kjv"_s].toString()
+                             == q(osisText(referenceIn(Numbering::English, book, chapter, verse))),
                          qPrintable(where));
             }
         }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kavmelo-cli and the verse window answer every press alike: each field of a
 // batch answer that the window shows is the text of its control.
+#include "cli/named_locale.h"
+#include "common/core_strings.h"
 #include "data/book_catalogue.h"
 #include "data/hebrew_numerals.h"
 #include "data/verse_counts.h"
+#include "qt/locale_number_reading.h"
 #include "window_answers.h"
 
 #include <QDir>
@@ -17,7 +20,7 @@ namespace {
 
 QByteArray numberText(int n, bool inLetters)
 {
-    return inLetters ? HebNumerals(n).Text.toUtf8() : QByteArray::number(n);
+    return inLetters ? q(HebNumerals(n).Text).toUtf8() : QByteArray::number(n);
 }
 
 // Every verse of the Bible typed in either division, its unit and verse in
@@ -146,16 +149,23 @@ void WindowAnswersTest::sameAsTheWindow()
 {
     QFETCH(QByteArray, input);
     QFETCH(QString, locale);
-    const BatchReading reading{QLocale(locale)};
+    // The command line reads numbers as --locale names them, the window in
+    // the same locale as Qt reads them.
+    const std::shared_ptr<const NumberReading> named = namedLocaleReading(locale.toStdString());
+    QVERIFY2(named, qPrintable(locale));
+    const BatchReading reading{*named};
+    const LocaleNumberReading window{QLocale(locale)};
     qint64 lines = 0;
     QString first;
     BatchInput batch;
     const BatchInput::Take check = [&](const BatchLine &line) {
         ++lines;
-        if (const QString difference = differenceFromWindow(line, reading); !difference.isEmpty() && first.isEmpty())
-            first = u"line %1 \"%2\": %3"_s.arg(line.number).arg(QString::fromUtf8(line.text), difference);
+        if (const QString difference = differenceFromWindow(line, reading, window);
+            !difference.isEmpty() && first.isEmpty())
+            first = u"line %1 \"%2\": %3"_s.arg(line.number)
+                        .arg(QString::fromUtf8(line.text.data(), qsizetype(line.text.size())), difference);
     };
-    batch.feed(input, check);
+    batch.feed(std::string_view(input.constData(), std::size_t(input.size())), check);
     batch.finish(check);
     QVERIFY(lines > 0);
     QVERIFY2(first.isEmpty(), qPrintable(first));

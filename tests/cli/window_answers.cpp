@@ -13,7 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +32,26 @@ struct TypedLine
     bool reference = false; // read in the C locale, as references are
 };
 
+QByteArrayView bytes(std::string_view text)
+{
+    return {text.data(), qsizetype(text.size())};
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(bytes(text));
+}
+
+qsizetype lineCount(std::string_view text)
+{
+    return qsizetype(std::count(text.begin(), text.end(), '\n'));
+}
+
 // A batch line of one field, a reference, unless it begins with a direction.
 bool isReferenceLine(const BatchLine &line)
 {
-    return !line.tooLong && !line.text.isEmpty() && !line.text.contains('\t') && !line.text.startsWith("to-chapters")
-        && !line.text.startsWith("to-sedarim");
+    return !line.tooLong && !line.text.empty() && line.text.find('\t') == std::string_view::npos
+        && !line.text.starts_with("to-chapters") && !line.text.starts_with("to-sedarim");
 }
 
 std::optional<TypedLine> pressOf(const BatchLine &line)
@@ -42,18 +59,18 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     if (line.tooLong)
         return std::nullopt;
     if (isReferenceLine(line)) {
-        const auto read = readReference(strictUtf8(line.text));
+        const auto read = readReference(u(strictUtf8(bytes(line.text))));
         const Reference *reference = std::get_if<Reference>(&read);
         if (!reference)
             return std::nullopt;
-        return TypedLine{reference->mode, reference->book, reference->first.unit, reference->first.verse, true};
+        return TypedLine{reference->mode, reference->book, q(reference->first.unit), q(reference->first.verse), true};
     }
-    const QList<QByteArrayView> fields = [&] {
-        QList<QByteArrayView> all;
-        qsizetype from = 0;
-        for (qsizetype tab; (tab = line.text.indexOf('\t', from)) >= 0; from = tab + 1)
-            all += line.text.sliced(from, tab - from);
-        all += line.text.sliced(from);
+    const QList<std::string_view> fields = [&] {
+        QList<std::string_view> all;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.text.find('\t', from)) != std::string_view::npos; from = tab + 1)
+            all += line.text.substr(from, tab - from);
+        all += line.text.substr(from);
         return all;
     }();
     if (fields.size() != 4)
@@ -65,10 +82,10 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
         mode = Direction::ModePrkToSdr;
     else
         return std::nullopt;
-    const FoundBook book = findBook(*mode, strictUtf8(fields[1]));
+    const FoundBook book = findBook(*mode, u(strictUtf8(bytes(fields[1]))));
     if (book.book == 0)
         return std::nullopt;
-    return TypedLine{*mode, book.book, strictUtf8(fields[2]), strictUtf8(fields[3])};
+    return TypedLine{*mode, book.book, strictUtf8(bytes(fields[2])), strictUtf8(bytes(fields[3]))};
 }
 
 QString differs(const char *what, const QString &cli, const QString &window)
@@ -78,35 +95,34 @@ QString differs(const char *what, const QString &cli, const QString &window)
 
 } // namespace
 
-QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
+QString differenceFromWindow(const BatchLine &line, const BatchReading &reading, const NumberReading &window)
 {
     ByteBuffer json;
     ByteBuffer plain;
     const bool read = appendBatchAnswer(json, line, reading, AnswerForm::Json);
     if (appendBatchAnswer(plain, line, reading, AnswerForm::TableRow) != read)
         return u"the two forms disagree on whether the line was read"_s;
-    const QString row = QString::fromUtf8(plain.view());
+    const QString row = fromUtf8(plain.view());
     // A list is answered part by part, a line each, as no one press is.
     if (isReferenceLine(line)) {
-        const auto parts = readReferences(strictUtf8(line.text));
+        const auto parts = readReferences(u(strictUtf8(bytes(line.text))));
         if (const auto *list = std::get_if<std::vector<Reference>>(&parts); list && list->size() > 1) {
             const auto lines = qsizetype(list->size());
-            if (json.view().count('\n') != lines || row.count(u'\n') != lines)
-                return u"not a line of JSON and a row for each part of a list: "_s + QString::fromUtf8(json.view())
-                    + row;
+            if (lineCount(json.view()) != lines || row.count(u'\n') != lines)
+                return u"not a line of JSON and a row for each part of a list: "_s + fromUtf8(json.view()) + row;
             return {};
         }
     }
     QJsonParseError error;
-    const QJsonObject answer = QJsonDocument::fromJson(json.view().toByteArray(), &error).object();
-    if (error.error != QJsonParseError::NoError || !json.view().endsWith('\n') || json.view().count('\n') != 1
+    const QJsonObject answer = QJsonDocument::fromJson(bytes(json.view()).toByteArray(), &error).object();
+    if (error.error != QJsonParseError::NoError || !json.view().ends_with('\n') || lineCount(json.view()) != 1
         || !row.endsWith(u'\n') || row.count(u'\n') != 1)
-        return u"not one line of JSON and one row: "_s + QString::fromUtf8(json.view()) + row;
+        return u"not one line of JSON and one row: "_s + fromUtf8(json.view()) + row;
 
     // A range, a psalm's title and a chapter reference of another numbering
     // are answered as no one press of the window is.
     if (isReferenceLine(line)) {
-        const auto reference = readReference(strictUtf8(line.text));
+        const auto reference = readReference(u(strictUtf8(bytes(line.text))));
         if (const Reference *given = std::get_if<Reference>(&reference); given
             && (given->last || given->psalmTitle || given->wholeUnit
                 || (given->mode == Direction::ModePrkToSdr && reading.numbering != Numbering::Tables)))
@@ -125,11 +141,10 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     ProgramState state;
     VerseForm form;
     openVerseWindow(state, form, press->mode, press->book);
-    form.txtSdr.text = press->unit;
-    form.txtPsk.text = press->verse;
+    form.txtSdr.text = u(press->unit);
+    form.txtPsk.text = u(press->verse);
     MessageRecorder messages;
-    const std::optional<Position> result =
-        pressDo(form, state, messages, press->reference ? QLocale::c() : reading.locale);
+    const std::optional<Position> result = pressDo(form, state, messages, press->reference ? cNumberReading() : window);
     if (!result) {
         // Where another numbering has the verse, the window says so in a
         // second box, the command line in the field "hint".
@@ -146,17 +161,14 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
         return difference;
     }
 
-    const QStringList shown{QString::number(result->book),
-                            form.lblBookName.text.sliced(2, form.lblBookName.text.size() - 4),
-                            QString::number(result->unit),
-                            QString::number(result->verse),
-                            form.lblPrkRes.text,
-                            form.lblPskRes.text,
-                            form.lblMsg.text,
-                            logicalOrder(form.lblOpeningPskInSeder.text)};
+    const QString bookName = q(form.lblBookName.text);
+    const QStringList shown{QString::number(result->book), bookName.sliced(2, bookName.size() - 4),
+                            QString::number(result->unit), QString::number(result->verse),
+                            q(form.lblPrkRes.text),        q(form.lblPskRes.text),
+                            q(form.lblMsg.text),           q(logicalOrder(form.lblOpeningPskInSeder.text))};
     const QStringList keys{u"book"_s,      u"book_name"_s,  u"unit"_s,    u"verse"_s,
                            u"unit_text"_s, u"verse_text"_s, u"message"_s, u"opening"_s};
-    if (!form.lblBookName.text.startsWith(u"  "_s) || !form.lblBookName.text.endsWith(u"  "_s))
+    if (!bookName.startsWith(u"  "_s) || !bookName.endsWith(u"  "_s))
         return u"the window's book line has lost its blanks"_s;
     const QStringList values = row.chopped(1).split(u'\t');
     if (values.size() < keys.size())
@@ -175,12 +187,12 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading)
     // window's line beside the result does.
     const QJsonObject parasha = answer[u"parasha"_s].toObject();
     const int aliyah = parasha[u"aliyah"_s].toInt();
-    const QString fromJson = parasha.isEmpty() ? QString()
-                                               : u"פרשת "_s + parasha[u"name_he"_s].toString() + u", עלייה "_s
-            + QString::fromStdU16String(std::u16string(aliyahOrdinalHe(aliyah)));
+    const QString fromJson = parasha.isEmpty()
+        ? QString()
+        : u"פרשת "_s + parasha[u"name_he"_s].toString() + u", עלייה "_s + q(aliyahOrdinalHe(aliyah));
     if (!parasha.isEmpty() && (aliyah < 1 || aliyah > 7 || parasha.size() != 3))
-        return u"not a parasha and aliyah: "_s + QString::fromUtf8(json.view());
-    return differs("parasha", fromJson, form.lblParasha.text);
+        return u"not a parasha and aliyah: "_s + fromUtf8(json.view());
+    return differs("parasha", fromJson, q(form.lblParasha.text));
 }
 
 } // namespace Kavmelo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The references of the tables' verses in the Leningrad and English
 // numberings, and the way back.
+#include "common/core_strings.h"
 #include "conversion/bible_references.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
@@ -20,11 +21,11 @@ namespace {
 using Reason = NumberingRefusal::Reason;
 
 // Every verse of the tables, in order.
-void forEveryVerse(const std::function<void(qint16, qint16, qint16)> &take)
+void forEveryVerse(const std::function<void(std::int16_t, std::int16_t, std::int16_t)> &take)
 {
-    for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        for (qint16 chapter = 1; chapter <= PrkCount(book); ++chapter) {
-            for (qint16 verse = 1; verse <= PskInPrk(book, chapter); ++verse)
+    for (std::int16_t book = 1; book <= PrkBookCount; ++book) {
+        for (std::int16_t chapter = 1; chapter <= PrkCount(book); ++chapter) {
+            for (std::int16_t verse = 1; verse <= PskInPrk(book, chapter); ++verse)
                 take(book, chapter, verse);
         }
     }
@@ -47,9 +48,9 @@ QList<ChapterVerse> versesOf(Numbering numbering, const BibleReference &referenc
     }
 }
 
-QString text(qint16 book, ChapterVerse verse)
+QString text(std::int16_t book, ChapterVerse verse)
 {
-    return osisVerse(book, verse);
+    return q(osisVerse(book, verse));
 }
 
 int verseTotal(Numbering numbering, int &chapters)
@@ -140,12 +141,14 @@ void BibleReferencesTest::references()
     QFETCH(QString, english);
 
     const auto referenceOfVerse = [&](Numbering numbering) {
-        return referenceIn(numbering, qint16(book), qint16(chapter), qint16(verse));
+        return referenceIn(numbering, std::int16_t(book), std::int16_t(chapter), std::int16_t(verse));
     };
-    QCOMPARE(osisText(referenceOfVerse(Numbering::Leningrad)), leningrad);
-    QCOMPARE(osisText(referenceOfVerse(Numbering::English)), english);
+    QCOMPARE(q(osisText(referenceOfVerse(Numbering::Leningrad))), leningrad);
+    QCOMPARE(q(osisText(referenceOfVerse(Numbering::English))), english);
     QCOMPARE(referenceOfVerse(Numbering::Tables),
-             (BibleReference{qint16(book), {qint16(chapter), qint16(verse)}, {qint16(chapter), qint16(verse)}}));
+             (BibleReference{std::int16_t(book),
+                             {std::int16_t(chapter), std::int16_t(verse)},
+                             {std::int16_t(chapter), std::int16_t(verse)}}));
 }
 
 void BibleReferencesTest::findsTablesVerse_data()
@@ -193,16 +196,17 @@ void BibleReferencesTest::findsTablesVerse()
     QFETCH(int, verse);
     QFETCH(QString, found);
 
-    const auto answer = tablesVerse(numbering, qint16(book), qint16(chapter), qint16(verse));
+    const auto answer = tablesVerse(numbering, std::int16_t(book), std::int16_t(chapter), std::int16_t(verse));
     QString text;
     if (const Position *position = std::get_if<Position>(&answer)) {
         QCOMPARE(position->book, book);
         text = u"%1:%2"_s.arg(position->unit).arg(position->verse);
     } else {
-        const NumberingRefusal &refusal = std::get<NumberingRefusal>(answer);
-        text = refusal.reason == Reason::NotInTables  ? u"not in the tables"_s
-            : refusal.reason == Reason::NoSuchChapter ? u"no chapter %1"_s.arg(refusal.count)
-                                                      : u"no verse %1"_s.arg(refusal.count);
+        const NumberingRefusal *refusal = std::get_if<NumberingRefusal>(&answer);
+        QVERIFY(refusal);
+        text = refusal->reason == Reason::NotInTables  ? u"not in the tables"_s
+            : refusal->reason == Reason::NoSuchChapter ? u"no chapter %1"_s.arg(refusal->count)
+                                                       : u"no verse %1"_s.arg(refusal->count);
     }
     QCOMPARE(text, found);
 }
@@ -240,7 +244,7 @@ void BibleReferencesTest::everyReferenceExists()
             < std::tuple(b.numbering, b.book, b.chapter, b.first);
     }));
     int titles = 0;
-    forEveryVerse([&](qint16 book, qint16 chapter, qint16 verse) {
+    forEveryVerse([&](std::int16_t book, std::int16_t chapter, std::int16_t verse) {
         for (const Numbering numbering : {Numbering::Leningrad, Numbering::English}) {
             const BibleReference reference = referenceIn(numbering, book, chapter, verse);
             const QString where = u"%1 %2:%3"_s.arg(book).arg(chapter).arg(verse);
@@ -255,7 +259,7 @@ void BibleReferencesTest::everyReferenceExists()
             for (const ChapterVerse &at : {reference.first, reference.last}) {
                 QVERIFY2(at.chapter >= 1 && at.chapter <= chapterCountIn(numbering, book) && at.verse >= 1
                              && at.verse <= versesIn(numbering, book, at.chapter),
-                         qPrintable(where + u" gives "_s + osisText(reference)));
+                         qPrintable(where + u" gives "_s + q(osisText(reference))));
             }
         }
     });
@@ -286,16 +290,16 @@ void BibleReferencesTest::everyVerseReachedAndFoundAgain()
     QFETCH(QStringList, shared);
 
     QHash<QString, QList<Position>> reachedBy;
-    forEveryVerse([&](qint16 book, qint16 chapter, qint16 verse) {
+    forEveryVerse([&](std::int16_t book, std::int16_t chapter, std::int16_t verse) {
         for (const ChapterVerse &at : versesOf(numbering, referenceIn(numbering, book, chapter, verse)))
             reachedBy[text(book, at)] += Position{book, chapter, verse};
     });
     QStringList none;
     QStringList two;
     int verses = 0;
-    for (qint16 book = 1; book <= PrkBookCount; ++book) {
-        for (qint16 chapter = 1; chapter <= chapterCountIn(numbering, book); ++chapter) {
-            for (qint16 verse = 1; verse <= versesIn(numbering, book, chapter); ++verse) {
+    for (std::int16_t book = 1; book <= PrkBookCount; ++book) {
+        for (std::int16_t chapter = 1; chapter <= chapterCountIn(numbering, book); ++chapter) {
+            for (std::int16_t verse = 1; verse <= versesIn(numbering, book, chapter); ++verse) {
                 ++verses;
                 const QString name = text(book, {chapter, verse});
                 const QList<Position> tables = reachedBy.take(name);

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/core_strings.h"
 #include "conversion/conversion_core.h"
 #include "conversion/input_reading.h"
 #include "conversion/range_check.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
+#include "qt/locale_number_reading.h"
 
+#include <QStringDecoder>
 #include <QTest>
+
+#include <cmath>
+#include <random>
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
@@ -15,6 +21,23 @@ namespace {
 QString text(Position p)
 {
     return u"%1 %2:%3"_s.arg(p.book).arg(p.unit).arg(p.verse);
+}
+
+// How the C locale's reading differs from QLocale::c()'s for `text`; empty
+// where they agree (on NaN too, and on the sign of zero).
+QString cReadingDifference(const QString &text)
+{
+    bool ok = false;
+    const double qt = QLocale::c().toDouble(text, &ok);
+    const std::optional<double> ours = cNumberReading().toDouble(u(text));
+    const auto written = [](std::optional<double> value) {
+        return value ? QString::number(*value, 'g', 17) : u"no number"_s;
+    };
+    if (ok == ours.has_value()
+        && (!ok || (std::isnan(qt) && std::isnan(*ours)) || (qt == *ours && std::signbit(qt) == std::signbit(*ours))))
+        return {};
+    return u"\"%1\" (%2): Qt reads %3, we read %4"_s.arg(text, QString::fromLatin1(text.toUtf8().toHex(' ')),
+                                                         written(ok ? std::optional(qt) : std::nullopt), written(ours));
 }
 
 } // namespace
@@ -35,6 +58,11 @@ private slots:
     void inputReadingFollowsTheLocale_data();
     void inputReadingFollowsTheLocale();
     void asciiDigitsAreReadAlikeInEveryLocale();
+    void cReadingIsTheCLocales_data();
+    void cReadingIsTheCLocales();
+    void cReadingIsTheCLocalesOnRandomTexts();
+    void fieldBytesAreReadAsTheirText_data();
+    void fieldBytesAreReadAsTheirText();
 };
 
 void ConversionTest::convertsPosition_data()
@@ -79,7 +107,7 @@ void ConversionTest::convertsPosition()
     QFETCH(int, unit);
     QFETCH(int, verse);
     QFETCH(QString, result);
-    QCOMPARE(text(convert(mode, {qint16(book), qint16(unit), qint16(verse)})), result);
+    QCOMPARE(text(convert(mode, {std::int16_t(book), std::int16_t(unit), std::int16_t(verse)})), result);
 }
 
 // Every one of the 23204 verses, from either division, finds itself again.
@@ -89,10 +117,10 @@ void ConversionTest::everyVerseThereAndBack()
     for (Direction mode : {Direction::ModeSdrToPrk, Direction::ModePrkToSdr}) {
         const Direction back = mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk;
         const bool sedarim = mode == Direction::ModeSdrToPrk;
-        for (qint16 b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
-            for (qint16 u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
-                for (qint16 v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
-                    const Position from{b, u, v};
+        for (std::int16_t b = 1; b <= (sedarim ? SdrBookCount : PrkBookCount); ++b) {
+            for (std::int16_t n = 1; n <= (sedarim ? SdrCount(b) : PrkCount(b)); ++n) {
+                for (std::int16_t v = 1; v <= (sedarim ? PskInSdr(b, n) : PskInPrk(b, n)); ++v) {
+                    const Position from{b, n, v};
                     const Position to = convert(mode, from);
                     const Position again = convert(back, to);
                     QVERIFY2(again == from,
@@ -163,17 +191,19 @@ void ConversionTest::rangeCheck()
     QFETCH(int, verse);
     QFETCH(int, verseAfter);
     QFETCH(QString, message);
-    const std::variant<InRange, Refusal> checked = CheckRange(mode, qint16(book), qint16(unit), qint16(verse));
+    const std::variant<InRange, Refusal> checked =
+        CheckRange(mode, std::int16_t(book), std::int16_t(unit), std::int16_t(verse));
     if (const InRange *inRange = std::get_if<InRange>(&checked)) {
         QVERIFY(message.isEmpty());
         QCOMPARE(int(inRange->verse), verseAfter);
         QCOMPARE(inRange->gen32Shifted, book == 1 && verse != verseAfter);
         QCOMPARE(inRange->neh7Has73, book == 37 && verse != verseAfter);
     } else {
-        const Refusal &refusal = std::get<Refusal>(checked);
+        const Refusal *refusal = std::get_if<Refusal>(&checked);
+        QVERIFY(refusal);
         QCOMPARE(verseAfter, 0);
-        QCOMPARE(refusalText(refusal), message);
-        QCOMPARE(refusal.icon(), Refusal::Icon::None);
+        QCOMPARE(q(refusalText(*refusal)), message);
+        QCOMPARE(refusal->icon(), Refusal::Icon::None);
     }
 }
 
@@ -198,25 +228,25 @@ void ConversionTest::inputReading_data()
     QTest::newRow("exponent") << u"1e1"_s << u"1"_s << 10 << 1 << QString() << QString();
     QTest::newRow("too large stands for the largest") << u"40000"_s << u"1"_s << 32767 << 1 << QString() << QString();
     QTest::newRow("1e9") << u"1"_s << u"1e9"_s << 1 << 32767 << QString() << QString();
-    QTest::newRow("both empty") << QString() << QString() << 0 << 0 << QString() << EmptyUnit;
-    QTest::newRow("zero unit, empty verse") << u"0"_s << QString() << 0 << 0 << QString() << EmptyVerse;
-    QTest::newRow("zero") << u"0"_s << u"1"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("double zero") << u"00"_s << u"1"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("zero point zero") << u"1"_s << u"0.0"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("rounds to zero") << u"0.4"_s << u"1"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("negative rounds to zero") << u"1"_s << u"-0.3"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("negative") << u"-5"_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("zero verse before unreadable unit") << u"אא"_s << u"0"_s << 0 << 0 << QString() << Zero;
-    QTest::newRow("negative unit before zero verse") << u"-5"_s << u"0"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("blanks only") << u"  "_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("numeral with trailing blank") << u"ג "_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("numeral with geresh") << u"ג\u05F3"_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("numeral with gershayim") << u"1"_s << u"י\u05F4ב"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("final letter") << u"ם"_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("fifteen as yh") << u"1"_s << u"יה"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("blank inside") << u"1 2"_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("inf") << u"inf"_s << u"1"_s << 0 << 0 << QString() << Unreadable;
-    QTest::newRow("nan") << u"1"_s << u"nan"_s << 0 << 0 << QString() << Unreadable;
+    QTest::newRow("both empty") << QString() << QString() << 0 << 0 << QString() << q(EmptyUnit);
+    QTest::newRow("zero unit, empty verse") << u"0"_s << QString() << 0 << 0 << QString() << q(EmptyVerse);
+    QTest::newRow("zero") << u"0"_s << u"1"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("double zero") << u"00"_s << u"1"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("zero point zero") << u"1"_s << u"0.0"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("rounds to zero") << u"0.4"_s << u"1"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("negative rounds to zero") << u"1"_s << u"-0.3"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("negative") << u"-5"_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("zero verse before unreadable unit") << u"אא"_s << u"0"_s << 0 << 0 << QString() << q(Zero);
+    QTest::newRow("negative unit before zero verse") << u"-5"_s << u"0"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("blanks only") << u"  "_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("numeral with trailing blank") << u"ג "_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("numeral with geresh") << u"ג\u05F3"_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("numeral with gershayim") << u"1"_s << u"י\u05F4ב"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("final letter") << u"ם"_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("fifteen as yh") << u"1"_s << u"יה"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("blank inside") << u"1 2"_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("inf") << u"inf"_s << u"1"_s << 0 << 0 << QString() << q(Unreadable);
+    QTest::newRow("nan") << u"1"_s << u"nan"_s << 0 << 0 << QString() << q(Unreadable);
 }
 
 void ConversionTest::inputReading()
@@ -227,7 +257,7 @@ void ConversionTest::inputReading()
     QFETCH(int, verse);
     QFETCH(QString, letters);
     QFETCH(QString, message);
-    const std::variant<TypedInput, Refusal> read = ReadInput(txtSdr, txtPsk, QLocale::c());
+    const std::variant<TypedInput, Refusal> read = ReadInput(u(txtSdr), u(txtPsk), cNumberReading());
     if (const TypedInput *input = std::get_if<TypedInput>(&read)) {
         QVERIFY(message.isEmpty());
         QCOMPARE(int(input->unit), unit);
@@ -235,9 +265,10 @@ void ConversionTest::inputReading()
         QCOMPARE(input->unitInLetters, letters.contains(u'u'));
         QCOMPARE(input->verseInLetters, letters.contains(u'v'));
     } else {
-        const Refusal &refusal = std::get<Refusal>(read);
-        QCOMPARE(refusalText(refusal), message);
-        QCOMPARE(refusal.icon(), Refusal::Icon::Error);
+        const Refusal *refusal = std::get_if<Refusal>(&read);
+        QVERIFY(refusal);
+        QCOMPARE(q(refusalText(*refusal)), message);
+        QCOMPARE(refusal->icon(), Refusal::Icon::Error);
     }
 }
 
@@ -265,7 +296,7 @@ void ConversionTest::inputReadingFollowsTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, txtPsk);
     QFETCH(int, verse);
-    const std::variant<TypedInput, Refusal> read = ReadInput(u"1"_s, txtPsk, QLocale(locale));
+    const std::variant<TypedInput, Refusal> read = ReadInput(u"1", u(txtPsk), LocaleNumberReading(QLocale(locale)));
     const TypedInput *input = std::get_if<TypedInput>(&read);
     QCOMPARE(input != nullptr, verse != 0);
     if (input)
@@ -293,6 +324,190 @@ void ConversionTest::asciiDigitsAreReadAlikeInEveryLocale()
         }
     }
     QVERIFY(otherDigits > 0);
+}
+
+void ConversionTest::cReadingIsTheCLocales_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString texts[] = {
+        // Signs, blanks and points
+        u"17"_s,
+        u"+17"_s,
+        u"-17"_s,
+        u"\u221217"_s,
+        u"\uFF0B17"_s,
+        u"--1"_s,
+        u"+-1"_s,
+        u"- 1"_s,
+        u" 17 "_s,
+        u"\t17\n"_s,
+        u"\u00A017\u3000"_s,
+        u"\u200B17"_s,
+        u"\uFEFF17"_s,
+        u"1 7"_s,
+        u"1."_s,
+        u".5"_s,
+        u"-.5"_s,
+        u"."_s,
+        u"-."_s,
+        u"+"_s,
+        u""_s,
+        u" "_s,
+        u"1.2.3"_s,
+        u"-0"_s,
+        u"00"_s,
+        u"0."_s,
+        // Exponents
+        u"1e3"_s,
+        u"1E3"_s,
+        u"1e+3"_s,
+        u"1e-3"_s,
+        u"1e\u22123"_s,
+        u"1.e3"_s,
+        u".1e3"_s,
+        u".e3"_s,
+        u"e3"_s,
+        u"1e"_s,
+        u"1e+"_s,
+        u"1ee3"_s,
+        u"1e+-3"_s,
+        u"1e0003"_s,
+        u"1e400"_s,
+        u"1e-400"_s,
+        u"0e-400"_s,
+        u"4.9e-324"_s,
+        u"2e-324"_s,
+        u"1e-310"_s,
+        u"1.7976931348623157e308"_s,
+        u"1.7976931348623159e308"_s,
+        u"0.1000000000000000055511151231257827"_s,
+        u"9007199254740993"_s,
+        // Infinities and NaN
+        u"inf"_s,
+        u"INF"_s,
+        u"iNf"_s,
+        u"-inf"_s,
+        u"+inf"_s,
+        u"\u2212inf"_s,
+        u" inf "_s,
+        u"infinity"_s,
+        u"infx"_s,
+        u"nan"_s,
+        u"NaN"_s,
+        u"-nan"_s,
+        u"+nan"_s,
+        u"nanx"_s,
+        // Group separators: one to three digits, then groups of three
+        u"1,234"_s,
+        u"12,345,678"_s,
+        u"001,234"_s,
+        u"0,001"_s,
+        u"-1,234"_s,
+        u"1,234.5"_s,
+        u"1,234."_s,
+        u"1,234e3"_s,
+        u"1,23"_s,
+        u"1234,567"_s,
+        u"0001,234"_s,
+        u",123"_s,
+        u"1,234,"_s,
+        u"1,,234"_s,
+        u"1,234,5678"_s,
+        u"1,234,56"_s,
+        u"1.5,000"_s,
+        u"1e1,000"_s,
+        u"1.234,5"_s,
+        // Other digits and forms
+        u"\u0661\u0662"_s,
+        u"\uFF11\uFF12"_s,
+        u"\U0001D7CF"_s,
+        u"1\u066B5"_s,
+        u"1\u0301"_s,
+        u"0x10"_s,
+        u"0X1p3"_s,
+        u"1_000"_s,
+        u"1d"_s,
+        u"1f"_s,
+        u"1L"_s,
+        // Halves of a surrogate pair alone
+        QString(QChar(0xD800)),
+        u"1"_s + QChar(0xDC00),
+    };
+    for (const QString &text : texts)
+        QTest::newRow(qPrintable(u"[%1]"_s.arg(text))) << text;
+}
+
+// The command line reads numbers as the C locale does: exactly as
+// QLocale::c() reads them.
+void ConversionTest::cReadingIsTheCLocales()
+{
+    QFETCH(QString, text);
+    const QString difference = cReadingDifference(text);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ConversionTest::cReadingIsTheCLocalesOnRandomTexts()
+{
+    // Texts of the characters that numbers are made of, and of some that
+    // only look so.
+    const QString characters = u"0123456789000,,..eE+-\u2212  \t\u00A0infaINFANx\u0661\uFF11"_s;
+    std::mt19937 random(20270103);
+    for (int i = 0; i < 200000; ++i) {
+        QString text;
+        for (auto length = random() % 14; length > 0; --length)
+            text += characters[qsizetype(random() % std::uint32_t(characters.size()))];
+        const QString difference = cReadingDifference(text);
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(difference));
+    }
+}
+
+void ConversionTest::fieldBytesAreReadAsTheirText_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("text"); // the field as typed text
+    QTest::newRow("digits") << "12"_ba << u"12"_s;
+    QTest::newRow("numeral") << "\xD7\x99\xD7\x91"_ba << u"יב"_s;
+    QTest::newRow("zero") << "0"_ba << u"0"_s;
+    QTest::newRow("fraction") << "2.5"_ba << u"2.5"_s;
+    QTest::newRow("ten digits") << "0000000017"_ba << u"0000000017"_s;
+    QTest::newRow("blank after a numeral") << "\xD7\x92 "_ba << u"ג "_s;
+    QTest::newRow("byte-order mark kept") << "\xEF\xBB\xBF"
+                                             "1"_ba
+                                          << u"\uFEFF1"_s;
+    QTest::newRow("sequence cut short") << "1\xD7"_ba << u"1\uFFFD"_s;
+    QTest::newRow("stray continuation byte") << "\x99\xD7\x91"_ba << u"\uFFFDב"_s;
+    QTest::newRow("three bytes cut short") << "\xE2\x82"_ba << u"\uFFFD\uFFFD"_s;
+    QTest::newRow("overlong slash") << "\xC0\xAF"_ba << u"\uFFFD\uFFFD"_s;
+    QTest::newRow("a surrogate") << "\xED\xA0\x80"_ba << u"\uFFFD\uFFFD\uFFFD"_s;
+    QTest::newRow("byte-order mark later") << "1\xEF\xBB\xBF"_ba << u"1\uFEFF"_s;
+}
+
+// A field of a batch line is read as the text the user would type.
+void ConversionTest::fieldBytesAreReadAsTheirText()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, text);
+    const std::string bytes = field.toStdString();
+    QCOMPARE(typedText(bytes), u(text));
+    // As Qt's stateless decoder reads them, the mark kept.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QCOMPARE(QString(utf8(field)), text);
+    const auto fromBytes = ReadInput(std::string_view(bytes), "5", cNumberReading());
+    const auto fromText = ReadInput(u(text), u"5", cNumberReading());
+    QCOMPARE(fromBytes.index(), fromText.index());
+    if (const TypedInput *input = std::get_if<TypedInput>(&fromBytes)) {
+        const TypedInput *typed = std::get_if<TypedInput>(&fromText);
+        QVERIFY(typed);
+        QCOMPARE(input->unit, typed->unit);
+        QCOMPARE(input->unitInLetters, typed->unitInLetters);
+    } else {
+        const Refusal *refusal = std::get_if<Refusal>(&fromBytes);
+        const Refusal *typed = std::get_if<Refusal>(&fromText);
+        QVERIFY(refusal && typed);
+        QCOMPARE(refusal->reason, typed->reason);
+    }
 }
 
 QTEST_GUILESS_MAIN(ConversionTest)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/core_strings.h"
 #include "conversion/reference_text.h"
 #include "data/book_catalogue.h"
 #include "data/verse_counts.h"
@@ -31,7 +32,7 @@ int lineOf(const QString &osisId)
 {
     const QStringList parts = osisId.split(u'.');
     for (int book = 1; book <= PrkBookCount; ++book) {
-        if (osisBook(book) == parts[0])
+        if (osisBook(book) == u(parts[0]))
             return verseLine(book, parts[1].toInt(), parts[2].toInt());
     }
     qFatal("no book %s", qPrintable(parts[0]));
@@ -106,14 +107,14 @@ void VerseTextTest::verses()
     QFETCH(QString, verse);
     QFETCH(TextForm, form);
     QFETCH(QString, part);
-    const QString text = verseText(lineOf(verse), form);
+    const QString text = q(verseText(lineOf(verse), form));
     QVERIFY2(text == part || text.startsWith(part + u' ') || text.endsWith(u' ' + part)
                  || text.contains(u' ' + part + u' '),
              qPrintable(text));
 }
 
 // The committed file, read as a test reads it, against what the program
-// unpacks from its resource.
+// unpacks from its own compressed copy.
 void VerseTextTest::everyVerseIsItsLineOfTheDataFile()
 {
     QFile file(QStringLiteral(KAVMELO_VERSE_TEXT));
@@ -126,8 +127,10 @@ void VerseTextTest::everyVerseIsItsLineOfTheDataFile()
         for (int chapter = 1; chapter <= chapterCountIn(Numbering::Leningrad, book); ++chapter) {
             for (int verse = 1; verse <= versesIn(Numbering::Leningrad, book, chapter); ++verse, ++line) {
                 QCOMPARE(verseLine(book, chapter, verse), line);
-                const QByteArray expected = (osisVerse(qint16(book), {qint16(chapter), qint16(verse)}) + u'\t').toUtf8()
-                    + verseTextUtf8(line, TextForm::Full);
+                const QByteArray expected =
+                    (q(osisVerse(qint16(book), {qint16(chapter), qint16(verse)})) + u'\t').toUtf8()
+                    + QByteArray::fromStdString(verseTextUtf8(line, TextForm::Full));
+                QCOMPARE(QByteArray::fromStdString(verseOsisUtf8(line)), expected.first(expected.indexOf('\t')));
                 QCOMPARE(lines[line], expected);
             }
         }
@@ -164,12 +167,12 @@ void VerseTextTest::everyFormKeepsItsMarksAndTheLetters()
     // The first verses asked for are stripped one by one, the others taken
     // from the whole form: both ways give the same.
     for (int line = 0; line < LeningradVerseCount; ++line) {
-        const QString full = verseText(line, TextForm::Full);
+        const QString full = q(verseText(line, TextForm::Full));
         QVERIFY(!full.startsWith(u' ') && !full.endsWith(u' ') && !full.contains(u"  "));
         for (const char32_t c : full.toUcs4())
             QVERIFY2(keptIn(TextForm::Full, c), qPrintable(u"%1 in line %2"_s.arg(int(c), 0, 16).arg(line)));
         for (const TextForm form : {TextForm::Pointed, TextForm::Consonants}) {
-            const QString text = verseText(line, form);
+            const QString text = q(verseText(line, form));
             QVERIFY(!text.isEmpty());
             QCOMPARE(text, made(full, form));
             QCOMPARE(lettersOf(text), lettersOf(full));
@@ -197,7 +200,7 @@ void VerseTextTest::references()
     QFETCH(int, verse);
     QFETCH(QString, text);
     const BibleReference leningrad = referenceIn(Numbering::Leningrad, qint16(book), qint16(chapter), qint16(verse));
-    QCOMPARE(referenceText(leningrad, TextForm::Consonants), text);
+    QCOMPARE(q(referenceText(leningrad, TextForm::Consonants)), text);
 }
 
 // Every verse of the tables, through its Leningrad reference: its lines are
@@ -217,9 +220,9 @@ void VerseTextTest::everyPositionHasTheTextOfItsLeningradVerses()
                 QStringList texts;
                 for (int line = lines.first; line <= lines.last; ++line) {
                     ++reached[line];
-                    texts += verseText(line, TextForm::Pointed);
+                    texts += q(verseText(line, TextForm::Pointed));
                 }
-                QCOMPARE(referenceText(leningrad, TextForm::Pointed), texts.join(u' '));
+                QCOMPARE(q(referenceText(leningrad, TextForm::Pointed)), texts.join(u' '));
             }
         }
     }

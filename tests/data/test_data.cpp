@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/core_strings.h"
 #include "data/book_catalogue.h"
+#include "data/civil_date.h"
 #include "data/hebrew_numerals.h"
 #include "data/parashot.h"
 #include "data/verse_counts.h"
 #include "data/versification.h"
 #include "numbering_sizes.h"
 
+#include <QDate>
 #include <QSet>
 #include <QTest>
 
+#include <limits>
+#include <optional>
+
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
+
+namespace QTest {
+
+template<> inline char *toString(const CivilDate &date)
+{
+    return toString(u"%1-%2-%3"_s.arg(date.year).arg(date.month).arg(date.day));
+}
+
+} // namespace QTest
 
 // Which count of the tables a row of counts() reads.
 enum class Count { Sedarim, Chapters, BookVerses, ChapterVerses, SederVerses };
@@ -38,6 +53,10 @@ private slots:
     void torahPortions();
     void parashotByName_data();
     void parashotByName();
+    void civilDaysAsQDateCountsThem();
+    void civilDatesValidAsQDate();
+    void isoTexts_data();
+    void isoTexts();
 };
 
 void DataTest::names_data()
@@ -63,7 +82,7 @@ void DataTest::names()
     QFETCH(bool, sdrBook);
     QFETCH(int, book);
     QFETCH(QString, name);
-    QCOMPARE(sdrBook ? SdrBookNames(book) : PrkBookNames(book), name);
+    QCOMPARE(q(sdrBook ? SdrBookNames(book) : PrkBookNames(book)), name);
 }
 
 void DataTest::counts_data()
@@ -230,7 +249,7 @@ void DataTest::numerals()
     QFETCH(QString, text);
     QFETCH(int, value);
     qint16 read = -7;
-    QCOMPARE(ParseHebNumeral(text, read), value != 0);
+    QCOMPARE(ParseHebNumeral(u(text), read), value != 0);
     QCOMPARE(int(read), value != 0 ? value : -7);
 }
 
@@ -242,17 +261,18 @@ void DataTest::everyNumeralReadsBack()
     QSet<QString> seen;
     for (int n = 1; n <= MaxHebNumeral; ++n) {
         const HebNumeral &numeral = HebNumerals(n);
+        const QString text = q(numeral.Text);
         QCOMPARE(int(numeral.Value), n);
-        for (QChar c : numeral.Text)
-            QVERIFY2(letters.contains(c), qPrintable(u"%1: %2"_s.arg(n).arg(numeral.Text)));
-        QVERIFY2(!seen.contains(numeral.Text), qPrintable(numeral.Text));
-        seen.insert(numeral.Text);
+        for (QChar c : text)
+            QVERIFY2(letters.contains(c), qPrintable(u"%1: %2"_s.arg(n).arg(text)));
+        QVERIFY2(!seen.contains(text), qPrintable(text));
+        seen.insert(text);
         qint16 value = 0;
         QVERIFY(ParseHebNumeral(numeral.Text, value));
         QCOMPARE(int(value), n);
     }
-    QVERIFY(HebNumerals(0).Text.isEmpty());
-    QVERIFY(HebNumerals(177).Text.isEmpty());
+    QVERIFY(HebNumerals(0).Text.empty());
+    QVERIFY(HebNumerals(177).Text.empty());
 }
 
 // The table as compiled: every verse of the Torah in one aliyah, in order,
@@ -378,6 +398,94 @@ void DataTest::parashotByName()
     QFETCH(int, number);
     const Parasha *found = parashaNamed(name.toStdU16String());
     QCOMPARE(found ? found->number : 0, number);
+}
+
+// Every day from before the start of the Julian period to past the last year
+// of four digits, against QDate: its Julian day both ways, its weekday, its
+// ISO text and that text read back.
+void DataTest::civilDaysAsQDateCountsThem()
+{
+    const qint64 first = QDate(-4801, 1, 1).toJulianDay(), last = QDate(10001, 12, 31).toJulianDay();
+    QVERIFY(first < 0);
+    for (qint64 day = first; day <= last; ++day) {
+        const QDate expected = QDate::fromJulianDay(day);
+        const CivilDate date = civilDate(day);
+        const std::u16string text = isoText(date);
+        const std::optional<CivilDate> read = fromIsoText(text);
+        const bool agrees = date == CivilDate{expected.year(), expected.month(), expected.day()}
+            && julianDay(date) == day && weekday(day) == expected.dayOfWeek()
+            && q(text) == expected.toString(Qt::ISODate) && read == (text.empty() ? std::nullopt : std::optional(date));
+        if (!agrees)
+            QFAIL(qPrintable(u"Julian day %1: %2-%3-%4"_s.arg(day).arg(date.year).arg(date.month).arg(date.day)));
+    }
+    // The first and last days whose years an int counts, and none beyond.
+    for (const qint64 day : {Q_INT64_C(-784350574879), Q_INT64_C(784354017364)}) {
+        const QDate expected = QDate::fromJulianDay(day);
+        QCOMPARE(civilDate(day), (CivilDate{expected.year(), expected.month(), expected.day()}));
+        QCOMPARE(julianDay(civilDate(day)), day);
+        const qint64 beyond = day < 0 ? day - 1 : day + 1;
+        QVERIFY(!QDate::fromJulianDay(beyond).isValid());
+        QCOMPARE(civilDate(beyond), CivilDate{});
+    }
+}
+
+// Every year, month and day a little outside the calendar's, as QDate takes
+// them: no year 0, no 29 February but in a leap year, Julian day none.
+void DataTest::civilDatesValidAsQDate()
+{
+    for (const int year : {-4801, -401, -101, -5, -1, 0, 1, 4, 100, 1900, 2000, 2024, 2027, 9999, 10000}) {
+        for (int month = -1; month <= 13; ++month) {
+            for (int day = -1; day <= 32; ++day) {
+                const CivilDate date{year, month, day};
+                const QDate expected(year, month, day);
+                QCOMPARE(isValid(date), expected.isValid());
+                QCOMPARE(julianDay(date),
+                         expected.isValid() ? expected.toJulianDay() : std::numeric_limits<qint64>::min());
+            }
+        }
+    }
+}
+
+void DataTest::isoTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a day") << u"2027-01-03"_s;
+    QTest::newRow("29 February of a leap year") << u"2024-02-29"_s;
+    QTest::newRow("no 30 February") << u"2027-02-30"_s;
+    QTest::newRow("no month 13") << u"2027-13-01"_s;
+    QTest::newRow("no day 0") << u"2027-01-00"_s;
+    QTest::newRow("no year 0") << u"0000-01-01"_s;
+    QTest::newRow("the first year") << u"0001-01-01"_s;
+    QTest::newRow("the last year") << u"9999-12-31"_s;
+    QTest::newRow("year in two digits") << u"27-1-1"_s;
+    QTest::newRow("month in one digit") << u"2027-1-01"_s;
+    QTest::newRow("a blank before") << u" 2027-01-01"_s;
+    QTest::newRow("a blank after") << u"2027-01-01 "_s;
+    QTest::newRow("a time after") << u"2027-01-01T10:00"_s;
+    QTest::newRow("a digit after") << u"2027-01-011"_s;
+    QTest::newRow("an Arabic-Indic digit after") << u"2027-01-01\u0661"_s;
+    QTest::newRow("slashes") << u"2027/01/03"_s;
+    QTest::newRow("maqaf") << u"2027\u05BE01\u05BE03"_s;
+    QTest::newRow("letters between") << u"2027a01b03"_s;
+    QTest::newRow("a sign in the month") << u"2027-+1-01"_s;
+    QTest::newRow("a blank in the day") << u"2027-01- 1"_s;
+    QTest::newRow("a negative year") << u"-001-01-01"_s;
+    QTest::newRow("Arabic-Indic digits") << u"\u0662\u0660\u0662\u0667-01-01"_s;
+    QTest::newRow("empty") << QString();
+}
+
+// A text read as QDate::fromString(text, Qt::ISODate) reads it, and a day read
+// written back as QDate writes it.
+void DataTest::isoTexts()
+{
+    QFETCH(QString, text);
+    const QDate expected = QDate::fromString(text, Qt::ISODate);
+    const std::optional<CivilDate> read = fromIsoText(u(text));
+    QCOMPARE(read.has_value(), expected.isValid());
+    if (read) {
+        QCOMPARE(*read, (CivilDate{expected.year(), expected.month(), expected.day()}));
+        QCOMPARE(q(isoText(*read)), expected.toString(Qt::ISODate));
+    }
 }
 
 QTEST_GUILESS_MAIN(DataTest)

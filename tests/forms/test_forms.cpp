@@ -20,9 +20,11 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Kavmelo::TextForm)
+Q_DECLARE_METATYPE(Kavmelo::CivilDate)
 
 using namespace Kavmelo;
 using namespace Qt::StringLiterals;
+using namespace std::literals;
 
 namespace {
 
@@ -39,21 +41,43 @@ struct VerseWindow
 VerseWindow activated(Direction mode, int book)
 {
     VerseWindow w;
-    openVerseWindow(w.state, w.form, mode, qint16(book));
+    openVerseWindow(w.state, w.form, mode, std::int16_t(book));
     return w;
 }
 
 void press(VerseWindow &w, const QString &unit, const QString &verse)
 {
-    w.form.txtSdr.text = unit;
-    w.form.txtPsk.text = verse;
+    w.form.txtSdr.text = u(unit);
+    w.form.txtPsk.text = u(verse);
     w.messages.shown.clear();
-    w.result = pressDo(w.form, w.state, w.messages, QLocale::c());
+    w.result = pressDo(w.form, w.state, w.messages, cNumberReading());
+}
+
+// Keys as a book list gets them, each with the text it types.
+struct ListKeys
+{
+    QList<ListKey> keys;
+    QStringList texts;
+};
+
+ListKeys moving(const QList<ListKey> &keys)
+{
+    return {keys, QStringList(keys.size())};
+}
+
+ListKeys typing(const QString &letters)
+{
+    ListKeys typed;
+    for (const QChar letter : letters) {
+        typed.keys << ListKey::Other;
+        typed.texts << QString(letter);
+    }
+    return typed;
 }
 
 QString shown(const VerseWindow &w)
 {
-    return w.form.lblBookName.text + u'|' + w.form.lblPrkRes.text + u'|' + w.form.lblPskRes.text;
+    return q(w.form.lblBookName.text + u'|' + w.form.lblPrkRes.text + u'|' + w.form.lblPskRes.text);
 }
 
 } // namespace
@@ -111,6 +135,8 @@ private slots:
     void verseWindowNamesItsBook();
 };
 
+Q_DECLARE_METATYPE(ListKeys)
+
 void FormsTest::activation_data()
 {
     QTest::addColumn<Direction>("mode");
@@ -149,14 +175,14 @@ void FormsTest::activation()
     // A scroll set-up first, so that activation has to undo what it hid.
     VerseWindow w = activated(Direction::ModeSdrToPrk, 14);
     w.form.txtSdr.text.clear();
-    openVerseWindow(w.state, w.form, mode, qint16(book));
+    openVerseWindow(w.state, w.form, mode, std::int16_t(book));
 
-    const QString name = mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
-    QCOMPARE(w.form.lblSefer.text, u"   "_s + name + u"   "_s);
-    QCOMPARE(w.form.lblInPrkOrSdr.text, prompt);
-    QCOMPARE(w.form.lblOutPrkOrSdr.text, unitCaption);
+    const QString name = q(mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book));
+    QCOMPARE(q(w.form.lblSefer.text), u"   "_s + name + u"   "_s);
+    QCOMPARE(q(w.form.lblInPrkOrSdr.text), prompt);
+    QCOMPARE(q(w.form.lblOutPrkOrSdr.text), unitCaption);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
-    QCOMPARE(w.form.txtSdr.text, txtSdr);
+    QCOMPARE(q(w.form.txtSdr.text), txtSdr);
     QCOMPARE(w.form.txtSdr.visible, !hidden.contains(u"txtSdr"_s));
     QCOMPARE(w.form.txtSdr.enabled, !hidden.contains(u"txtSdr"_s));
     QCOMPARE(w.form.lblInPsk.visible, !hidden.contains(u"lblInPsk"_s));
@@ -177,37 +203,38 @@ void FormsTest::conversion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("opening"); // slot, 0: none
     QTest::newRow("Psalms 150:6") << Direction::ModePrkToSdr << 27 << u"150"_s << u"6"_s << u"   תהילים    |19|126"_s
-                                  << psalmPlaceText(*locatePsalm(150, 6)) << 0;
+                                  << q(psalmPlaceText(*locatePsalm(150, 6))) << 0;
     QTest::newRow("Psalms seder 1:1") << Direction::ModeSdrToPrk << 15 << u"1"_s << u"1"_s << u"   תהילים    |1|1"_s
-                                      << psalmPlaceText(*locatePsalm(1, 1)) << 0;
+                                      << q(psalmPlaceText(*locatePsalm(1, 1))) << 0;
     QTest::newRow("Psalms 119:72 opens seder 17")
         << Direction::ModePrkToSdr << 27 << u"119"_s << u"72"_s << u"   תהילים    |17|1"_s
-        << psalmPlaceText(*locatePsalm(119, 72)) << 16;
+        << q(psalmPlaceText(*locatePsalm(119, 72))) << 16;
     QTest::newRow("Psalms seder 16:167 in letters")
         << Direction::ModeSdrToPrk << 15 << u"טז"_s << u"קסז"_s << u"   תהילים    |קיט|עא"_s
-        << psalmPlaceText(*locatePsalm(119, 71)) << 0;
-    QTest::newRow("Genesis seder 24 opens with its text") << Direction::ModeSdrToPrk << 1 << u"24"_s << u"5"_s
-                                                          << u"   בראשית    |27|5"_s << MsgNotes(MsgNote::General) << 1;
+        << q(psalmPlaceText(*locatePsalm(119, 71))) << 0;
+    QTest::newRow("Genesis seder 24 opens with its text")
+        << Direction::ModeSdrToPrk << 1 << u"24"_s << u"5"_s << u"   בראשית    |27|5"_s << q(MsgNotes(MsgNote::General))
+        << 1;
     QTest::newRow("Genesis 27:1 opens seder 24") << Direction::ModePrkToSdr << 1 << u"27"_s << u"1"_s
-                                                 << u"   בראשית    |24|1"_s << MsgNotes(MsgNote::General) << 1;
+                                                 << u"   בראשית    |24|1"_s << q(MsgNotes(MsgNote::General)) << 1;
     QTest::newRow("Genesis 26:35, last of seder 23") << Direction::ModePrkToSdr << 1 << u"26"_s << u"35"_s
-                                                     << u"   בראשית    |23|51"_s << MsgNotes(MsgNote::General) << 0;
+                                                     << u"   בראשית    |23|51"_s << q(MsgNotes(MsgNote::General)) << 0;
     QTest::newRow("Genesis 32:1 in other editions")
         << Direction::ModePrkToSdr << 1 << u"32"_s << u"1"_s << u"   בראשית    |29|54"_s
-        << MsgNotes(MsgNote::Gen32Edition) + u" סדר :  29  פסוק: 53"_s << 0;
+        << q(MsgNotes(MsgNote::Gen32Edition)) + u" סדר :  29  פסוק: 53"_s << 0;
     QTest::newRow("Genesis seder 29:53 is 31:55")
         << Direction::ModeSdrToPrk << 1 << u"29"_s << u"53"_s << u"   בראשית    |31|55"_s
-        << MsgNotes(MsgNote::Gen32Edition) + u"32  פסוק: 1 "_s << 0;
+        << q(MsgNotes(MsgNote::Gen32Edition)) + u"32  פסוק: 1 "_s << 0;
     QTest::newRow("Samuel seder 20:21 into 2 Samuel") << Direction::ModeSdrToPrk << 8 << u"20"_s << u"21"_s
-                                                      << u"   שמואל ב'    |1|1"_s << MsgNotes(MsgNote::General) << 0;
+                                                      << u"   שמואל ב'    |1|1"_s << q(MsgNotes(MsgNote::General)) << 0;
     QTest::newRow("Ezra seder 7:73 is Nehemiah 7:68")
         << Direction::ModeSdrToPrk << 23 << u"7"_s << u"73"_s << u"   נחמיה    |7|68"_s
-        << MsgNotes(MsgNote::Neh7Edition) + u"69"_s << 0;
+        << q(MsgNotes(MsgNote::Neh7Edition)) + u"69"_s << 0;
     QTest::newRow("Song of Songs 2:1 from chapters")
         << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s << u"   שיר השירים    |1|18"_s
-        << MsgNotes(MsgNote::SongOfSongs) << 0;
+        << q(MsgNotes(MsgNote::SongOfSongs)) << 0;
     QTest::newRow("Lamentations lament 3") << Direction::ModeSdrToPrk << 20 << u"ג"_s << u"סו"_s
-                                           << u"   איכה    |ג|סו"_s << MsgNotes(MsgNote::Lamentations) << 0;
+                                           << u"   איכה    |ג|סו"_s << q(MsgNotes(MsgNote::Lamentations)) << 0;
 }
 
 void FormsTest::conversion()
@@ -223,8 +250,8 @@ void FormsTest::conversion()
     press(w, unit, verse);
     QVERIFY(w.messages.shown.isEmpty());
     QCOMPARE(shown(w), result);
-    QCOMPARE(w.form.lblMsg.text, message);
-    QCOMPARE(w.form.lblOpeningPskInSeder.text, opening ? SdrOpenings(opening) : QString());
+    QCOMPARE(q(w.form.lblMsg.text), message);
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, opening ? SdrOpenings(opening) : std::u16string());
 }
 
 // 32:33 exists only in editions whose chapter 32 opens a verse earlier; there
@@ -235,11 +262,12 @@ void FormsTest::genesisOtherEditionVerse()
     press(w, u"32"_s, u"33"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
-    QVERIFY(
-        std::get<PressResult>(decidePress(Direction::ModePrkToSdr, 1, u"32"_s, u"33"_s, QLocale::c())).gen32Shifted);
+    const PressDecision shifted = decidePress(Direction::ModePrkToSdr, 1, u"32", u"33", cNumberReading());
+    const PressResult *shiftedPress = std::get_if<PressResult>(&shifted);
+    QVERIFY(shiftedPress && shiftedPress->gen32Shifted);
     press(w, u"32"_s, u"32"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|30"_s);
-    QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Gen32Edition) + u" סדר :  30  פסוק: 29"_s);
+    QCOMPARE(q(w.form.lblMsg.text), q(MsgNotes(MsgNote::Gen32Edition)) + u" סדר :  30  פסוק: 29"_s);
     press(w, u"33"_s, u"1"_s);
     QCOMPARE(shown(w), u"   בראשית    |30|31"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
@@ -251,7 +279,9 @@ void FormsTest::nehemiahExtraVerseIsNotedOnce()
     press(w, u"7"_s, u"73"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of73));
-    QVERIFY(std::get<PressResult>(decidePress(Direction::ModePrkToSdr, 37, u"7"_s, u"73"_s, QLocale::c())).neh7Has73);
+    const PressDecision extra = decidePress(Direction::ModePrkToSdr, 37, u"7", u"73", cNumberReading());
+    const PressResult *extraPress = std::get_if<PressResult>(&extra);
+    QVERIFY(extraPress && extraPress->neh7Has73);
     press(w, u"7"_s, u"72"_s);
     QCOMPARE(shown(w), u"   עזרא    |7|77"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Neh7Of72));
@@ -294,7 +324,7 @@ void FormsTest::openingShownThenCleared()
         back(w.form);
         break;
     }
-    QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, std::u16string());
 }
 
 void FormsTest::lettersFollowEachFieldPerPress()
@@ -313,20 +343,20 @@ void FormsTest::lettersFollowEachFieldPerPress()
 void FormsTest::ruthAfterActivationAndAfterReDo()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 14);
-    press(w, w.form.txtSdr.text, u"5"_s);
+    press(w, q(w.form.txtSdr.text), u"5"_s);
     QCOMPARE(shown(w), u"   רות    |א|5"_s);
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::Ruth));
     reDo(w.form, w.state);
-    QCOMPARE(w.form.txtSdr.text, u"1"_s);
+    QCOMPARE(w.form.txtSdr.text, u"1"s);
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtPsk));
-    press(w, w.form.txtSdr.text, u"5"_s);
+    press(w, q(w.form.txtSdr.text), u"5"_s);
     QCOMPARE(shown(w), u"   רות    |1|5"_s);
 
     VerseWindow refused = activated(Direction::ModeSdrToPrk, 14);
-    press(refused, refused.form.txtSdr.text, u"86"_s);
+    press(refused, q(refused.form.txtSdr.text), u"86"_s);
     QCOMPARE(refused.messages.shown.size(), 1);
-    QCOMPARE(refused.form.txtSdr.text, u"1"_s);
-    press(refused, refused.form.txtSdr.text, u"30"_s);
+    QCOMPARE(refused.form.txtSdr.text, u"1"s);
+    press(refused, q(refused.form.txtSdr.text), u"30"_s);
     QCOMPARE(shown(refused), u"   רות    |2|8"_s);
 }
 
@@ -340,12 +370,12 @@ void FormsTest::refusal_data()
     QTest::addColumn<MessageRecorder::Kind>("kind"); // unreadable input with the error icon
     const auto error = MessageRecorder::Kind::Error;
     const auto plain = MessageRecorder::Kind::Plain;
-    QTest::newRow("empty unit") << Direction::ModeSdrToPrk << 1 << QString() << u"1"_s << InputMessages::EmptyUnit
+    QTest::newRow("empty unit") << Direction::ModeSdrToPrk << 1 << QString() << u"1"_s << q(InputMessages::EmptyUnit)
                                 << error;
-    QTest::newRow("empty verse") << Direction::ModeSdrToPrk << 1 << u"1"_s << QString() << InputMessages::EmptyVerse
+    QTest::newRow("empty verse") << Direction::ModeSdrToPrk << 1 << u"1"_s << QString() << q(InputMessages::EmptyVerse)
                                  << error;
-    QTest::newRow("zero") << Direction::ModePrkToSdr << 1 << u"0"_s << u"1"_s << InputMessages::Zero << error;
-    QTest::newRow("no numeral") << Direction::ModePrkToSdr << 1 << u"כא "_s << u"1"_s << InputMessages::Unreadable
+    QTest::newRow("zero") << Direction::ModePrkToSdr << 1 << u"0"_s << u"1"_s << q(InputMessages::Zero) << error;
+    QTest::newRow("no numeral") << Direction::ModePrkToSdr << 1 << u"כא "_s << u"1"_s << q(InputMessages::Unreadable)
                                 << error;
     QTest::newRow("unit beyond the book")
         << Direction::ModeSdrToPrk << 8 << u"35"_s << u"1"_s << u" בספר  שמואל    יש  34  סדרים  "_s << plain;
@@ -365,7 +395,7 @@ void FormsTest::refusal()
     QFETCH(MessageRecorder::Kind, kind);
     VerseWindow w = activated(mode, book);
     press(w, u"2"_s, u"5"_s);
-    QVERIFY(!w.form.lblPskRes.text.isEmpty());
+    QVERIFY(!w.form.lblPskRes.text.empty());
     // A converted position leaves the focus where it was.
     QVERIFY(!w.form.focus);
     press(w, unit, verse);
@@ -373,10 +403,10 @@ void FormsTest::refusal()
     QCOMPARE(w.messages.shown.size(), 1);
     QCOMPARE(w.messages.shown[0].text, message);
     QCOMPARE(w.messages.shown[0].kind, kind);
-    QCOMPARE(w.form.txtSdr.text, QString());
-    QCOMPARE(w.form.txtPsk.text, QString());
+    QCOMPARE(w.form.txtSdr.text, std::u16string());
+    QCOMPARE(w.form.txtPsk.text, std::u16string());
     QCOMPARE(shown(w), u"||"_s);
-    QCOMPARE(w.form.lblOpeningPskInSeder.text, QString());
+    QCOMPARE(w.form.lblOpeningPskInSeder.text, std::u16string());
     QCOMPARE(w.form.lblMsg.text, MsgNotes(MsgNote::General));
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field::txtSdr));
 }
@@ -392,7 +422,7 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
     QTest::addColumn<QString>("verse");
     QTest::addColumn<QStringList>("names"); // lblBookName, lblPrkRes, lblPskRes
     QTest::addColumn<QString>("spoken");
-    const QString general = MsgNotes(MsgNote::General).simplified();
+    const QString general = q(MsgNotes(MsgNote::General)).simplified();
     QTest::newRow("from sedarim, with an opening")
         << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s}
@@ -407,12 +437,12 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
     QTest::newRow("a lament") << Direction::ModePrkToSdr << 32 << u"2"_s << u"1"_s
                               << QStringList{u"הפסוק המבוקש נמצא בספר קינות (איכה)"_s, u"בקינה 2"_s, u"בפסוק 1"_s}
                               << u"הפסוק המבוקש נמצא בספר קינות (איכה), בקינה 2, בפסוק 1. "_s
-            + MsgNotes(MsgNote::Lamentations).simplified()
+            + q(MsgNotes(MsgNote::Lamentations)).simplified()
             + u" איכה יעיב באפו אדני את־בת־ציון השליך משמים ארץ תפארת ישראל ולא־זכר הדם־רגליו ביום אפו׃"_s;
     QTest::newRow("Ruth from sedarim") << Direction::ModeSdrToPrk << 14 << u"א"_s << u"30"_s
                                        << QStringList{u"הפסוק המבוקש נמצא בספר רות"_s, u"בפרק ב"_s, u"בפסוק 8"_s}
                                        << u"הפסוק המבוקש נמצא בספר רות, בפרק ב, בפסוק 8. "_s
-            + MsgNotes(MsgNote::Ruth).simplified()
+            + q(MsgNotes(MsgNote::Ruth)).simplified()
             + u" ויאמר בעז אל־רות הלוא שמעת בתי אל־תלכי ללקט בשדה אחר וגם לא תעבורי מזה וכה תדבקין עם־נערתי׃"_s;
     // The unit and the verse caption are hidden: the verse follows the
     // scroll's caption.
@@ -420,7 +450,7 @@ void FormsTest::resultsAreNamedByTheirCaptions_data()
         << Direction::ModePrkToSdr << 30 << u"2"_s << u"1"_s
         << QStringList{u"הפסוק המבוקש נמצא בספר שיר השירים"_s, QString(), u"מספר הפסוק במגילה הוא 18"_s}
         << u"הפסוק המבוקש נמצא בספר שיר השירים, מספר הפסוק במגילה הוא 18. "_s
-            + MsgNotes(MsgNote::SongOfSongs).simplified() + u" אני חבצלת השרון שושנת העמקים׃"_s;
+            + q(MsgNotes(MsgNote::SongOfSongs)).simplified() + u" אני חבצלת השרון שושנת העמקים׃"_s;
     // The other numberings after the message line, before the verse.
     QTest::newRow("Exodus 20:14, numbered otherwise")
         << Direction::ModePrkToSdr << 2 << u"20"_s << u"14"_s
@@ -440,10 +470,10 @@ void FormsTest::resultsAreNamedByTheirCaptions()
     VerseWindow w = activated(mode, book);
     press(w, unit, verse);
     QVERIFY(w.result);
-    QCOMPARE((QStringList{resultName(w.form, &VerseForm::lblBookName), resultName(w.form, &VerseForm::lblPrkRes),
-                          resultName(w.form, &VerseForm::lblPskRes)}),
+    QCOMPARE((QStringList{q(resultName(w.form, &VerseForm::lblBookName)), q(resultName(w.form, &VerseForm::lblPrkRes)),
+                          q(resultName(w.form, &VerseForm::lblPskRes))}),
              names);
-    QCOMPARE(spokenResult(w.form), spoken);
+    QCOMPARE(q(spokenResult(w.form)), spoken);
 }
 
 // Nothing is spoken of a result that the window no longer shows: after a
@@ -451,26 +481,26 @@ void FormsTest::resultsAreNamedByTheirCaptions()
 void FormsTest::resultIsSpokenOnlyWhileShown()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
-    QCOMPARE(spokenResult(w.form), QString());
-    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
+    QCOMPARE(spokenResult(w.form), std::u16string());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."s);
     press(w, u"2"_s, u"5"_s);
-    QVERIFY(!spokenResult(w.form).isEmpty());
+    QVERIFY(!spokenResult(w.form).empty());
     QCOMPARE(repeatedAnswer(w.form), spokenResult(w.form));
     // The key that repeats the answer says it as the previous search's once
     // a field was edited.
-    editField(w.form, VerseForm::Field::txtSdr, u"3"_s);
-    QVERIFY(repeatedAnswer(w.form).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש נמצא בספר בראשית, בפרק"_s));
-    QCOMPARE(repeatedAnswer(w.form).count(u"תוצאת החיפוש הקודם"_s), 1);
+    editField(w.form, VerseForm::Field::txtSdr, u"3");
+    QVERIFY(q(repeatedAnswer(w.form)).startsWith(u"תוצאת החיפוש הקודם: הפסוק המבוקש נמצא בספר בראשית, בפרק"_s));
+    QCOMPARE(q(repeatedAnswer(w.form)).count(u"תוצאת החיפוש הקודם"_s), 1);
     press(w, u"99"_s, u"1"_s);
-    QCOMPARE(spokenResult(w.form), QString());
-    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."_s);
-    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), QString());
+    QCOMPARE(spokenResult(w.form), std::u16string());
+    QCOMPARE(repeatedAnswer(w.form), u"אין עדיין תוצאה לחיפוש."s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), std::u16string());
     press(w, u"2"_s, u"5"_s);
     reDo(w.form, w.state);
-    QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(spokenResult(w.form), std::u16string());
     press(w, u"2"_s, u"5"_s);
     back(w.form);
-    QCOMPARE(spokenResult(w.form), QString());
+    QCOMPARE(spokenResult(w.form), std::u16string());
 }
 
 // Every verse of the Bible, typed in either division, shows a result inside
@@ -532,16 +562,16 @@ void FormsTest::references()
     VerseWindow w = activated(mode, book);
     press(w, unit, verse);
     QVERIFY(w.form.references);
-    QCOMPARE(w.form.references->hebrew, hebrew);
-    QCOMPARE(w.form.references->osis, osis);
-    QCOMPARE(w.form.references->english, english);
+    QCOMPARE(q(w.form.references->hebrew), hebrew);
+    QCOMPARE(q(w.form.references->osis), osis);
+    QCOMPARE(q(w.form.references->english), english);
 
     // The menu copies the three under their captions; the tooltip shows them.
     const auto copies = referenceCopies(*w.form.references);
-    QCOMPARE(copies[0], (ReferenceCopy{u"העתק מראה מקום בעברית"_s, hebrew}));
-    QCOMPARE(copies[1], (ReferenceCopy{u"העתק מראה מקום OSIS"_s, osis}));
-    QCOMPARE(copies[2], (ReferenceCopy{u"העתק מראה מקום במספור האנגלי"_s, english}));
-    QCOMPARE(referencesToolTip(*w.form.references), hebrew + u'\n' + osis + u'\n' + english);
+    QCOMPARE(copies[0], (ReferenceCopy{u"העתק מראה מקום בעברית"s, u(hebrew)}));
+    QCOMPARE(copies[1], (ReferenceCopy{u"העתק מראה מקום OSIS"s, u(osis)}));
+    QCOMPARE(copies[2], (ReferenceCopy{u"העתק מראה מקום במספור האנגלי"s, u(english)}));
+    QCOMPARE(q(referencesToolTip(*w.form.references)), hebrew + u'\n' + osis + u'\n' + english);
 }
 
 // There is something to copy exactly while a result is shown.
@@ -553,7 +583,7 @@ void FormsTest::referencesGoWithTheResult()
     QVERIFY(w.form.references);
     // Coming back from the about box keeps the result and what it copies.
     activate(w.form, w.state);
-    QCOMPARE(w.form.references->osis, u"Gen.27.5"_s);
+    QCOMPARE(w.form.references->osis, u"Gen.27.5"s);
     reDo(w.form, w.state);
     QVERIFY(!w.form.references);
     press(w, u"24"_s, u"5"_s);
@@ -592,11 +622,11 @@ void FormsTest::verseTextShown_data()
         << u"(כה יט) ויהי אחרי המגפה (כו א) ויאמר יהוה אל־משה ואל אלעזר בן־אהרן הכהן לאמר׃ (במדבר סדר 22 10)"_s;
     QTest::newRow("a ketiv kept on the line of its qere")
         << Direction::ModePrkToSdr << 1 << u"8"_s << u"17"_s << TextForm::Consonants
-        << Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants).replace(u" ["_s, u"\u00A0["_s)
-        << Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants) + u" (בראשית סדר 7 3)"_s;
+        << q(Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants)).replace(u" ["_s, u"\u00A0["_s)
+        << q(Kavmelo::verseText(verseLine(1, 8, 17), TextForm::Consonants)) + u" (בראשית סדר 7 3)"_s;
     QTest::newRow("with the vowels") << Direction::ModePrkToSdr << 1 << u"1"_s << u"1"_s << TextForm::Pointed
-                                     << Kavmelo::verseText(0, TextForm::Pointed)
-                                     << Kavmelo::verseText(0, TextForm::Pointed) + u" (בראשית סדר 1 1)"_s;
+                                     << q(Kavmelo::verseText(0, TextForm::Pointed))
+                                     << q(Kavmelo::verseText(0, TextForm::Pointed)) + u" (בראשית סדר 1 1)"_s;
 }
 
 void FormsTest::verseTextShown()
@@ -611,8 +641,8 @@ void FormsTest::verseTextShown()
     VerseWindow w = activated(mode, book);
     chooseTextForm(w.form, form);
     press(w, unit, verse);
-    QCOMPARE(w.form.verseTextBox.text, shown);
-    QCOMPARE(verseCopy(w.form), (ReferenceCopy{u"העתק את הפסוק עם מראה המקום"_s, copied}));
+    QCOMPARE(q(w.form.verseTextBox.text), shown);
+    QCOMPARE(verseCopy(w.form), (ReferenceCopy{u"העתק את הפסוק עם מראה המקום"s, u(copied)}));
 }
 
 // Another form shows the verse found in it at once and the next one too; a
@@ -623,21 +653,21 @@ void FormsTest::verseTextGoesWithTheResult()
     press(w, u"1"_s, u"1"_s);
     QCOMPARE(w.form.verseTextBox.text, Kavmelo::verseText(0, TextForm::Full));
     chooseTextForm(w.form, TextForm::Consonants);
-    QCOMPARE(w.form.verseTextBox.text, u"בראשית ברא אלהים את השמים ואת הארץ׃"_s);
+    QCOMPARE(w.form.verseTextBox.text, u"בראשית ברא אלהים את השמים ואת הארץ׃"s);
     QCOMPARE(spokenVerseText(w.form), w.form.verseTextBox.text);
     press(w, u"1"_s, u"2"_s);
     QCOMPARE(w.form.verseTextBox.text, Kavmelo::verseText(1, TextForm::Consonants));
     press(w, u"99"_s, u"1"_s);
-    QCOMPARE(w.form.verseTextBox.text, QString());
-    QCOMPARE(spokenVerseText(w.form), QString());
+    QCOMPARE(w.form.verseTextBox.text, std::u16string());
+    QCOMPARE(spokenVerseText(w.form), std::u16string());
     press(w, u"1"_s, u"1"_s);
     reDo(w.form, w.state);
-    QCOMPARE(w.form.verseTextBox.text, QString());
+    QCOMPARE(w.form.verseTextBox.text, std::u16string());
     press(w, u"1"_s, u"1"_s);
     back(w.form);
-    QCOMPARE(w.form.verseTextBox.text, QString());
+    QCOMPARE(w.form.verseTextBox.text, std::u16string());
     chooseTextForm(w.form, TextForm::Full);
-    QCOMPARE(w.form.verseTextBox.text, QString());
+    QCOMPARE(w.form.verseTextBox.text, std::u16string());
 }
 
 void FormsTest::everyVerseThroughThePress()
@@ -648,23 +678,23 @@ void FormsTest::everyVerseThroughThePress()
             VerseWindow w = activated(mode, b);
             for (int u = 1; u <= (sedarim ? SdrCount(b) : PrkCount(b)); ++u) {
                 for (int v = 1; v <= (sedarim ? PskInSdr(b, u) : PskInPrk(b, u)); ++v) {
-                    press(w, QString::number(u), HebNumerals(v).Text);
+                    press(w, QString::number(u), q(HebNumerals(v).Text));
                     const QString where = u"%1 %2 %3:%4"_s.arg(int(mode)).arg(b).arg(u).arg(v);
                     QVERIFY2(w.result && w.messages.shown.isEmpty(), qPrintable(where));
                     const Position r = *w.result;
                     const int size = sedarim ? PskInPrk(r.book, r.unit) : PskInSdr(r.book, r.unit);
                     QVERIFY2(r.verse >= 1 && r.verse <= size, qPrintable(where));
-                    QVERIFY2(w.form.lblPrkRes.text == QString::number(r.unit), qPrintable(where));
+                    QVERIFY2(q(w.form.lblPrkRes.text) == QString::number(r.unit), qPrintable(where));
                     QVERIFY2(w.form.lblPskRes.text == HebNumerals(r.verse).Text, qPrintable(where));
-                    QVERIFY2(!w.form.lblMsg.text.isEmpty(), qPrintable(where));
+                    QVERIFY2(!w.form.lblMsg.text.empty(), qPrintable(where));
                     // The Hebrew reference is the position as it is shown.
-                    const QString &hebrew = w.form.references->hebrew;
-                    QVERIFY2(hebrew.startsWith(w.form.lblBookName.text.trimmed() + u' '), qPrintable(where));
-                    QVERIFY2(hebrew.endsWith(u' ' + w.form.lblPskRes.text), qPrintable(where));
-                    QVERIFY2(!w.form.lblPrkRes.visible || hebrew.contains(u' ' + w.form.lblPrkRes.text + u' '),
+                    const QString hebrew = q(w.form.references->hebrew);
+                    QVERIFY2(hebrew.startsWith(q(w.form.lblBookName.text).trimmed() + u' '), qPrintable(where));
+                    QVERIFY2(hebrew.endsWith(u' ' + q(w.form.lblPskRes.text)), qPrintable(where));
+                    QVERIFY2(!w.form.lblPrkRes.visible || hebrew.contains(u' ' + q(w.form.lblPrkRes.text) + u' '),
                              qPrintable(where));
                     // The box shows the Leningrad verses of the chapter side.
-                    const Position chapters = sedarim ? r : Position{qint16(b), qint16(u), qint16(v)};
+                    const Position chapters = sedarim ? r : Position{std::int16_t(b), std::int16_t(u), std::int16_t(v)};
                     const BibleReference leningrad =
                         referenceIn(Numbering::Leningrad, chapters.book, chapters.unit, chapters.verse);
                     QVERIFY2(w.form.verseTextBox.text == shownVerseText(leningrad, TextForm::Full), qPrintable(where));
@@ -718,7 +748,7 @@ void FormsTest::continueRecordsTheBook()
     loadBookChoice(form, state);
     selectBook(form, Direction::ModeSdrToPrk, 14);
     continueToVerses(form, state);
-    QCOMPARE(state.SelSdrBook, qint16(14));
+    QCOMPARE(state.SelSdrBook, std::int16_t(14));
     chooseDirection(form, state, Direction::ModePrkToSdr);
     selectBook(form, Direction::ModePrkToSdr, 37);
     int checked = 0;
@@ -728,8 +758,8 @@ void FormsTest::continueRecordsTheBook()
         checked += option.checked;
     QCOMPARE(checked, 1);
     continueToVerses(form, state);
-    QCOMPARE(state.SelPrkBook, qint16(37));
-    QCOMPARE(state.SelSdrBook, qint16(14));
+    QCOMPARE(state.SelPrkBook, std::int16_t(37));
+    QCOMPARE(state.SelSdrBook, std::int16_t(14));
 }
 
 // The day's seder chose Lamentations from sedarim while the chapter-books
@@ -746,29 +776,29 @@ void FormsTest::backAfterAnEntryNotFromTheList()
 
     continueForUser(form, state, Direction::ModeSdrToPrk, 20);
     QCOMPARE(state.ConvMode, Direction::ModeSdrToPrk);
-    QCOMPARE(state.SelSdrBook, qint16(20));
+    QCOMPARE(state.SelSdrBook, std::int16_t(20));
     QVERIFY(form.optS_Books[20].checked && form.optS_Books[20].control.visible && form.optSdrToPrk.marked);
     const std::optional<BackToList> back = backFromVerses(form, state);
     QVERIFY(back);
     QCOMPARE(back->mode, Direction::ModeSdrToPrk);
     QCOMPARE(back->book, 20);
-    QCOMPARE(back->notice, u"נבחר: להפוך מחלוקה יהודית לפרק"_s);
+    QCOMPARE(back->notice, u"נבחר: להפוך מחלוקה יהודית לפרק"s);
     QVERIFY(!backFromVerses(form, state));
 }
 
 void FormsTest::aboutTexts()
 {
-    VersionInfo info{u"   Kavmelo"_s, 1, 1, 2, u"desc"_s, u"a@b.org"_s, u"rights"_s, u"distribution"_s};
+    VersionInfo info{u"   Kavmelo"s, 1, 1, 2, u"desc"s, u"a@b.org"s, u"rights"s, u"distribution"s};
     const AboutTexts texts = aboutBoxTexts(info);
-    QCOMPARE(texts.caption, u" אודות   Kavmelo"_s);
-    QCOMPARE(texts.lblTitle, u"   Kavmelo"_s);
-    QCOMPARE(texts.lblVersion, u"גירסה  1.1.2"_s);
-    QCOMPARE(texts.lblEmail, u"a@b.org     :לקבלת עדכוני התוכנה ולהארות "_s);
-    QCOMPARE(texts.lblDisclaimer, u"rights\r\ndistribution"_s);
-    QCOMPARE(texts.titleName, u"Kavmelo גירסה  1.1.2"_s);
+    QCOMPARE(texts.caption, u" אודות   Kavmelo"s);
+    QCOMPARE(texts.lblTitle, u"   Kavmelo"s);
+    QCOMPARE(texts.lblVersion, u"גירסה  1.1.2"s);
+    QCOMPARE(texts.lblEmail, u"a@b.org     :לקבלת עדכוני התוכנה ולהארות "s);
+    QCOMPARE(texts.lblDisclaimer, u"rights\r\ndistribution"s);
+    QCOMPARE(texts.titleName, u"Kavmelo גירסה  1.1.2"s);
     const AboutTexts empty = aboutBoxTexts({});
-    QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "_s);
-    QCOMPARE(empty.lblDisclaimer, u"\r\n"_s);
+    QCOMPARE(empty.lblEmail, u"     :לקבלת עדכוני התוכנה ולהארות "s);
+    QCOMPARE(empty.lblDisclaimer, u"\r\n"s);
 }
 
 // Keys pressed on a book option, each with the time it came at: the book
@@ -777,73 +807,64 @@ void FormsTest::bookListKeys_data()
 {
     QTest::addColumn<Direction>("mode");
     QTest::addColumn<int>("book");
-    QTest::addColumn<QList<int>>("keys"); // Qt::Key_unknown for a letter of `letters`
-    QTest::addColumn<QString>("letters");
+    QTest::addColumn<ListKeys>("keys");
     QTest::addColumn<QList<int>>("times");
     QTest::addColumn<QList<int>>("reached");
     const auto sdr = Direction::ModeSdrToPrk;
     const auto prk = Direction::ModePrkToSdr;
-    const int l = Qt::Key_unknown;
-    QTest::newRow("Down, Up") << sdr << 5 << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QString()
-                              << QList<int>{0, 0, 0} << QList<int>{6, 7, 6};
-    QTest::newRow("round the ends") << prk << 39 << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << QString()
+    QTest::newRow("Down, Up") << sdr << 5 << moving({ListKey::Down, ListKey::Down, ListKey::Up}) << QList<int>{0, 0, 0}
+                              << QList<int>{6, 7, 6};
+    QTest::newRow("round the ends") << prk << 39 << moving({ListKey::Down, ListKey::Up, ListKey::Up})
                                     << QList<int>{0, 0, 0} << QList<int>{1, 39, 38};
-    QTest::newRow("Home, End") << sdr << 7 << QList<int>{Qt::Key_Home, Qt::Key_End} << QString() << QList<int>{0, 0}
+    QTest::newRow("Home, End") << sdr << 7 << moving({ListKey::Home, ListKey::End}) << QList<int>{0, 0}
                                << QList<int>{1, 24};
+    // Left and Right type nothing, Space, Enter and Tab no letter.
     QTest::newRow("Left, Right, Space, Enter, Tab stay with the option")
-        << sdr << 7 << QList<int>{Qt::Key_Left, Qt::Key_Right, l, Qt::Key_Return, Qt::Key_Tab} << u" "_s
+        << sdr << 7 << ListKeys{QList<ListKey>(5, ListKey::Other), {QString(), QString(), u" "_s, u"\r"_s, u"\t"_s}}
         << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
     // One letter: the next book that begins with it, round the list.
-    QTest::newRow("one letter") << prk << 1 << QList<int>{l} << u"י"_s << QList<int>{0} << QList<int>{6};
+    QTest::newRow("one letter") << prk << 1 << typing(u"י"_s) << QList<int>{0} << QList<int>{6};
     QTest::newRow("the same letter again")
-        << prk << 37 << QList<int>{l, l, l} << u"דדד"_s << QList<int>{0, 100, 200} << QList<int>{38, 39, 5};
+        << prk << 37 << typing(u"דדד"_s) << QList<int>{0, 100, 200} << QList<int>{38, 39, 5};
     // Letters close together name one book, the current one included.
-    QTest::newRow("a name") << sdr << 1 << QList<int>{l, l, l, l} << u"שמוא"_s << QList<int>{0, 300, 600, 900}
-                            << QList<int>{2, 2, 2, 8};
+    QTest::newRow("a name") << sdr << 1 << typing(u"שמוא"_s) << QList<int>{0, 300, 600, 900} << QList<int>{2, 2, 2, 8};
     // A pause starts a new search.
-    QTest::newRow("after a pause") << sdr << 1 << QList<int>{l, l} << u"שמ"_s << QList<int>{0, 5000}
-                                   << QList<int>{2, 9};
+    QTest::newRow("after a pause") << sdr << 1 << typing(u"שמ"_s) << QList<int>{0, 5000} << QList<int>{2, 9};
     // Typed as a student types it: the plain letter for the final one, a
     // blank inside a name, no geresh.
-    QTest::newRow("a final letter typed plain") << prk << 1 << QList<int>{l, l, l, l, l} << u"מלכימ"_s
-                                                << QList<int>{0, 10, 20, 30, 40} << QList<int>{10, 10, 10, 10, 10};
-    QTest::newRow("a blank and a letter") << prk << 1 << QList<int>{l, l, l, l, l, l, l} << u"שמואל ב"_s
-                                          << QList<int>{0, 10, 20, 30, 40, 50, 60} << QList<int>{2, 2, 2, 8, 8, 8, 9};
+    QTest::newRow("a final letter typed plain")
+        << prk << 1 << typing(u"מלכימ"_s) << QList<int>{0, 10, 20, 30, 40} << QList<int>{10, 10, 10, 10, 10};
+    QTest::newRow("a blank and a letter")
+        << prk << 1 << typing(u"שמואל ב"_s) << QList<int>{0, 10, 20, 30, 40, 50, 60} << QList<int>{2, 2, 2, 8, 8, 8, 9};
     // A name in brackets is a name of the book too: "קינות (איכה)".
-    QTest::newRow("a name in brackets") << sdr << 1 << QList<int>{l, l, l} << u"איכ"_s << QList<int>{0, 10, 20}
+    QTest::newRow("a name in brackets") << sdr << 1 << typing(u"איכ"_s) << QList<int>{0, 10, 20}
                                         << QList<int>{16, 16, 20};
-    QTest::newRow("no book begins so") << sdr << 3 << QList<int>{l, l} << u"בצ"_s << QList<int>{0, 10}
-                                       << QList<int>{4, 4};
+    QTest::newRow("no book begins so") << sdr << 3 << typing(u"בצ"_s) << QList<int>{0, 10} << QList<int>{4, 4};
     QTest::newRow("the list of chapter-books")
-        << prk << 1 << QList<int>{l, l} << u"אי"_s << QList<int>{0, 10} << QList<int>{29, 29};
+        << prk << 1 << typing(u"אי"_s) << QList<int>{0, 10} << QList<int>{29, 29};
     QTest::newRow("a letter of that list alone")
-        << prk << 1 << QList<int>{l, l} << u"נח"_s << QList<int>{0, 10} << QList<int>{21, 21};
+        << prk << 1 << typing(u"נח"_s) << QList<int>{0, 10} << QList<int>{21, 21};
 }
 
 void FormsTest::bookListKeys()
 {
     QFETCH(Direction, mode);
     QFETCH(int, book);
-    QFETCH(QList<int>, keys);
-    QFETCH(QString, letters);
+    QFETCH(ListKeys, keys);
     QFETCH(QList<int>, times);
     QFETCH(QList<int>, reached);
     LetterSearch search;
     QList<int> found;
-    qsizetype letter = 0;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString text = keys[i] == Qt::Key_unknown ? QString(letters[letter++])
-            : keys[i] == Qt::Key_Return                 ? u"\r"_s
-            : keys[i] == Qt::Key_Tab                    ? u"\t"_s
-                                                        : QString();
-        const std::optional<int> to = bookForKey(search, mode, book, keys[i], {}, text, times[i] + 10000);
+    for (qsizetype i = 0; i < keys.keys.size(); ++i) {
+        const std::optional<int> to =
+            bookForKey(search, mode, book, keys.keys[i], false, u(keys.texts[i]), times[i] + 10000);
         found << to.value_or(0);
         book = to.value_or(book);
     }
     QCOMPARE(found, reached);
     // With Control or Alt the key is the window's.
-    QCOMPARE(bookForKey(search, mode, 1, Qt::Key_Down, Qt::AltModifier, {}, 0), std::nullopt);
-    QCOMPARE(bookForKey(search, mode, 1, Qt::Key_unknown, Qt::ControlModifier, u"ש"_s, 0), std::nullopt);
+    QCOMPARE(bookForKey(search, mode, 1, ListKey::Down, true, {}, 0), std::nullopt);
+    QCOMPARE(bookForKey(search, mode, 1, ListKey::Other, true, u"ש", 0), std::nullopt);
 }
 
 void FormsTest::bookPlaces_data()
@@ -866,7 +887,7 @@ void FormsTest::bookPlaces()
     QFETCH(Direction, mode);
     QFETCH(int, book);
     QFETCH(QString, place);
-    QCOMPARE(bookPlace(mode, book), place);
+    QCOMPARE(q(bookPlace(mode, book)), place);
 }
 
 // The texts that the windows lay out left to right, as they are read.
@@ -893,7 +914,7 @@ void FormsTest::logicalOrderOfLeftToRightTexts()
 {
     QFETCH(QString, stored);
     QFETCH(QString, read);
-    QCOMPARE(logicalOrder(stored), read);
+    QCOMPARE(q(logicalOrder(u(stored))), read);
 }
 
 // From the user's first edit of a field after a result until the next Do,
@@ -901,31 +922,31 @@ void FormsTest::logicalOrderOfLeftToRightTexts()
 void FormsTest::editedFieldMakesThePreviousResult()
 {
     VerseWindow w = activated(Direction::ModeSdrToPrk, 1);
-    editField(w.form, VerseForm::Field::txtSdr, u"כ"_s);
+    editField(w.form, VerseForm::Field::txtSdr, u"כ"s);
     QVERIFY(!w.form.previousResult);
     press(w, u"כד"_s, u"5"_s);
-    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"בפרק כז"_s);
-    QCOMPARE(resultCopies(w.form).front().caption, u"העתק מראה מקום בעברית"_s);
-    editField(w.form, VerseForm::Field::txtPsk, u"6"_s);
-    QCOMPARE(w.form.txtPsk.text, u"6"_s);
-    QCOMPARE(w.form.lblPrkRes.text, u"כז"_s);
-    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"תוצאת החיפוש הקודם: בפרק כז"_s);
-    QCOMPARE(resultNamed(w.form, QString()), QString());
-    const QList<ReferenceCopy> copies = resultCopies(w.form);
-    QCOMPARE(copies.size(), 3);
-    QCOMPARE(copies.back(), (ReferenceCopy{u"העתק מראה מקום במספור האנגלי של החיפוש הקודם"_s, u"Genesis 27:5"_s}));
-    QCOMPARE(resultToolTip(w.form), u"תוצאת החיפוש הקודם:\nבראשית כז 5\nGen.27.5\nGenesis 27:5"_s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"בפרק כז"s);
+    QCOMPARE(resultCopies(w.form).front().caption, u"העתק מראה מקום בעברית"s);
+    editField(w.form, VerseForm::Field::txtPsk, u"6"s);
+    QCOMPARE(w.form.txtPsk.text, u"6"s);
+    QCOMPARE(w.form.lblPrkRes.text, u"כז"s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPrkRes), u"תוצאת החיפוש הקודם: בפרק כז"s);
+    QCOMPARE(resultNamed(w.form, {}), std::u16string());
+    const std::vector<ReferenceCopy> copies = resultCopies(w.form);
+    QCOMPARE(copies.size(), std::size_t(3));
+    QCOMPARE(copies.back(), (ReferenceCopy{u"העתק מראה מקום במספור האנגלי של החיפוש הקודם"s, u"Genesis 27:5"s}));
+    QCOMPARE(resultToolTip(w.form), u"תוצאת החיפוש הקודם:\nבראשית כז 5\nGen.27.5\nGenesis 27:5"s);
     // The verse's text, shown still, is the previous search's too.
-    QVERIFY(spokenVerseText(w.form).startsWith(u"תוצאת החיפוש הקודם: ורבקה"_s));
-    QCOMPARE(verseCopy(w.form).caption, u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"_s);
+    QVERIFY(spokenVerseText(w.form).starts_with(u"תוצאת החיפוש הקודם: ורבקה"s));
+    QCOMPARE(verseCopy(w.form).caption, u"העתק את הפסוק עם מראה המקום של החיפוש הקודם"s);
     press(w, u"כד"_s, u"6"_s);
-    QCOMPARE(resultName(w.form, &VerseForm::lblPskRes), u"בפסוק 6"_s);
-    editField(w.form, VerseForm::Field::txtPsk, u"7"_s);
+    QCOMPARE(resultName(w.form, &VerseForm::lblPskRes), u"בפסוק 6"s);
+    editField(w.form, VerseForm::Field::txtPsk, u"7"s);
     reDo(w.form, w.state);
     QVERIFY(!w.form.previousResult);
-    QVERIFY(resultCopies(w.form).isEmpty());
-    QCOMPARE(resultToolTip(w.form), QString());
-    QCOMPARE(copiedNotice(u"Gen.27.5"_s), u"הועתק: Gen.27.5"_s);
+    QVERIFY(resultCopies(w.form).empty());
+    QCOMPARE(resultToolTip(w.form), std::u16string());
+    QCOMPARE(copiedNotice(u"Gen.27.5"s), u"הועתק: Gen.27.5"s);
 }
 
 // Letters typed on Do replace the first field shown, which takes the focus:
@@ -950,9 +971,9 @@ void FormsTest::typingOnDoGoesToTheFirstField()
     press(w, w.form.txtSdr.visible ? u"כד"_s : u"א"_s, u"ה"_s);
     QVERIFY(w.result);
     w.form.focus.reset();
-    typeOnDo(w.form, u"ק"_s);
-    QCOMPARE(w.form.txtSdr.text, unit);
-    QCOMPARE(w.form.txtPsk.text, verse);
+    typeOnDo(w.form, u"ק");
+    QCOMPARE(q(w.form.txtSdr.text), unit);
+    QCOMPARE(q(w.form.txtPsk.text), verse);
     QCOMPARE(w.form.focus, std::optional(VerseForm::Field(field)));
     // What was typed is no answer yet: the result is the previous search's.
     QVERIFY(w.form.previousResult);
@@ -979,7 +1000,7 @@ void FormsTest::enterInAField()
     QFETCH(VerseForm::Field, field);
     QFETCH(EnterInField, done);
     VerseWindow w = activated(Direction::ModeSdrToPrk, book);
-    w.form.txtPsk.text = verse;
+    w.form.txtPsk.text = u(verse);
     QCOMPARE(enterInField(w.form, field), done);
 }
 
@@ -987,11 +1008,11 @@ void FormsTest::enterInAField()
 // does not.
 void FormsTest::verseWindowNamesItsBook()
 {
-    QCOMPARE(verseWindowDescription(activated(Direction::ModeSdrToPrk, 20).form), u"ספר קינות (איכה)"_s);
+    QCOMPARE(verseWindowDescription(activated(Direction::ModeSdrToPrk, 20).form), u"ספר קינות (איכה)"s);
     VerseWindow w = activated(Direction::ModePrkToSdr, 9);
-    QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"_s);
+    QCOMPARE(verseWindowDescription(w.form), u"ספר שמואל ב'"s);
     back(w.form);
-    QCOMPARE(verseWindowDescription(w.form), QString());
+    QCOMPARE(verseWindowDescription(w.form), std::u16string());
 }
 
 void FormsTest::numberingChosen_data()
@@ -1023,11 +1044,12 @@ void FormsTest::numberingChosen_data()
         << QStringList{u"3"_s, u"כותרת"_s, u"בלוחות התוכנה ובכתב יד לנינגרד: ג, א"_s};
     QTest::newRow("past the chapter's verses there")
         << leningrad << chapters << 4 << u"25"_s << u"20"_s
-        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 4, 25, 19})
+        << QStringList{q(refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 4, 25, 19}))
                        + u"במספור כתב יד לנינגרד"_s};
     QTest::newRow("past the book's chapters there, and in English Bibles")
         << leningrad << chapters << 26 << u"4"_s << u"5"_s
-        << QStringList{refusalText({Refusal::Reason::UnitBeyondBook, chapters, 26, 0, 3}) + u"במספור כתב יד לנינגרד"_s,
+        << QStringList{q(refusalText({Refusal::Reason::UnitBeyondBook, chapters, 26, 0, 3}))
+                           + u"במספור כתב יד לנינגרד"_s,
                        u"בתרגומים האנגליים יש פסוק מלאכי ד, ה: בלוחות התוכנה הוא ג, כג\n"
                        u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
     QTest::newRow("Joshua 21:36 of the Codex, not counted in the tables")
@@ -1036,7 +1058,7 @@ void FormsTest::numberingChosen_data()
                u"יהושע כא, לו במספור כתב יד לנינגרד אינו נמנה בלוחות התוכנה: מקומו בין פסוק כא, לה לפסוק כא, לו שלהם"_s};
     QTest::newRow("the tables' own Exodus 20:24, past the Codex's 20:26 no more")
         << Numbering::Tables << chapters << 2 << u"20"_s << u"24"_s
-        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 2, 20, 23}),
+        << QStringList{q(refusalText({Refusal::Reason::VerseBeyondUnit, chapters, 2, 20, 23})),
                        u"בכתב יד לנינגרד יש פסוק שמות כ, כד: בלוחות התוכנה הוא כ, כא\n"
                        u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
 }
@@ -1058,7 +1080,7 @@ void FormsTest::numberingChosen()
     press(w, unit, verse);
     QStringList found;
     if (w.result)
-        found << w.form.lblPrkRes.text << w.form.lblPskRes.text << w.form.lblNumbering.text;
+        found << q(w.form.lblPrkRes.text) << q(w.form.lblPskRes.text) << q(w.form.lblNumbering.text);
     for (const MessageRecorder::Shown &box : w.messages.shown)
         found << box.text;
     QCOMPARE(found, shown);
@@ -1083,7 +1105,8 @@ void FormsTest::refusalHints_data()
                        u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s};
     QTest::newRow("in no numbering") << 1 << u"51"_s << u"1"_s << QStringList{u" בספר  בראשית    יש  50  פרקים  "_s};
     QTest::newRow("unreadable") << 26 << u"4x"_s << u"5"_s
-                                << QStringList{refusalText({Refusal::Reason::Unreadable, Direction::ModePrkToSdr, 26})};
+                                << QStringList{
+                                       q(refusalText({Refusal::Reason::Unreadable, Direction::ModePrkToSdr, 26}))};
 }
 
 // A chapter and verse that the tables do not have, but another numbering
@@ -1111,35 +1134,35 @@ void FormsTest::refusalHints()
 // entry in chapters and in sedarim, and what the verse window is given.
 void FormsTest::weeklyPortion_data()
 {
-    QTest::addColumn<QDate>("today");
+    QTest::addColumn<CivilDate>("today");
     QTest::addColumn<bool>("diaspora");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     const QString vaera = u"שבת א׳ שבט תשפ״ז (2027-01-09): פרשת וארא, שבת ראש חודש"_s;
-    QTest::newRow("the first aliyah") << QDate(
-        2027, 1,
-        5) << false << vaera << 0 << u"עלייה ראשונה: שמות ו, ב – ו, יג; בסדרים: שמות, סדר ד פסוק א – סדר ד פסוק יב"_s
-                                      << u"פרשת וארא, שבת ראש חודש, עלייה ראשונה"_s;
+    QTest::newRow("the first aliyah")
+        << CivilDate{2027, 1, 5} << false << vaera << 0
+        << u"עלייה ראשונה: שמות ו, ב – ו, יג; בסדרים: שמות, סדר ד פסוק א – סדר ד פסוק יב"_s
+        << u"פרשת וארא, שבת ראש חודש, עלייה ראשונה"_s;
     QTest::newRow("Rosh Chodesh's maftir")
-        << QDate(2027, 1, 5) << false << vaera << 7
+        << CivilDate{2027, 1, 5} << false << vaera << 7
         << u"מפטיר: במדבר כח, ט – כח, טו; בסדרים: במדבר, סדר כד פסוק יח – סדר כד פסוק כד"_s
         << u"פרשת וארא, שבת ראש חודש, מפטיר"_s;
     QTest::newRow("its haftarah in the Prophets' sedarim")
-        << QDate(2027, 1, 5) << false << vaera << 8
+        << CivilDate{2027, 1, 5} << false << vaera << 8
         << u"הפטרה: ישעיה סו, א – סו, כד; בסדרים: ישעיה, סדר כו פסוק יח – סדר כו פסוק מא"_s
         << u"פרשת וארא, שבת ראש חודש, הפטרה"_s;
     QTest::newRow("the Sephardi haftarah where it differs")
-        << QDate(2026, 10, 17) << false << u"שבת ו׳ חשוון תשפ״ז (2026-10-17): פרשת נח"_s << 9
+        << CivilDate{2026, 10, 17} << false << u"שבת ו׳ חשוון תשפ״ז (2026-10-17): פרשת נח"_s << 9
         << u"הפטרה לספרדים: ישעיה נד, א – נד, י; בסדרים: ישעיה, סדר כב פסוק כב – סדר כב פסוק לא"_s
         << u"פרשת נח, הפטרה לספרדים"_s;
     QTest::newRow("Simchat Torah opens the Torah again")
-        << QDate(2026, 10, 3) << false << u"שבת כ״ב תשרי תשפ״ז (2026-10-03): שמיני עצרת"_s << 7
+        << CivilDate{2026, 10, 3} << false << u"שבת כ״ב תשרי תשפ״ז (2026-10-03): שמיני עצרת"_s << 7
         << u"חתן בראשית: בראשית א, א – ב, ג; בסדרים: בראשית, סדר א פסוק א – סדר א פסוק לד"_s
         << u"שמיני עצרת, חתן בראשית"_s;
     QTest::newRow("a haftarah of two parts")
-        << QDate(2027, 1, 30) << false << u"שבת כ״ב שבט תשפ״ז (2027-01-30): פרשת יתרו"_s << 8
+        << CivilDate{2027, 1, 30} << false << u"שבת כ״ב שבט תשפ״ז (2027-01-30): פרשת יתרו"_s << 8
         << u"הפטרה: ישעיה ו, א – ז, ו; בסדרים: ישעיה, סדר ב פסוק לה – סדר ג פסוק יז; וגם ישעיה ט, ה – ט, ו; "
            u"בסדרים: ישעיה, סדר ג פסוק סד – סדר ד פסוק א"_s
         << u"פרשת יתרו, הפטרה"_s;
@@ -1147,7 +1170,7 @@ void FormsTest::weeklyPortion_data()
 
 void FormsTest::weeklyPortion()
 {
-    QFETCH(QDate, today);
+    QFETCH(CivilDate, today);
     QFETCH(bool, diaspora);
     QFETCH(QString, heading);
     QFETCH(int, entry);
@@ -1155,12 +1178,12 @@ void FormsTest::weeklyPortion()
     QFETCH(QString, message);
     const WeeklyPortionForm form = weeklyPortionForm(today, diaspora);
     QCOMPARE(form.diaspora, diaspora);
-    QCOMPARE(form.heading, heading);
-    QVERIFY(entry < form.entries.size());
-    const WeeklyPortionEntry &shown = form.entries[entry];
-    QCOMPARE(shown.text, text);
+    QCOMPARE(q(form.heading), heading);
+    QVERIFY(std::size_t(entry) < form.entries.size());
+    const WeeklyPortionEntry &shown = form.entries[std::size_t(entry)];
+    QCOMPARE(q(shown.text), text);
     const TodaysSeder typed = entryToOpen(form, shown);
-    QCOMPARE(typed.message, message);
+    QCOMPARE(q(typed.message), message);
     QCOMPARE(typed.unitText, HebNumerals(shown.first.unit).Text);
     QCOMPARE(typed.verseText, HebNumerals(shown.first.verse).Text);
 }
@@ -1170,13 +1193,14 @@ void FormsTest::weeklyPortion()
 // reads what it is given in that numbering.
 void FormsTest::weeklyPortionInTheNumberingChosen()
 {
-    const QDate vayetzei(2026, 11, 21);
+    const CivilDate vayetzei{2026, 11, 21};
     const WeeklyPortionForm form = weeklyPortionForm(vayetzei, false, Numbering::Leningrad);
     const WeeklyPortionEntry &maftir = form.entries[7];
-    QVERIFY2(maftir.text.startsWith(u"מפטיר: בראשית לב, א – לב, ג; בסדרים: בראשית, סדר כט"_s), qPrintable(maftir.text));
+    QVERIFY2(maftir.text.starts_with(u"מפטיר: בראשית לב, א – לב, ג; בסדרים: בראשית, סדר כט"),
+             qPrintable(q(maftir.text)));
     const TodaysSeder typed = entryToOpen(form, maftir, Numbering::Leningrad);
-    QCOMPARE(typed.unitText, u"לב"_s);
-    QCOMPARE(typed.verseText, u"א"_s);
+    QCOMPARE(typed.unitText, u"לב"s);
+    QCOMPARE(typed.verseText, u"א"s);
     const auto meant = tablesVerse(Numbering::Leningrad, 1, 32, 1);
     QVERIFY(std::holds_alternative<Position>(meant));
     QCOMPARE(std::get<Position>(meant).unit, maftir.first.unit);

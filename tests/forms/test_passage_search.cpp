@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "annotations/tanakh_yomi.h"
+#include "common/core_strings.h"
 #include "data/verse_text.h"
 #include "forms/passage.h"
 #include "forms/reading_text.h"
@@ -34,14 +35,14 @@ QStringList foundWords(const SearchAnswer &answer)
 {
     QStringList out;
     for (const VerseFound &found : answer.verses) {
-        const QByteArray text = verseTextUtf8(found.line, TextForm::Consonants);
-        const std::vector<WordPlace> places = verseWords(std::string_view(text.constData(), std::size_t(text.size())));
+        const std::string text = verseTextUtf8(found.line, TextForm::Consonants);
+        const std::vector<WordPlace> places = verseWords(std::string_view(text));
         QStringList words;
         for (const int word : found.words) {
             const WordPlace &at = places[std::size_t(word)];
-            words += QString::fromUtf8(text.sliced(qsizetype(at.start), qsizetype(at.end - at.start)));
+            words += QString::fromStdString(text.substr(at.start, at.end - at.start));
         }
-        out += QString::fromUtf8(verseOsisUtf8(found.line)) + u": "_s + words.join(u' ');
+        out += QString::fromStdString(verseOsisUtf8(found.line)) + u": "_s + words.join(u' ');
     }
     return out;
 }
@@ -98,7 +99,7 @@ void PassageSearchTest::passage()
 void PassageSearchTest::dayReadingIsItsHalf()
 {
     // Jeremiah's seder 9 is read in two halves, the second on 8 March 2027.
-    const std::optional<TanakhYomiReading> half = tanakhYomiDay(QDate(2027, 3, 8)).reading;
+    const std::optional<TanakhYomiReading> half = tanakhYomiDay(CivilDate{2027, 3, 8}).reading;
     QVERIFY(half && half->part == 2);
     const std::vector<PassageVerse> verses = passageVerses(dayReading(*half));
     QCOMPARE(verses.size(), 20U);
@@ -121,12 +122,12 @@ void PassageSearchTest::verseOfEveryLine()
         }
         QVERIFY(verse->firstLine <= line && line <= verse->lastLine);
         const int absolute = verse->chapters.book * 1000000 + verse->chapters.unit * 1000 + verse->chapters.verse;
-        QVERIFY2(absolute >= previous, verseOsisUtf8(line).constData());
+        QVERIFY2(absolute >= previous, verseOsisUtf8(line).c_str());
         previous = absolute;
     }
     QCOMPARE(uncounted, 2);
-    QCOMPARE(verseOsisUtf8(0), QByteArray("Gen.1.1"));
-    QCOMPARE(verseOsisUtf8(LeningradVerseCount - 1), QByteArray("2Chr.36.23"));
+    QCOMPARE(QByteArray::fromStdString(verseOsisUtf8(0)), QByteArray("Gen.1.1"));
+    QCOMPARE(QByteArray::fromStdString(verseOsisUtf8(LeningradVerseCount - 1)), QByteArray("2Chr.36.23"));
 }
 
 void PassageSearchTest::outcome_data()
@@ -207,12 +208,11 @@ void PassageSearchTest::sameWordsInEveryForm()
     // is marked in the form shown: the section marks, paseq and the inverted
     // nun are no words in any of them.
     for (int line = 0; line < LeningradVerseCount; ++line) {
-        const QByteArray full = verseTextUtf8(line, TextForm::Full);
-        const std::size_t words = verseWords(std::string_view(full.constData(), std::size_t(full.size()))).size();
+        const std::string full = verseTextUtf8(line, TextForm::Full);
+        const std::size_t words = verseWords(std::string_view(full)).size();
         for (const TextForm form : {TextForm::Pointed, TextForm::Consonants}) {
-            const QString text = verseText(line, form);
-            const std::u16string_view view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
-            QVERIFY2(verseWords(view).size() == words, verseOsisUtf8(line).constData());
+            const std::u16string text = verseText(line, form);
+            QVERIFY2(verseWords(std::u16string_view(text)).size() == words, verseOsisUtf8(line).c_str());
         }
     }
 }
@@ -223,24 +223,24 @@ void PassageSearchTest::sizedLettersInEveryForm()
     const std::vector<SizedLetter> &all = sizedLetters();
     QCOMPARE(all.size(), 11U);
     const auto letterIn = [](int line, TextForm form, std::size_t which) {
-        const QString text = verseText(line, form);
+        const std::u16string text = verseText(line, form);
         const auto sized = sizedLettersIn(line, text);
         return which < sized.size() ? std::pair(text[sized[which].first], sized[which].second)
-                                    : std::pair(QChar(), LetterSize::Large);
+                                    : std::pair(char16_t(), LetterSize::Large);
     };
     const int shema = verseLine(5, 6, 4);
-    QCOMPARE(letterIn(shema, TextForm::Full, 0), std::pair(QChar(u'ע'), LetterSize::Large));
-    QCOMPARE(letterIn(shema, TextForm::Consonants, 1), std::pair(QChar(u'ד'), LetterSize::Large));
-    QCOMPARE(letterIn(verseLine(7, 18, 30), TextForm::Pointed, 0), std::pair(QChar(u'נ'), LetterSize::Suspended));
+    QCOMPARE(letterIn(shema, TextForm::Full, 0), std::pair(u'ע', LetterSize::Large));
+    QCOMPARE(letterIn(shema, TextForm::Consonants, 1), std::pair(u'ד', LetterSize::Large));
+    QCOMPARE(letterIn(verseLine(7, 18, 30), TextForm::Pointed, 0), std::pair(u'נ', LetterSize::Suspended));
     // Each is the same letter in the three forms.
     for (const SizedLetter &sized : all) {
         const std::size_t which = std::size_t(std::count_if(all.begin(), all.end(), [&](const SizedLetter &s) {
             return s.line == sized.line && s.letter < sized.letter;
         }));
         const auto full = letterIn(sized.line, TextForm::Full, which);
-        QVERIFY2(!full.first.isNull() && full.second == sized.size, verseOsisUtf8(sized.line).constData());
+        QVERIFY2(full.first != 0 && full.second == sized.size, verseOsisUtf8(sized.line).c_str());
         for (const TextForm form : {TextForm::Pointed, TextForm::Consonants})
-            QVERIFY2(letterIn(sized.line, form, which) == full, verseOsisUtf8(sized.line).constData());
+            QVERIFY2(letterIn(sized.line, form, which) == full, verseOsisUtf8(sized.line).c_str());
     }
 }
 
@@ -280,19 +280,20 @@ void PassageSearchTest::readingInTheNumberingChosen()
     QFETCH(QString, title);
     QFETCH(QStringList, numbers);
     const PassageSpan span{Direction::ModePrkToSdr,
-                           qint16(book),
-                           {qint16(chapter), qint16(firstVerse)},
-                           {qint16(chapter), qint16(lastVerse)}};
+                           std::int16_t(book),
+                           {std::int16_t(chapter), std::int16_t(firstVerse)},
+                           {std::int16_t(chapter), std::int16_t(lastVerse)}};
     const ReadingText reading = readingText(passageVerses(span), TextForm::Consonants, std::nullopt, numbering);
-    QCOMPARE(reading.title, title);
+    QCOMPARE(q(reading.title), title);
     QStringList shown;
     for (const ReadingParagraph &paragraph : reading.paragraphs) {
-        for (const QString &heading : paragraph.headings) {
-            if (!heading.startsWith(u"סדר "_s))
-                shown << heading;
+        for (const std::u16string &heading : paragraph.headings) {
+            if (!heading.starts_with(u"סדר "))
+                shown << q(heading);
         }
         // "(נב | לא נד)": the chapter and verse after the bar.
-        shown << paragraph.numbers.sliced(paragraph.numbers.indexOf(u"| "_s) + 2).chopped(1);
+        const QString numbers = q(paragraph.numbers);
+        shown << numbers.sliced(numbers.indexOf(u"| "_s) + 2).chopped(1);
     }
     QCOMPARE(shown, numbers);
 }

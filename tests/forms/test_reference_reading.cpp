@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/core_strings.h"
 #include "data/versification.h"
 #include "forms/quotation.h"
 #include "forms/reference_reading.h"
@@ -18,24 +19,25 @@ namespace {
 QString written(const Reference &reference)
 {
     QString out = reference.mode == Direction::ModeSdrToPrk ? u"to-chapters "_s : u"to-sedarim "_s;
-    out += QString::number(reference.book) + u' ' + reference.first.unit;
+    out += QString::number(reference.book) + u' ' + q(reference.first.unit);
     if (reference.psalmTitle)
         return out + u" title"_s;
     if (reference.wholeUnit)
         return out + u" whole"_s;
-    out += u':' + reference.first.verse;
+    out += u':' + q(reference.first.verse);
     if (reference.last)
-        out += u'-' + reference.last->unit + u':' + reference.last->verse;
+        out += u'-' + q(reference.last->unit) + u':' + q(reference.last->verse);
     return out;
 }
 
 // The same for a text, or the error.
 QString readAs(const QString &text)
 {
-    const auto read = readReference(text);
+    const auto read = readReference(u(text));
     if (const ReferenceError *error = std::get_if<ReferenceError>(&read))
-        return u"error: "_s + error->what;
-    return written(std::get<Reference>(read));
+        return u"error: "_s + q(error->what);
+    const Reference *reference = std::get_if<Reference>(&read);
+    return reference ? written(*reference) : u"neither a reference nor an error"_s;
 }
 
 // The text that a quotation's escapes stand for, its apostrophes and any
@@ -171,6 +173,7 @@ void ReferenceReadingTest::reference_data()
         {"typographic opening gershayim", u"בראשית כ\u201Cז ה", u"to-sedarim 1 כז:ה"},
         {"typographic closing gershayim and geresh", u"בראשית כ\u201Dז ה\u2019", u"to-sedarim 1 כז:ה"},
         {"typographic opening geresh", u"בר\u2018 כז ה", u"to-sedarim 1 כז:ה"},
+        {"typographic closing gershayim in a book's abbreviation", u"דה\u201Dב כ\u201Dד ל", u"to-sedarim 39 כד:ל"},
         {"a seder-book with a chapter alone stays an error", u"שמואל כג",
          u"error: \"שמואל\" could mean chapter-book 8 (1 Samuel) or 9 (2 Samuel), which seder-book 8 (Samuel) holds"},
         // What is not read, and the part that could not be.
@@ -203,6 +206,7 @@ void ReferenceReadingTest::reference_data()
          u"error: Genesis is counted by sedarim: give \"סדר\" (seder) and its number"},
         {"two numbers for the scroll", u"Ruth verse 1 5", u"error: cannot read '5' after 'Ruth verse 1'"},
         {"a name of several books", u"Jo 1:1", u"error: \"Jo\" could mean Joshua, Joel, Job or Jonah"},
+        {"a name of two books", u"Ez 3:4", u"error: \"Ez\" could mean Ezra or Ezekiel"},
         {"a Hebrew name of several books", u"אי׳ ג ה", u"error: \"אי׳\" could mean Job or Lamentations"},
         {"a title outside Psalms", u"Gen 3 title", u"error: cannot read 'title' after 'Gen 3'"},
         {"a range from a title", u"Ps 3 title-5", u"error: cannot read 'title-5' after 'Ps 3'"},
@@ -268,12 +272,12 @@ void ReferenceReadingTest::list()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, read);
-    const auto parts = readReferences(text);
+    const auto parts = readReferences(u(text));
     QStringList found;
     if (const ReferenceError *error = std::get_if<ReferenceError>(&parts)) {
-        found << u"error: "_s + error->what;
-    } else {
-        for (const Reference &part : std::get<std::vector<Reference>>(parts))
+        found << u"error: "_s + q(error->what);
+    } else if (const auto *references = std::get_if<std::vector<Reference>>(&parts)) {
+        for (const Reference &part : *references)
             found << written(part);
     }
     QCOMPARE(found, read);
@@ -462,9 +466,9 @@ void ReferenceReadingTest::abbreviations()
                   {u"דה״ב", u"2Chr"}, {u"דהי״ב", u"2Chr"}};
     QStringList unread;
     const auto check = [&](const QString &name, const char16_t *osis) {
-        const auto read = readReference(name + u" 1:1"_s);
+        const auto read = readReference(u(name + u" 1:1"_s));
         const Reference *reference = std::get_if<Reference>(&read);
-        if (!reference || osisBook(reference->book) != QStringView(osis))
+        if (!reference || osisBook(reference->book) != std::u16string_view(osis))
             unread += name;
     };
     for (const auto &name : english)
@@ -505,7 +509,7 @@ void ReferenceReadingTest::quotationReadsBack()
 {
     QFETCH(QString, text);
     QFETCH(QString, quotation);
-    QCOMPARE(quoted(text), quotation);
+    QCOMPARE(q(quoted(u(text))), quotation);
     const std::optional<QString> back = readBack(quotation);
     QVERIFY(back);
     QVERIFY(text.startsWith(*back));

@@ -158,17 +158,22 @@ void RenderWindows::verseWindowResults()
 void RenderWindows::daysSeder()
 {
     Program program;
-    const TodaysSeder seder = std::get<TodaysSeder>(todaysSeder(QDate(2026, 10, 8)));
+    const auto day = todaysSeder({2026, 10, 8});
+    const std::optional<TanakhYomiReading> reading = tanakhYomiDay({2026, 10, 8}).reading;
+    QVERIFY(std::holds_alternative<TodaysSeder>(day) && reading);
+    const TodaysSeder &seder = *std::get_if<TodaysSeder>(&day);
     auto *verses = qobject_cast<FrmInputPsk *>(continueWith(program, Direction::ModeSdrToPrk, seder.sdrBook));
     QVERIFY(verses);
-    verses->showTodaysSeder(seder, dayReadingOf(*tanakhYomiDay(QDate(2026, 10, 8)).reading));
+    verses->showTodaysSeder(seder, dayReadingOf(*reading));
     QVERIFY(program.messages.shown.isEmpty());
     QVERIFY(save(verses, u"result-tanakh-yomi"_s));
     // Ctrl+R: the day's half-seder in the reading view, its first verse
     // marked.
     QTest::keyClick(verses, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(save(topLevel("frmReading"), u"reading-tanakh-yomi"_s));
-    const auto box = makeMessageBox(MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3))), {});
+    const auto noReading = todaysSeder({2026, 10, 3});
+    QVERIFY(std::holds_alternative<std::u16string>(noReading));
+    const auto box = makeMessageBox(MessageKind::Plain, q(*std::get_if<std::u16string>(&noReading)), {});
     box->show();
     QVERIFY(save(box.get(), u"message-tanakh-yomi-no-reading"_s));
 }

@@ -124,7 +124,7 @@ void KeptChoicesTest::unkeptHoldsForTheRun()
     QCOMPARE(choices.value(u"place/of-reading"_s), u"israel"_s);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].kind, MessageRecorder::Kind::Plain);
-    QCOMPARE(messages.shown[0].text, UnkeptChoiceNotice);
+    QCOMPARE(messages.shown[0].text, q(UnkeptChoiceNotice));
 
     QFile other(target);
     if (place == u"link"_s) {

@@ -96,12 +96,12 @@ void visitScenes(const Look &look)
     look(u"verse window, Psalms"_s, *verses);
     auto *opening = control<ReadingOrderLabel>(verses, u"lblOpeningPskInSeder"_s);
     for (int slot = 1; slot <= SdrOpeningSlots; ++slot) {
-        opening->setStoredText(SdrOpenings(slot));
+        opening->setStoredText(q(SdrOpenings(slot)));
         look(u"seder opening %1"_s.arg(slot), *verses);
     }
     auto *message = control<ReadingOrderLabel>(verses, u"lblMsg"_s);
     for (const MsgNote note : AllMsgNotes) {
-        message->setStoredText(MsgNotes(note));
+        message->setStoredText(q(MsgNotes(note)));
         look(u"note %1"_s.arg(int(note)), *verses);
     }
     // The three longest notes on the other numberings, of every verse.
@@ -125,9 +125,12 @@ void visitScenes(const Look &look)
     }
     // The longest lines of the day's Tanakh Yomi seder: the longest book
     // names, the second round.
-    for (const QDate date : {QDate(2027, 10, 4), QDate(2027, 9, 22), QDate(1974, 7, 31)}) {
-        message->setStoredText(std::get<TodaysSeder>(todaysSeder(date)).message);
-        look(u"Tanakh Yomi %1"_s.arg(date.toString(Qt::ISODate)), *verses);
+    for (const CivilDate date : {CivilDate{2027, 10, 4}, CivilDate{2027, 9, 22}, CivilDate{1974, 7, 31}}) {
+        const auto today = todaysSeder(date);
+        const auto *seder = std::get_if<TodaysSeder>(&today);
+        QVERIFY(seder);
+        message->setStoredText(q(seder->message));
+        look(u"Tanakh Yomi %1"_s.arg(q(isoText(date))), *verses);
     }
 
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
@@ -135,12 +138,14 @@ void visitScenes(const Look &look)
     look(u"about box"_s, *about);
     about->close();
 
+    const auto noReading = todaysSeder({2026, 10, 3});
+    QVERIFY(std::holds_alternative<std::u16string>(noReading));
     const std::pair<MessageKind, QString> boxes[] = {
         {MessageKind::Plain, u" בספר  בראשית    יש  50  פרקים  "_s},
         {MessageKind::Error, u"יש להזין מספר או אותיות"_s},
         {MessageKind::Question, u" ? האם אתה בטוח שברצונך לצאת מהתוכנית"_s},
-        {MessageKind::Plain, std::get<QString>(todaysSeder(QDate(2026, 10, 3)))},
-        {MessageKind::Plain, UnkeptChoiceNotice},
+        {MessageKind::Plain, q(*std::get_if<std::u16string>(&noReading))},
+        {MessageKind::Plain, q(UnkeptChoiceNotice)},
     };
     for (const auto &[kind, text] : boxes) {
         const auto box = makeMessageBox(kind, text, u" Kavmelo"_s);
@@ -479,7 +484,7 @@ void LookTest::fieldsAreNamedAndLabelledByTheirPrompts()
     Program program;
     QWidget *verses = continueWith(program, mode, book);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control<QLineEdit>(verses, field));
-    QCOMPARE(accessible->text(QAccessible::Name), logicalOrder(shown(verses, prompt)));
+    QCOMPARE(accessible->text(QAccessible::Name), q(logicalOrder(u(shown(verses, prompt)))));
     const auto labels = accessible->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object()->objectName(), prompt);
@@ -612,13 +617,13 @@ void LookTest::tabReachesTheResultsAfterDo()
     // The parasha and aliyah of the verse of the Torah beside the result.
     QCOMPARE(names[3], u"פרשת תולדות, עלייה חמישית"_s);
     QCOMPARE(names.mid(4, 2),
-             (QStringList{logicalOrder(shown(verses, u"lblOpeningPskInSeder"_s)), shown(verses, u"lblMsg"_s)}));
+             (QStringList{q(logicalOrder(u(shown(verses, u"lblOpeningPskInSeder"_s)))), shown(verses, u"lblMsg"_s)}));
     // The verse by its consonants, which the speech synthesiser reads; its
     // text is the form shown.
     const QString consonants = u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s;
     QCOMPARE(names[6], consonants);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(),
-             verseText(verseLine(1, 27, 5), TextForm::Full));
+             q(verseText(verseLine(1, 27, 5), TextForm::Full)));
     QCOMPARE(names[7], u"טעמים וניקוד"_s);
 }
 
@@ -659,7 +664,7 @@ void LookTest::resultIsSpokenAfterDoOnly()
     convert(verses, u"כד"_s, u"5"_s);
     QVERIFY(!node->state().invisible);
     QCOMPARE(node->text(QAccessible::Name),
-             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + MsgNotes(MsgNote::General).simplified()
+             u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + q(MsgNotes(MsgNote::General)).simplified()
                  + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. "_s
                    u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s);
     convert(verses, u"99"_s, u"1"_s);

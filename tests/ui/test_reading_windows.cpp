@@ -90,7 +90,7 @@ void ReadingWindowsTest::readingView()
     // Genesis 28 begins in seder 25 at its verse 20 and runs into seder 26;
     // each verse's numbers stand before its text.
     QCOMPARE(paragraphs.mid(0, 2), (QStringList{u"סדר כה"_s, u"בראשית פרק כח"_s}));
-    QCOMPARE(paragraphs[2], u"(כ | כח א) "_s + verseText(verseLine(1, 28, 1), keptForm(program)));
+    QCOMPARE(paragraphs[2], u"(כ | כח א) "_s + q(verseText(verseLine(1, 28, 1), keptForm(program))));
     QVERIFY(paragraphs.contains(u"סדר כו"_s));
     QCOMPARE(paragraphs.size(), 22 + 3);
 
@@ -112,7 +112,7 @@ void ReadingWindowsTest::largeLetters()
     QCOMPARE(largeLettersIn(*view->document(), view->font()), u"עד"_s);
     view->selectAll();
     view->copy();
-    QVERIFY(QGuiApplication::clipboard()->text().contains(verseText(verseLine(5, 6, 4), keptForm(program))));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(q(verseText(verseLine(5, 6, 4), keptForm(program)))));
 }
 
 // The same in the verse window's text box.
@@ -122,7 +122,7 @@ void ReadingWindowsTest::largeLettersInTheVerseWindow()
     QWidget *verses = search(program, Direction::ModePrkToSdr, 5, u"ו"_s, u"ד"_s);
     auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
     QCOMPARE(largeLettersIn(*box->document(), box->font()), u"עד"_s);
-    QCOMPARE(box->toPlainText(), verseText(verseLine(5, 6, 4), keptForm(program)));
+    QCOMPARE(box->toPlainText(), q(verseText(verseLine(5, 6, 4), keptForm(program))));
 }
 
 void ReadingWindowsTest::readingViewRefusal()

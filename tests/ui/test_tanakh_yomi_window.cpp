@@ -53,25 +53,27 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
     const auto today = todaysSeder(civilToday());
     control<QAction>(&program.start, u"mnuTanakhYomi"_s)->trigger();
 
-    if (const QString *noReading = std::get_if<QString>(&today)) {
+    if (const std::u16string *noReading = std::get_if<std::u16string>(&today)) {
         QCOMPARE(program.messages.shown.size(), 1);
-        QCOMPARE(program.messages.shown.front().text, *noReading);
+        QCOMPARE(program.messages.shown.front().text, q(*noReading));
         QVERIFY(program.start.isVisible());
         QVERIFY(!verseWindow() || !verseWindow()->isVisible());
         // The focus back on the chosen book, not on the menu bar.
         QTRY_COMPARE(QApplication::focusWidget(), control<QRadioButton>(&program.start, u"optP_Books1"_s));
         return;
     }
-    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    const auto *day = std::get_if<TodaysSeder>(&today);
+    QVERIFY(day);
+    const TodaysSeder &seder = *day;
     QVERIFY(program.messages.shown.isEmpty());
     QWidget *verses = verseWindow();
     QVERIFY(verses && verses->isVisible());
     QVERIFY(!program.start.isVisible());
     QCOMPARE(program.state.ConvMode, Direction::ModeSdrToPrk);
     QCOMPARE(program.state.SelSdrBook, seder.sdrBook);
-    QCOMPARE(shown(verses, u"lblMsg"_s), seder.message);
+    QCOMPARE(shown(verses, u"lblMsg"_s), q(seder.message));
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
-    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), seder.verseText);
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(seder.verseText));
     QCOMPARE(verses->focusWidget(), control<QPushButton>(verses, u"cmdDo"_s));
 
     // Back in the book choice window, its book is the one chosen and has the

@@ -34,7 +34,7 @@ private:
 
 namespace {
 
-QDate today()
+CivilDate today()
 {
     return civilToday();
 }
@@ -59,7 +59,7 @@ QStringList entryTexts(const WeeklyPortionForm &form)
 {
     QStringList texts;
     for (const WeeklyPortionEntry &entry : form.entries)
-        texts << entry.text;
+        texts << q(entry.text);
     return texts;
 }
 
@@ -81,7 +81,7 @@ void WeeklyPortionWindowTest::showsTheComingShabbat()
     QWidget *window = openWeeklyPortion(program);
     QVERIFY(window);
     const WeeklyPortionForm expected = weeklyPortionForm(today(), false);
-    QCOMPARE(control<QLabel>(window, u"lblHeading"_s)->text(), expected.heading);
+    QCOMPARE(control<QLabel>(window, u"lblHeading"_s)->text(), q(expected.heading));
     QVERIFY(!control<QCheckBox>(window, u"chkAbroad"_s)->isChecked());
     QCOMPARE(rows(window), entryTexts(expected));
     QCOMPARE(window->focusWidget(), control<QListWidget>(window, u"lstEntries"_s));
@@ -127,21 +127,22 @@ void WeeklyPortionWindowTest::entryOpensItsFirstVerse()
     list->setCurrentRow(2);
     QTest::keyClick(list, Qt::Key_Return);
     const WeeklyPortionForm form = weeklyPortionForm(today(), false);
+    QVERIFY(form.entries.size() > 2);
     const WeeklyPortionEntry &entry = form.entries[2];
     QWidget *verses = verseWindow();
     QVERIFY(verses && verses->isVisible());
     QTRY_VERIFY(!topLevel("frmWeeklyPortion"));
     QCOMPARE(program.state.ConvMode, Direction::ModePrkToSdr);
     QCOMPARE(program.state.SelPrkBook, entry.first.book);
-    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), entryToOpen(form, entry).unitText);
-    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), entryToOpen(form, entry).verseText);
+    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), q(entryToOpen(form, entry).unitText));
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(entryToOpen(form, entry).verseText));
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
-    QCOMPARE(shown(verses, u"lblMsg"_s), form.title + u", "_s + entry.name);
+    QCOMPARE(shown(verses, u"lblMsg"_s), q(form.title + u", " + entry.name));
     // Ctrl+R reads the aliyah whole, not the seder of its first verse.
     verses->findChild<QAction *>(u"actRead"_s)->trigger();
     QWidget *reading = topLevel("frmReading");
     QVERIFY(reading && reading->isVisible());
-    QCOMPARE(reading->windowTitle(), u"קריאה: "_s + readingText(passageVerses(entry.span), TextForm::Full).title);
+    QCOMPARE(reading->windowTitle(), u"קריאה: "_s + q(readingText(passageVerses(entry.span), TextForm::Full).title));
 }
 
 QTEST_MAIN(WeeklyPortionWindowTest)

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -55,6 +56,7 @@ private slots:
     void activationSetUps();
     void conversion_data();
     void conversion();
+    void digitsOfTheUsersLocale();
     void refusedInputResetsWindow_data();
     void refusedInputResetsWindow();
     void reDoPresetsScrollWithDigit();
@@ -148,12 +150,12 @@ void WindowsTest::numberingMenu_data()
                          u"את המספור בוחרים בתפריט \"מספור\" של חלון בחירת הספר."_s;
     QTest::newRow("the tables', the default")
         << u"mnuNumbering_tables"_s << Numbering::Tables
-        << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit, Direction::ModePrkToSdr, 4, 25, 18}), hint};
+        << QStringList{q(refusalText({Refusal::Reason::VerseBeyondUnit, Direction::ModePrkToSdr, 4, 25, 18})), hint};
     QTest::newRow("the Leningrad Codex's")
         << u"mnuNumbering_wlc"_s << Numbering::Leningrad << QStringList{u"22"_s, u"10"_s};
     QTest::newRow("English Bibles'") << u"mnuNumbering_kjv"_s << Numbering::English
-                                     << QStringList{refusalText({Refusal::Reason::VerseBeyondUnit,
-                                                                 Direction::ModePrkToSdr, 4, 25, 18})
+                                     << QStringList{q(refusalText({Refusal::Reason::VerseBeyondUnit,
+                                                                   Direction::ModePrkToSdr, 4, 25, 18}))
                                                         + u"במספור התרגומים האנגליים"_s,
                                                     hint};
 }
@@ -229,7 +231,7 @@ void WindowsTest::backKeepsDirectionAndBook()
 
     press(&program.start, u"cmdGoToChoosePasuk"_s);
     QCOMPARE(verseWindow(), verses);
-    QCOMPARE(shown(verses, u"lblSefer"_s), u"   "_s + PrkBookNames(31) + u"   "_s);
+    QCOMPARE(shown(verses, u"lblSefer"_s), u"   "_s + q(PrkBookNames(31)) + u"   "_s);
 }
 
 // Created when first shown, the chapter-book options still take their place
@@ -295,7 +297,7 @@ void WindowsTest::activationSetUps()
 
     QCOMPARE(shown(verses, u"lblInPrkOrSdr"_s), prompt);
     QCOMPARE(shown(verses, u"lblOutPrkOrSdr"_s), caption);
-    QCOMPARE(shown(verses, u"lblMsg"_s), MsgNotes(MsgNote::General));
+    QCOMPARE(shown(verses, u"lblMsg"_s), q(MsgNotes(MsgNote::General)));
     for (const QString &name : {u"txtSdr"_s, u"lblInPsk"_s, u"lblOutPsk"_s, u"lblPrkRes"_s})
         QCOMPARE(control<QWidget>(verses, name)->isVisible(), !hidden.contains(name));
     QCOMPARE(text(verses, u"txtSdr"_s), unitField);
@@ -312,13 +314,13 @@ void WindowsTest::conversion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("opening");
     QTest::newRow("seder in letters, verse in digits")
-        << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{PrkBookNames(1), u"כז"_s, u"5"_s}
-        << MsgNotes(MsgNote::General) << true;
+        << Direction::ModeSdrToPrk << 1 << u"כד"_s << u"5"_s << QStringList{q(PrkBookNames(1)), u"כז"_s, u"5"_s}
+        << q(MsgNotes(MsgNote::General)) << true;
     QTest::newRow("Psalms in letters") << Direction::ModePrkToSdr << 27 << u"קנ"_s << u"ו"_s
-                                       << QStringList{SdrBookNames(15), u"יט"_s, u"קכו"_s}
+                                       << QStringList{q(SdrBookNames(15)), u"יט"_s, u"קכו"_s}
                                        << u"הפסוק המבוקש נמצא בספר חמישי "_s << false;
     QTest::newRow("Genesis 32:33") << Direction::ModePrkToSdr << 1 << u"32"_s << u"33"_s
-                                   << QStringList{SdrBookNames(1), u"30"_s, u"30"_s} << MsgNotes(MsgNote::General)
+                                   << QStringList{q(SdrBookNames(1)), u"30"_s, u"30"_s} << q(MsgNotes(MsgNote::General))
                                    << false;
 }
 
@@ -340,6 +342,28 @@ void WindowsTest::conversion()
     QVERIFY2(shown(verses, u"lblMsg"_s).contains(message.trimmed()), qPrintable(shown(verses, u"lblMsg"_s)));
     QCOMPARE(!shown(verses, u"lblOpeningPskInSeder"_s).isEmpty(), opening);
     QCOMPARE(text(verses, u"txtSdr"_s), unit);
+}
+
+// Digits as the user's locale writes them, read as that locale reads them:
+// Eastern Arabic digits in an Egyptian Arabic locale find what ASCII digits
+// find, and the C locale refuses them.
+void WindowsTest::digitsOfTheUsersLocale()
+{
+    const auto restore = qScopeGuard([system = QLocale()] { QLocale::setDefault(system); });
+    const auto results = [](QWidget *verses) {
+        return QStringList{shown(verses, u"lblPrkRes"_s), shown(verses, u"lblPskRes"_s)};
+    };
+    Program program;
+    QWidget *verses = search(program, Direction::ModePrkToSdr, 1, u"27"_s, u"5"_s);
+    const QStringList found = results(verses);
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    convert(verses, u"٢٧"_s, u"٥"_s);
+    QVERIFY(program.messages.shown.isEmpty());
+    QCOMPARE(results(verses), found);
+    QLocale::setDefault(QLocale::c());
+    convert(verses, u"٢٧"_s, u"٥"_s);
+    QCOMPARE(program.messages.shown.size(), 1);
+    QCOMPARE(program.messages.shown.front().kind, MessageRecorder::Kind::Error);
 }
 
 void WindowsTest::refusedInputResetsWindow_data()
@@ -573,8 +597,8 @@ void WindowsTest::ctrlCCopiesTheFocusedText_data()
     QTest::addColumn<QString>("copied");
     QTest::newRow("a result") << u"lblPrkRes"_s << u"כז"_s;
     QTest::newRow("the opening box") << u"lblOpeningPskInSeder"_s << u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
-    QTest::newRow("the message line") << u"lblMsg"_s << MsgNotes(MsgNote::General);
-    QTest::newRow("the verse's box") << u"txtVerseText"_s << verseText(verseLine(1, 27, 5), TextForm::Full);
+    QTest::newRow("the message line") << u"lblMsg"_s << q(MsgNotes(MsgNote::General));
+    QTest::newRow("the verse's box") << u"txtVerseText"_s << q(verseText(verseLine(1, 27, 5), TextForm::Full));
 }
 
 void WindowsTest::ctrlCCopiesTheFocusedText()
@@ -643,7 +667,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     activate(verses);
     convert(verses, u"2"_s, u"3"_s);
     const QString note = shown(verses, u"lblMsg"_s);
-    QVERIFY(note != MsgNotes(MsgNote::General));
+    QVERIFY(note != q(MsgNotes(MsgNote::General)));
     control<QLineEdit>(verses, u"txtPsk"_s)->setFocus();
 
     QWidget other;
@@ -651,7 +675,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     activate(fromAboutBox ? topLevel("frmAbout") : &other);
     activate(verses);
 
-    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? MsgNotes(MsgNote::General) : note);
+    QCOMPARE(shown(verses, u"lblMsg"_s), fromAboutBox ? q(MsgNotes(MsgNote::General)) : note);
     QCOMPARE(verses->focusWidget()->objectName(), fromAboutBox ? u"txtSdr"_s : u"txtPsk"_s);
     QCOMPARE(text(verses, u"txtSdr"_s), u"2"_s);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"20"_s);
@@ -697,7 +721,7 @@ void WindowsTest::resultLabelsOfferTheReferences_data()
         << u"lblPskRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
     QTest::newRow("chapter by the Menu key, the verse itself")
         << u"lblPrkRes"_s << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << 3
-        << verseText(verseLine(1, 27, 5), TextForm::Full) + u" (בראשית כז 5)"_s;
+        << q(verseText(verseLine(1, 27, 5), TextForm::Full)) + u" (בראשית כז 5)"_s;
     // Under X the Menu key comes as a context menu event at the mouse pointer.
     QTest::newRow("chapter by the Menu key of X, in English")
         << u"lblPrkRes"_s << 0 << Qt::KeyboardModifiers() << 2 << u"Genesis 27:5"_s;
@@ -774,7 +798,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QCOMPARE(openMenu(), references1);
     QCOMPARE(descriptions,
              (QStringList{u"בראשית כז 5"_s, u"Gen.27.5"_s, u"Genesis 27:5"_s,
-                          verseText(verseLine(1, 27, 5), TextForm::Full) + u" (בראשית כז 5)"_s, QString()}));
+                          q(verseText(verseLine(1, 27, 5), TextForm::Full)) + u" (בראשית כז 5)"_s, QString()}));
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     auto *notice = verses->findChild<QWidget *>(u"spokenNotice"_s);
     QCOMPARE(notice->isVisibleTo(verses), true);
@@ -823,7 +847,7 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
         return found;
     };
     const QString opening = u"סדר כד בבראשית פותח\nויהי\nכי-זקן יצחק"_s;
-    const QString note = MsgNotes(MsgNote::General);
+    const QString note = q(MsgNotes(MsgNote::General));
     const QStringList current{u"הפסוק המבוקש נמצא בספר בראשית"_s, u"בפרק כז"_s, u"בפסוק 5"_s, opening, note};
     QCOMPARE(names(), current);
     // A text that the window writes into a field is no edit.
@@ -910,7 +934,7 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         convert(verses, u"1"_s, u"1"_s);
         box->repaint();
         qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
-        QCOMPARE(box->toPlainText(), verseText(0, TextForm::Full));
+        QCOMPARE(box->toPlainText(), q(verseText(0, TextForm::Full)));
         // A screen reader reads it once, whole, by its consonants: no name
         // before the text, and the text one line.
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
@@ -954,16 +978,18 @@ void WindowsTest::unkeptTextFormSaidOnce()
     QDir().mkpath(QFileInfo(file).absolutePath());
     QFile::remove(file);
     QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    // Gone also when the test fails: a FIFO left there would hold up the
+    // next run's settings as it opens them.
+    const auto removeFifo = qScopeGuard([&file] { QFile::remove(file); });
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     press(verses, u"optConsonantsText"_s);
     press(verses, u"optPointedText"_s);
     convert(verses, u"1"_s, u"1"_s);
-    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), verseText(0, TextForm::Pointed));
-    QFile::remove(file);
+    QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), q(verseText(0, TextForm::Pointed)));
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown[0].kind, MessageRecorder::Kind::Plain);
-    QCOMPARE(program.messages.shown[0].text, UnkeptChoiceNotice);
+    QCOMPARE(program.messages.shown[0].text, q(UnkeptChoiceNotice));
 }
 
 // The program's own event loop runs: the about box closed any way leaves

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The functions that the page's script calls, by name, with UTF-8 texts: each
+// answer stays where it is until the next call.
+
+#include "data/verse_text_source.h"
+#include "text/utf8.h"
+#include "web/calendar_answers.h"
+#include "web/page_press.h"
+#include "web/verse_window_state.h"
+
+#include <emscripten/emscripten.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace Kavmelo;
+
+std::string &lastAnswer()
+{
+    static std::string answer;
+    return answer;
+}
+
+const char *answered(std::string answer)
+{
+    lastAnswer() = std::move(answer);
+    return lastAnswer().c_str();
+}
+
+Direction directionOf(int toChapters)
+{
+    return toChapters ? Direction::ModeSdrToPrk : Direction::ModePrkToSdr;
+}
+
+// -1 for none, else the form's number: 0 full, 1 pointed, 2 consonants.
+std::optional<TextForm> textFormOf(int form)
+{
+    if (form < 0 || form > 2)
+        return std::nullopt;
+    return TextForm(form);
+}
+
+} // namespace
+
+extern "C" {
+
+// The answer of `kavmelo-cli batch --json` to the line of the four fields,
+// DIRECTION "to-chapters" when `toChapters`; with the verses' text in
+// `textForm`, as --text gives it.
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_press(int toChapters, const char *book, const char *unit, const char *verse,
+                                               int textForm)
+{
+    ByteBuffer out;
+    appendPagePress(out, directionOf(toChapters), book, unit, verse, textFormOf(textForm));
+    return answered(std::string(out.view()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_books(int toChapters)
+{
+    return answered(bookListState(directionOf(toChapters)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window(int toChapters, int book)
+{
+    return answered(enterVerseWindow(directionOf(toChapters), std::int16_t(book)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_do(const char *unit, const char *verse)
+{
+    return answered(pressVerseWindow(fromUtf8(unit), fromUtf8(verse)));
+}
+
+EMSCRIPTEN_KEEPALIVE int kavmelo_verse_window_enter(int inUnit, const char *unit, const char *verse)
+{
+    return enterPressesDo(inUnit != 0, fromUtf8(unit), fromUtf8(verse)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_redo()
+{
+    return answered(reDoVerseWindow());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_text_form(int form)
+{
+    return answered(chooseVerseTextForm(form));
+}
+
+// The days from `from` to `to`, ISO dates ("2026-09-01"), as
+// `kavmelo-cli tanakh-yomi --json` gives them; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_tanakh_yomi(const char *from, const char *to)
+{
+    const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
+    return answered(first && last ? tanakhYomiJsonLines(*first, *last) : std::string());
+}
+
+// The Shabbatot from `from` to `to` as `kavmelo-cli parasha --json` gives
+// them, abroad when `diaspora`.
+EMSCRIPTEN_KEEPALIVE const char *kavmelo_parasha(const char *from, const char *to, int diaspora)
+{
+    const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
+    return answered(first && last ? shabbatReadingJsonLines(*first, *last, diaspora != 0) : std::string());
+}
+
+// The lines of wlc.tsv of chapter-book `book` and those after it, as many
+// books as `lines` holds; false when they are not whole books of the text.
+EMSCRIPTEN_KEEPALIVE int kavmelo_add_verse_lines(int book, const char *lines, int size)
+{
+    return addVerseLines(book, std::string(lines, std::size_t(size))) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int kavmelo_has_verse_lines(int book)
+{
+    return hasVerseLines(book) ? 1 : 0;
+}
+
+} // extern "C"

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/calendar_answers.h"
+
+#include "annotations/tanakh_yomi.h"
+#include "annotations/weekly_reading.h"
+#include "writers/parasha_answer.h"
+#include "writers/tanakh_yomi_answer.h"
+
+namespace Kavmelo {
+
+namespace {
+
+CivilDate nextDay(const CivilDate &date)
+{
+    return civilDate(julianDay(date) + 1);
+}
+
+} // namespace
+
+std::string tanakhYomiJsonLines(const CivilDate &from, const CivilDate &to)
+{
+    std::string lines;
+    if (from < CycleStart || from > CycleKnownUntil)
+        return lines;
+    for (CivilDate date = from; date <= to; date = nextDay(date))
+        lines += tanakhYomiJsonLine(tanakhYomiDay(date));
+    return lines;
+}
+
+std::string shabbatReadingJsonLines(const CivilDate &from, const CivilDate &to, bool diaspora)
+{
+    std::string lines;
+    ShabbatReading reading = shabbatReading(from, diaspora);
+    do {
+        lines += shabbatReadingAnswer(reading, diaspora, true);
+        reading = shabbatReading(nextDay(reading.shabbat), diaspora);
+    } while (reading.shabbat <= to);
+    return lines;
+}
+
+} // namespace Kavmelo

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/civil_date.h"
+
+#include <string>
+
+namespace Kavmelo {
+
+// The daily seder of every day from `from` to `to`, one JSON object a line,
+// as `kavmelo-cli tanakh-yomi --json` answers the range; empty when `from`
+// is outside the days the schedule knows.
+std::string tanakhYomiJsonLines(const CivilDate &from, const CivilDate &to);
+
+// The reading of the Shabbat on or after `from` and of each later one up to
+// `to`, one JSON object a line, as `kavmelo-cli parasha --json` answers the
+// range, in Israel or abroad.
+std::string shabbatReadingJsonLines(const CivilDate &from, const CivilDate &to, bool diaspora);
+
+} // namespace Kavmelo

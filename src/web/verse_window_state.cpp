@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/verse_window_state.h"
+
+#include "forms/book_choice_form.h"
+#include "forms/logical_order.h"
+#include "forms/message_boxes.h"
+#include "forms/verse_form.h"
+#include "text/utf8.h"
+#include "writers/utf8_texts.h"
+
+#include <vector>
+
+using namespace std::literals;
+
+namespace Kavmelo {
+
+namespace {
+
+struct Windows
+{
+    BookChoiceForm books;
+    ProgramState state;
+    VerseForm verses;
+};
+
+Windows &windows()
+{
+    static Windows all = [] {
+        Windows made;
+        loadBookChoice(made.books, made.state);
+        return made;
+    }();
+    return all;
+}
+
+// The boxes a press showed, for the page to show as its dialogs.
+class RecordedBoxes final : public MessageBoxes
+{
+public:
+    struct Box
+    {
+        std::u16string_view kind;
+        std::u16string text;
+    };
+    std::vector<Box> boxes;
+
+    void showPlain(std::u16string_view text) override { boxes.push_back({u"plain", std::u16string(text)}); }
+    void showError(std::u16string_view text) override { boxes.push_back({u"error", std::u16string(text)}); }
+    // The verse window asks nothing; a question is answered with its default.
+    bool askYesNo(std::u16string_view, std::u16string_view) override { return true; }
+};
+
+// A JSON object written key by key.
+class JsonObject
+{
+public:
+    JsonObject &key(std::string_view name)
+    {
+        m_json += m_json.size() == 1 ? "\""sv : ", \""sv;
+        m_json += name;
+        m_json += "\": "sv;
+        return *this;
+    }
+    JsonObject &text(std::u16string_view value)
+    {
+        m_json += '"';
+        m_json += jsonEscaped(toUtf8(value));
+        m_json += '"';
+        return *this;
+    }
+    JsonObject &raw(std::string_view json)
+    {
+        m_json += json;
+        return *this;
+    }
+    JsonObject &flag(bool value) { return raw(value ? "true"sv : "false"sv); }
+    // A control that the window lays out left to right is read in logical
+    // order; one laid out right to left is read as it stands.
+    JsonObject &control(std::string_view name, const FormControl &control, bool leftToRight = false)
+    {
+        JsonObject inner;
+        inner.key("text").text(control.text).key("read").text(leftToRight ? logicalOrder(control.text) : control.text);
+        inner.key("visible").flag(control.visible).key("enabled").flag(control.enabled);
+        return key(name).raw(inner.done());
+    }
+    std::string done()
+    {
+        m_json += '}';
+        return std::move(m_json);
+    }
+
+private:
+    std::string m_json = "{";
+};
+
+std::string verseWindowState(const VerseForm &form, const std::vector<RecordedBoxes::Box> &boxes)
+{
+    JsonObject json;
+    json.key("caption").text(VerseFormCaption);
+    // The captions, the prompts, the opening's box and the verse found are
+    // laid out left to right in the window, the book, the chapter or seder
+    // found and the message lines right to left.
+    constexpr bool leftToRight = true;
+    json.control("lblSefer", form.lblSefer).control("lblInPrkOrSdr", form.lblInPrkOrSdr, leftToRight);
+    json.control("txtSdr", form.txtSdr).control("lblInPsk", form.lblInPsk, leftToRight).control("txtPsk", form.txtPsk);
+    json.control("Label4", form.Label4, leftToRight).control("lblBookName", form.lblBookName);
+    json.control("lblOutPrkOrSdr", form.lblOutPrkOrSdr, leftToRight).control("lblPrkRes", form.lblPrkRes);
+    json.control("lblOutPsk", form.lblOutPsk, leftToRight).control("lblPskRes", form.lblPskRes, leftToRight);
+    json.control("lblOpeningPskInSeder", form.lblOpeningPskInSeder, leftToRight).control("lblMsg", form.lblMsg);
+    json.control("lblNumbering", form.lblNumbering).control("lblParasha", form.lblParasha);
+    json.control("verseTextBox", form.verseTextBox);
+    json.key("focus");
+    if (!form.focus)
+        json.raw("null");
+    else
+        json.text(*form.focus == VerseForm::Field::txtSdr ? u"txtSdr"sv : u"txtPsk"sv);
+    std::string list = "[";
+    for (const RecordedBoxes::Box &box : boxes) {
+        JsonObject item;
+        item.key("kind").text(box.kind).key("text").text(box.text);
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += item.done();
+    }
+    list += ']';
+    json.key("boxes").raw(list);
+    json.key("verseBook").raw(std::to_string(form.verseFound ? form.verseFound->book : 0));
+    json.key("textForm").raw(std::to_string(int(form.textForm)));
+    json.key("spoken").text(spokenResult(form));
+    return json.done();
+}
+
+} // namespace
+
+std::string bookListState(Direction mode)
+{
+    Windows &all = windows();
+    chooseDirection(all.books, all.state, mode);
+    JsonObject json;
+    json.key("caption").text(BookChoiceCaption);
+    json.key("optSdrToPrk").text(all.books.optSdrToPrk.caption);
+    json.key("optPrkToSdr").text(all.books.optPrkToSdr.caption);
+    std::string list = "[";
+    const auto listBooks = [&](const auto &options) {
+        for (std::size_t book = 1; book < options.size(); ++book) {
+            JsonObject item;
+            item.key("number").raw(std::to_string(book));
+            item.key("text").text(options[book].control.text);
+            list += list.size() == 1 ? ""sv : ", "sv;
+            list += item.done();
+        }
+    };
+    if (mode == Direction::ModeSdrToPrk)
+        listBooks(all.books.optS_Books);
+    else
+        listBooks(all.books.optP_Books);
+    list += ']';
+    json.key("books").raw(list);
+    return json.done();
+}
+
+std::string enterVerseWindow(Direction mode, std::int16_t book)
+{
+    Windows &all = windows();
+    chooseDirection(all.books, all.state, mode);
+    selectBook(all.books, mode, book);
+    continueToVerses(all.books, all.state);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    return verseWindowState(all.verses, {});
+}
+
+namespace {
+
+// The page's fields hold what the user typed; the hidden unit field of a
+// scroll keeps what the window wrote into it.
+VerseForm &typedInto(std::u16string_view unit, std::u16string_view verse)
+{
+    VerseForm &form = windows().verses;
+    if (form.txtSdr.visible && form.txtSdr.text != unit)
+        editField(form, VerseForm::Field::txtSdr, unit);
+    if (form.txtPsk.text != verse)
+        editField(form, VerseForm::Field::txtPsk, verse);
+    return form;
+}
+
+} // namespace
+
+std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse)
+{
+    Windows &all = windows();
+    VerseForm &form = typedInto(unit, verse);
+    RecordedBoxes boxes;
+    pressDo(form, all.state, boxes);
+    return verseWindowState(form, boxes.boxes);
+}
+
+bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view verse)
+{
+    const VerseForm &form = typedInto(unit, verse);
+    return enterInField(form, inUnit ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk) == EnterInField::PressDo;
+}
+
+std::string chooseVerseTextForm(int textForm)
+{
+    VerseForm &form = windows().verses;
+    if (textForm >= 0 && textForm <= 2)
+        chooseTextForm(form, TextForm(textForm));
+    return verseWindowState(form, {});
+}
+
+std::string reDoVerseWindow()
+{
+    Windows &all = windows();
+    reDo(all.verses, all.state);
+    return verseWindowState(all.verses, {});
+}
+
+} // namespace Kavmelo

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "conversion/program_state.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Kavmelo {
+
+// The page's two windows in one, kept between calls as the program keeps its
+// windows: the book list of a direction, and the verse window for a book of
+// it. Each answer is one JSON object (UTF-8) of what the window's controls
+// show, each control as {"text", "read", "visible", "enabled"}: "text" as the
+// window stores it, "read" in the order it is read (logicalOrder, for the
+// controls that the window lays out left to right), which is what a
+// right-to-left page shows.
+
+// The book choice window with `mode` chosen: the two direction captions and
+// the books of its list, each under its number.
+std::string bookListState(Direction mode);
+
+// The verse window entered for book `book` of the list of `mode`, as it
+// shows before anything is typed.
+std::string enterVerseWindow(Direction mode, std::int16_t book);
+
+// A press of Do with `unit` and `verse` typed into the window last entered:
+// the controls after it, with "boxes", the message boxes it showed in order
+// ({"kind": "plain" or "error", "text"}), and "spoken", what a screen reader
+// says once of the answer. A refusal leaves the window as its reset does.
+// "verseBook" is the chapter-book whose text the verse found needs (0 while
+// none is found), "textForm" the form its box shows.
+std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse);
+
+// Whether Enter in the unit field (`inUnit`) or the verse field, with `unit`
+// and `verse` typed, presses Do; otherwise it moves on to the verse field.
+bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view verse);
+
+// The button for another search in this book: the window cleared.
+std::string reDoVerseWindow();
+
+// The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
+// on: its text as the verse text's box shows it, once its book is handed in.
+std::string chooseVerseTextForm(int form);
+
+} // namespace Kavmelo

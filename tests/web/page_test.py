@@ -1,0 +1,262 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web page in headless Chromium: a table of cases typed and clicked as a
+user does, both directions, digits and letters, a refusal, Ruth and Psalms,
+each answer read off the page; then screenshots of one answer at 375 px (a
+phone) and 1280 px, light and dark, for a person to look at; last, the page
+reloaded with its server gone, from what its service worker kept.
+
+    page_test.py PAGE_FOLDER SCREENSHOT_FOLDER
+
+Skipped (77) where selenium or chromedriver is missing."""
+
+import functools
+import http.server
+import os
+import sys
+import threading
+import time
+
+SKIPPED = 77
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    print("skipped: python3-selenium is not installed")
+    sys.exit(SKIPPED)
+
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+# direction, book (its number in the list), unit, verse typed; then what
+# the page shows: the book found, the unit and verse found, and a piece of
+# the message line, or the message box's text for a refusal.
+CASES = [
+    ("to-sedarim in letters", "to-sedarim", 1, "כז", "ה",
+     {"lblBookName": "בראשית", "lblPrkRes": "כד", "lblPskRes": "ה", "lblParasha": "פרשת תולדות, עלייה חמישית",
+      "lblOpeningPskInSeder": "סדר כד בבראשית פותח ויהי כי-זקן יצחק"}),
+    ("to-sedarim in digits", "to-sedarim", 1, "27", "5",
+     {"lblBookName": "בראשית", "lblPrkRes": "24", "lblPskRes": "5"}),
+    ("to-chapters in digits", "to-chapters", 1, "24", "5",
+     {"lblBookName": "בראשית", "lblPrkRes": "27", "lblPskRes": "5", "lblOutPrkOrSdr": "בפרק:"}),
+    ("to-chapters in letters", "to-chapters", 1, "כד", "ה",
+     {"lblBookName": "בראשית", "lblPrkRes": "כז", "lblPskRes": "ה"}),
+    ("Ruth, a scroll without sedarim", "to-chapters", 14, None, "30",
+     {"lblBookName": "רות", "lblPrkRes": "ב", "lblPskRes": "8",
+      "lblMsg": "במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה.",
+      "lblInPrkOrSdr": "הזן את מספר הפסוק במגילה:"}),
+    ("Psalms, its place in the message line", "to-sedarim", 27, "23", "1",
+     {"lblBookName": "תהילים", "lblPrkRes": "3", "lblPskRes": "48",
+      "lblMsg": "הפסוק המבוקש נמצא בספר ראשון במזמור כב שלנו בפסוק א"}),
+]
+REFUSALS = [
+    ("a chapter past the book", "to-sedarim", 1, "51", "1", ["בספר בראשית יש 50 פרקים"], False),
+    ("unreadable text", "to-sedarim", 1, "כז", "x",
+     ["הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים"], True),
+]
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+class Page:
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        options = webdriver.ChromeOptions()
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=he",
+                         "--window-size=1280,900", "--hide-scrollbars"):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+    def close(self):
+        self.driver.quit()
+        self.stop_serving()
+
+    def stop_serving(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
+            self.server = None
+
+    def load(self):
+        started = time.perf_counter()
+        self.driver.get(self.url)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+        return time.perf_counter() - started
+
+    def by_id(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def text(self, name):
+        return words(self.driver.execute_script(f"return document.getElementById('{name}').textContent"))
+
+    def active(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def choose(self, direction, book):
+        option = self.by_id("optSdrToPrk" if direction == "to-chapters" else "optPrkToSdr")
+        if not option.is_selected():
+            option.find_element(By.XPATH, "..").click()
+        Select(self.by_id("book")).select_by_value(str(book))
+
+    def type(self, unit, verse, enter=False):
+        if unit is not None:
+            field = self.by_id("txtSdr")
+            field.clear()
+            field.send_keys(unit)
+        field = self.by_id("txtPsk")
+        field.clear()
+        field.send_keys(verse)
+        if enter:
+            field.send_keys(Keys.ENTER)
+        else:
+            self.by_id("cmdDo").click()
+
+    def wait_for(self, condition, what):
+        try:
+            WebDriverWait(self.driver, 5).until(lambda d: condition())
+        except Exception:
+            raise AssertionError(f"timed out waiting for {what}") from None
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def check(failures, name, what, got, expected):
+    if got != expected:
+        failures.append(f"{name}: {what} is {got!r}, expected {expected!r}")
+
+
+def run_cases(page, failures):
+    for name, direction, book, unit, verse, expected in CASES:
+        page.choose(direction, book)
+        if unit is None:
+            check(failures, name, "the unit field", page.by_id("txtSdr").is_displayed(), False)
+        page.type(unit, verse, enter=name.endswith("digits"))
+        for control, text in expected.items():
+            check(failures, name, control, page.text(control), text)
+        # The live region is filled after the next frame, to be read once.
+        page.wait_for(lambda: page.text("spoken").startswith("הפסוק המבוקש נמצא בספר"), f"{name}: the live region")
+        check(failures, name, "a message box", page.driver.execute_script(
+            "return document.getElementById('messageBox').open"), False)
+
+
+def run_refusals(page, failures):
+    for name, direction, book, unit, verse, texts, error in REFUSALS:
+        page.choose(direction, book)
+        page.type(unit, verse)
+        for text in texts:
+            page.wait_for(lambda: page.driver.execute_script(
+                "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+            check(failures, name, "the message box", page.text("messageText"), text)
+            check(failures, name, "its error mark", "error" in page.by_id("messageBox").get_attribute("class"),
+                  error)
+            check(failures, name, "the focus in the box", page.active(), "messageOk")
+            page.by_id("messageOk").send_keys(Keys.ENTER)
+        page.wait_for(lambda: page.active() == "txtSdr", f"{name}: the focus back in the unit field")
+        check(failures, name, "the unit field after it", page.by_id("txtSdr").get_attribute("value"), "")
+        check(failures, name, "the book found after it", page.text("lblBookName"), "")
+
+
+def run_keys(page, failures):
+    name = "Enter in the unit field with the verse field empty"
+    page.choose("to-sedarim", 1)
+    page.by_id("txtSdr").send_keys("27", Keys.ENTER)
+    check(failures, name, "the focus", page.active(), "txtPsk")
+    page.by_id("txtPsk").send_keys("5", Keys.ENTER)
+    check(failures, name, "the seder found", page.text("lblPrkRes"), "24")
+    check(failures, name, "the focus after Do", page.active(), "cmdDo")
+    name = "the verse text"
+    page.wait_for(lambda: page.text("txtVerseText") != "", "the verse text of Genesis")
+    check(failures, name, "its first word", page.text("txtVerseText").split()[0], "וְרִבְקָ֣ה")
+    page.driver.find_element(By.CSS_SELECTOR, 'input[name="textForm"][value="2"]').find_element(By.XPATH, "..").click()
+    check(failures, name, "in consonants", page.text("txtVerseText").split()[0], "ורבקה")
+    page.driver.find_element(By.CSS_SELECTOR, 'input[name="textForm"][value="0"]').find_element(By.XPATH, "..").click()
+
+
+def run_offline(page, failures):
+    """Once every book's text is kept, the page works with its server gone:
+    reloaded, it answers, and shows the text of a book never shown before."""
+    page.wait_for(lambda: page.driver.execute_script("return document.documentElement.dataset.offline === 'true'"),
+                  "every book's text kept for offline use")
+    page.stop_serving()
+    page.load()
+    name = "offline"
+    page.choose("to-sedarim", 39)
+    page.type("36", "23")
+    check(failures, name, "the book found", page.text("lblBookName"), "דברי הימים")
+    page.wait_for(lambda: page.text("txtVerseText") != "", "the verse text of 2 Chronicles offline")
+    # כֹּה־אָמַ֞ר, its marks in the text's order.
+    check(failures, name, "the last verse's first word", page.text("txtVerseText").split()[0],
+          "\u05db\u05bc\u05b9\u05d4\u05be\u05d0\u05b8\u05de\u05b7\u059e\u05e8")
+
+
+def screenshots(page, folder):
+    os.makedirs(folder, exist_ok=True)
+    page.choose("to-sedarim", 1)
+    page.type("כז", "ה")
+    page.wait_for(lambda: page.text("txtVerseText") != "", "the verse text")
+    shots = []
+    for width, mobile in ((375, True), (1280, False)):
+        for scheme in ("light", "dark"):
+            page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+            metrics = {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": mobile}
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
+            height = page.driver.execute_script("return document.documentElement.scrollHeight")
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": height})
+            file = os.path.join(folder, f"page-{width}-{scheme}.png")
+            page.driver.save_screenshot(file)
+            shots.append(file)
+    # A refusal's message box over the page, on a phone.
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                {"width": 375, "height": 700, "deviceScaleFactor": 1, "mobile": True})
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    page.type("51", "1")
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').open"), "the message box")
+    file = os.path.join(folder, "page-375-light-refusal.png")
+    page.driver.save_screenshot(file)
+    shots.append(file)
+    page.by_id("messageOk").click()
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return shots
+
+
+def main():
+    folder, shots_folder = sys.argv[1:3]
+    if not os.access(CHROMEDRIVER, os.X_OK):
+        print("skipped: chromium-driver is not installed")
+        return SKIPPED
+    page = Page(folder)
+    failures = []
+    try:
+        print(f"page ready in {page.load() * 1000:.0f} ms")
+        run_cases(page, failures)
+        run_refusals(page, failures)
+        run_keys(page, failures)
+        for file in screenshots(page, shots_folder):
+            print(f"screenshot: {file}")
+        run_offline(page, failures)
+        errors = [entry for entry in page.driver.get_log("browser") if entry["level"] == "SEVERE"]
+        for entry in errors:
+            failures.append(f"the browser's console: {entry['message']}")
+    finally:
+        page.close()
+    for failure in failures:
+        print(failure)
+    print(f"{len(CASES) + len(REFUSALS) + 3} cases, {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
