@@ -185,6 +185,8 @@ constexpr std::array<JsonPiece, std::size(ResultFields) + 1> JsonPieces = [] {
 // number where the verse is numbered alike everywhere.
 constexpr std::size_t OsisField = 8, KjvField = 9;
 static_assert(ResultFields[OsisField].write == osis && ResultFields[KjvField].write == kjv);
+constexpr std::size_t BookNameField = 1, MessageField = 6;
+static_assert(ResultFields[BookNameField].write == bookName && ResultFields[MessageField].write == message);
 
 // Field `I` of a result in `Form`; a constant field, so that its writer is
 // called directly. `alike` is the chapter of a verse that every numbering
@@ -208,6 +210,12 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
         } else {
             field.write(out, press, texts, Form == AnswerForm::Json);
         }
+    } else if constexpr (Form == AnswerForm::Json && (I == BookNameField || I == MessageField)) {
+        // The window pads its names and messages with blanks for its fixed
+        // labels; JSON gives them as texts.
+        const std::size_t start = out.size();
+        field.write(out, press, texts, true);
+        out.squeezeBlanksFrom(start);
     } else {
         field.write(out, press, texts, Form == AnswerForm::Json);
     }
@@ -352,7 +360,9 @@ void appendErrorAnswer(ByteBuffer &out, std::u16string_view error, AnswerForm fo
         return;
     }
     out.append(R"({"error": ")");
+    const std::size_t start = out.size();
     out.append(text.json);
+    out.squeezeBlanksFrom(start);
     out.append('"');
     if (line > 0) {
         out.append(", \"line\": ");

@@ -20,6 +20,20 @@ void ByteBuffer::appendLargeNumber(std::int64_t number)
     append(at, std::size_t(std::end(digits) - at));
 }
 
+void ByteBuffer::squeezeBlanksFrom(std::size_t start)
+{
+    char *const bytes = m_bytes.get();
+    std::size_t kept = start;
+    for (std::size_t at = start; at < m_used; ++at) {
+        if (bytes[at] == ' ' && (kept == start || bytes[kept - 1] == ' '))
+            continue;
+        bytes[kept++] = bytes[at];
+    }
+    if (kept > start && bytes[kept - 1] == ' ')
+        --kept;
+    m_used = kept;
+}
+
 void ByteBuffer::grow(std::size_t needed)
 {
     const std::size_t capacity = std::max(m_room * 2, m_used + needed);

@@ -81,6 +81,10 @@ public:
         appendLargeNumber(number);
     }
 
+    // The bytes from `start` on with each run of blanks made one, and none
+    // left at their ends.
+    void squeezeBlanksFrom(std::size_t start);
+
     std::string_view view() const { return {m_bytes.get(), m_used}; }
     std::size_t size() const { return m_used; }
     void clear() { m_used = 0; }

@@ -77,25 +77,30 @@ QByteArray manyLines()
 const QString GeneralNote = u" גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם "
                             u"הפרקים שלנו הידועים לנו מפי הקבלה.  הרב Dorvanel זצ'ל     "_s;
 const QString Unreadable = u"  הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים "_s;
+// JSON writes the window's messages with single blanks and none at their ends.
+const QString GeneralNoteInJson = u"גם הרעיון ... להוסיף את מספרי הסדרים החסרים בכל המהדורות ראוי לברכה, והרי הם והם "
+                                  u"הפרקים שלנו הידועים לנו מפי הקבלה. הרב Dorvanel זצ'ל"_s;
+const QString UnreadableInJson = u"הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים"_s;
 // The openings as the window copies them, in the order they are read.
 const QString SamuelOpening = u"סדר כה בשמואל פותח\\nחזק ונתחזק\\nבעד עמנו\\nובעד\\nערי א'."_s;
 const QString GenesisOpening = u"סדר כד בבראשית פותח\\nויהי\\nכי-זקן יצחק"_s;
 
 // Seder 25 of Samuel opens at 2 Samuel 10:12.
-const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \" שמואל ב'  \", \"unit\": 10, \"verse\": 12, "
+const QString SamuelSeder25 = u"{\"book\": 9, \"book_name\": \"שמואל ב'\", \"unit\": 10, \"verse\": 12, "
                               u"\"unit_text\": \"10\", \"verse_text\": \"12\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+    + GeneralNoteInJson + u"\", \"opening\": \""_s + SamuelOpening
     + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
-const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 24, \"verse\": 1, "
+const QString GenesisSeder24Letters = u"{\"book\": 1, \"book_name\": \"בראשית\", \"unit\": 24, \"verse\": 1, "
                                       u"\"unit_text\": \"כד\", \"verse_text\": \"א\", \"message\": \""_s
-    + GeneralNote + u"\", \"opening\": \""_s + GenesisOpening + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\", "_s
+    + GeneralNoteInJson + u"\", \"opening\": \""_s + GenesisOpening
+    + u"\", \"osis\": \"Gen.27.1\", \"kjv\": \"Gen.27.1\", "_s
     + u"\"parasha\": {\"name\": \"Toldot\", \"name_he\": \"תולדות\", \"aliyah\": 5}}\n"_s;
 
 QString ruthVerse5(const QString &chapterText)
 {
-    return u"{\"book\": 31, \"book_name\": \" רות  \", \"unit\": 1, \"verse\": 5, \"unit_text\": \""_s + chapterText
-        + u"\", \"verse_text\": \"5\", \"message\": \" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל "
-          u"המגילה. \", \"opening\": \"\", \"osis\": \"Ruth.1.5\", \"kjv\": \"Ruth.1.5\"}\n"_s;
+    return u"{\"book\": 31, \"book_name\": \"רות\", \"unit\": 1, \"verse\": 5, \"unit_text\": \""_s + chapterText
+        + u"\", \"verse_text\": \"5\", \"message\": \"במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל "
+          u"המגילה.\", \"opening\": \"\", \"osis\": \"Ruth.1.5\", \"kjv\": \"Ruth.1.5\"}\n"_s;
 }
 
 QString errorJson(const QString &text)
@@ -209,22 +214,22 @@ void CliTest::convert_data()
         << GenesisSeder24Letters;
     QTest::newRow("book by its name")
         << QStringList{u"convert"_s, u"--json"_s, u"--to-sedarim"_s, u"שמואל ב'"_s, u"10"_s, u"12"_s} << 0
-        << u"{\"book\": 8, \"book_name\": \" שמואל  \", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
+        << u"{\"book\": 8, \"book_name\": \"שמואל\", \"unit\": 25, \"verse\": 1, \"unit_text\": \"25\", "
            u"\"verse_text\": \"1\", \"message\": \""_s
-            + GeneralNote + u"\", \"opening\": \""_s + SamuelOpening
+            + GeneralNoteInJson + u"\", \"opening\": \""_s + SamuelOpening
             + u"\", \"osis\": \"2Sam.10.12\", \"kjv\": \"2Sam.10.12\"}\n"_s;
     // In the editions that have 32:33 it is the verse the tables count as 32:32.
     QTest::newRow("Genesis 32:33 of other editions")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"1"_s, u"32"_s, u"33"_s, u"--json"_s} << 0
-        << u"{\"book\": 1, \"book_name\": \" בראשית  \", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
+        << u"{\"book\": 1, \"book_name\": \"בראשית\", \"unit\": 30, \"verse\": 30, \"unit_text\": \"30\", "
            u"\"verse_text\": \"30\", \"message\": \""_s
-            + GeneralNote
+            + GeneralNoteInJson
             + u"\", \"opening\": \"\", \"osis\": \"Gen.32.33\", \"kjv\": \"Gen.32.32\", "
               u"\"parasha\": {\"name\": \"Vayishlach\", \"name_he\": \"וישלח\", \"aliyah\": 3}}\n"_s;
     QTest::newRow("Psalms located among 147")
         << QStringList{u"convert"_s, u"--to-sedarim"_s, u"27"_s, u"150"_s, u"6"_s, u"--json"_s} << 0
-        << u"{\"book\": 15, \"book_name\": \" תהילים  \", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
-           u"\"verse_text\": \"126\", \"message\": \" הפסוק המבוקש נמצא בספר חמישי  במזמור קמז  שלנו   בפסוק  ו\", "
+        << u"{\"book\": 15, \"book_name\": \"תהילים\", \"unit\": 19, \"verse\": 126, \"unit_text\": \"19\", "
+           u"\"verse_text\": \"126\", \"message\": \"הפסוק המבוקש נמצא בספר חמישי במזמור קמז שלנו בפסוק ו\", "
            u"\"opening\": \"\", \"osis\": \"Ps.150.6\", \"kjv\": \"Ps.150.6\"}\n"_s;
     QTest::newRow("Ruth as after choosing it")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"14"_s, u"א"_s, u"5"_s, u"--json"_s} << 0
@@ -248,9 +253,9 @@ void CliTest::convert_data()
     QTest::newRow("four verses' consonants")
         << QStringList{u"convert"_s, u"--text=consonants"_s, u"--to-chapters"_s, u"2"_s, u"15"_s, u"33"_s, u"--json"_s}
         << 0
-        << u"{\"book\": 2, \"book_name\": \" שמות  \", \"unit\": 20, \"verse\": 13, \"unit_text\": \"20\", "
+        << u"{\"book\": 2, \"book_name\": \"שמות\", \"unit\": 20, \"verse\": 13, \"unit_text\": \"20\", "
            u"\"verse_text\": \"13\", \"message\": \""_s
-            + GeneralNote
+            + GeneralNoteInJson
             + u"\", \"opening\": \"\", \"osis\": \"Exod.20.13-Exod.20.16\", \"kjv\": \"Exod.20.13-Exod.20.16\", "
               u"\"parasha\": {\"name\": \"Yitro\", \"name_he\": \"יתרו\", \"aliyah\": 6}, "
               u"\"text\": \"לא תרצח׃ לא תנאף׃ לא תגנב׃ לא־תענה ברעך עד שקר׃\"}\n"_s;
@@ -267,22 +272,21 @@ void CliTest::convert_data()
     // the window's note on the scroll.
     QTest::newRow("a seder of Ruth") << QStringList{u"convert"_s, u"--to-chapters"_s, u"Ruth"_s, u"2"_s,
                                                     u"1"_s,       u"--json"_s}
-                                     << 1
-                                     << errorJson(u" במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה. "_s);
+                                     << 1 << errorJson(u"במגילת רות אין חלוקה לסדרים. הפסוקים נספרו בתוך כל המגילה."_s);
     QTest::newRow("seder beyond Genesis")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"44"_s, u"1"_s, u"--json"_s} << 1
-        << errorJson(u" בספר  בראשית    יש  43  סדרים  "_s);
+        << errorJson(u"בספר בראשית יש 43 סדרים"_s);
     QTest::newRow("lament beyond Lamentations")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"20"_s, u"6"_s, u"1"_s, u"--json"_s} << 1
-        << errorJson(u" בספר  קינות (איכה)    יש  5  סדרים  "_s);
+        << errorJson(u"בספר קינות (איכה) יש 5 סדרים"_s);
     QTest::newRow("empty verse") << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"1"_s, u""_s, u"--json"_s}
-                                 << 1 << errorJson(u"  נא להזין נתונים עבור הפסוק הנדרש "_s);
+                                 << 1 << errorJson(u"נא להזין נתונים עבור הפסוק הנדרש"_s);
     QTest::newRow("zero verse before unreadable unit")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"אא"_s, u"0"_s, u"--json"_s} << 1
-        << errorJson(u"  הערך 0 אינו חוקי "_s);
+        << errorJson(u"הערך 0 אינו חוקי"_s);
     QTest::newRow("negative unit") << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"-5"_s,
                                                   u"1"_s,       u"--json"_s}
-                                   << 1 << errorJson(Unreadable);
+                                   << 1 << errorJson(UnreadableInJson);
     QTest::newRow("unit that looks like an option, plain")
         << QStringList{u"convert"_s, u"--to-chapters"_s, u"1"_s, u"--"_s, u"--json"_s, u"1"_s} << 1
         << u"error\t"_s + Unreadable + u"\n"_s;
@@ -321,8 +325,8 @@ void CliTest::batch_data()
         << QStringList{u"--json"_s} << mixed
         << SamuelSeder25 + lineErrorJson(2, u"expected 4 fields separated by tabs, found 1"_s) + GenesisSeder24Letters
             + lineErrorJson(4, u"the direction is neither to-chapters nor to-sedarim"_s) + lineErrorJson(5, NoPrkBook)
-            + errorJson(u"  נא להזין נתונים עבור הסדר / הפרק הנדרש "_s)
-            + lineErrorJson(7, u"expected 4 fields separated by tabs, found 1"_s) + errorJson(Unreadable)
+            + errorJson(u"נא להזין נתונים עבור הסדר / הפרק הנדרש"_s)
+            + lineErrorJson(7, u"expected 4 fields separated by tabs, found 1"_s) + errorJson(UnreadableInJson)
             + lineErrorJson(9, u"expected 4 fields separated by tabs, found 5"_s) + ruthVerse5(u"1"_s)
         << 1;
     QTest::newRow("plain rows") << QStringList{} << QByteArray("to-sedarim\t 1 \t 27\t1 \nto-chapters\t1\t44\t1\n")
@@ -1332,7 +1336,7 @@ void CliTest::referenceLines_data()
                        u"Gen.27.5"_s,
                        u"range Ps.51.1 Ps.51.2"_s,
                        u"Ruth.2.1"_s,
-                       u"error  בספר  בראשית    יש  50  פרקים  "_s,
+                       u"error בספר בראשית יש 50 פרקים"_s,
                        u"Gen.1.1"_s,
                        u"Gen.1.3"_s,
                        u"Gen.2.4"_s,

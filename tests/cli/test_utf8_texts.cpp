@@ -48,9 +48,9 @@ QList<Shown> answersShowingEveryText()
     QList<Shown> all;
     for (qint16 book = 1; book <= PrkBookCount; ++book) {
         const PressResult sedarim = std::get<PressResult>(decideTyped(Direction::ModePrkToSdr, book, {1, 1}));
-        all += {sedarim, "book_name", q(SdrBookNames(sedarim.result.book))};
+        all += {sedarim, "book_name", q(plainSdrBookName(sedarim.result.book))};
         all += {decideTyped(Direction::ModeSdrToPrk, sedarim.result.book, {sedarim.result.unit, sedarim.result.verse}),
-                "book_name", q(PrkBookNames(book))};
+                "book_name", q(plainPrkBookName(book))};
     }
     for (qint16 book = 1; book <= SdrBookCount; ++book) {
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {

@@ -152,7 +152,8 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading,
         if (messages.shown.size() != (hint.isEmpty() ? 1 : 2))
             return u"a refusal shows one message box, and one more with a hint"_s;
         const QString &box = messages.shown.first().text;
-        QString difference = differs("error", answer[u"error"_s].toString(), box);
+        // JSON writes the window's message with single blanks, the row as it is.
+        QString difference = differs("error", answer[u"error"_s].toString(), box.simplified());
         if (difference.isEmpty())
             difference = differs("error row", row,
                                  u"error\t"_s + box + (hint.isEmpty() ? QString() : u"\thint\t"_s + hint) + u'\n');
@@ -176,7 +177,10 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading,
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QJsonValue value = answer[keys[i]];
         const QString fromJson = value.isDouble() ? QString::number(value.toInteger()) : value.toString();
-        QString difference = differs(qPrintable(keys[i]), fromJson, shown[i]);
+        // JSON writes the window's names and messages, padded for its fixed
+        // labels, with single blanks and none at their ends; the row as they are.
+        const bool padded = keys[i] == u"book_name"_s || keys[i] == u"message"_s;
+        QString difference = differs(qPrintable(keys[i]), fromJson, padded ? shown[i].simplified() : shown[i]);
         if (difference.isEmpty())
             difference =
                 differs(qPrintable(u"row "_s + keys[i]), values[i], QString(shown[i]).replace(u'\n', u" / "_s));
