@@ -5,6 +5,7 @@
 #include "conversion/conversion_core.h"
 #include "conversion/reference_text.h"
 #include "data/large_bytes.h"
+#include "data/numeral_marks.h"
 #include "data/verse_counts.h"
 #include "data/verse_text.h"
 
@@ -439,11 +440,6 @@ TypedWord withSubstitutes(const std::string &word, bool geresh)
             forms.push_back(replaced(word, from, to));
     }
     return forms;
-}
-
-bool isGeresh(char32_t c)
-{
-    return c == 0x05F3 || c == '\'' || c == 0x2019;
 }
 
 // The words typed, each with the forms it finds.
