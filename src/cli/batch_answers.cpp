@@ -76,18 +76,18 @@ BatchAnswers::BatchAnswers(const BatchReading &reading, AnswerForm form) : m_rea
     bookStarts(m_prkStart, m_sdrStart.back(), PrkCount, PskBeforePrk);
 }
 
-std::optional<std::size_t> BatchAnswers::indexOf(const DigitLine &line) const
+std::size_t BatchAnswers::indexOf(const DigitLine &line) const
 {
     const bool fromSedarim = line.mode == Direction::ModeSdrToPrk;
     const int books = fromSedarim ? SdrBookCount : PrkBookCount;
     if (line.book > books)
-        return std::nullopt;
+        return NotInTables;
     const int units = fromSedarim ? SdrCount(line.book) : PrkCount(line.book);
     if (line.unit > units)
-        return std::nullopt;
+        return NotInTables;
     const int verses = fromSedarim ? PskInSdr(line.book, line.unit) : PskInPrk(line.book, line.unit);
     if (line.verse > verses)
-        return std::nullopt;
+        return NotInTables;
     const std::size_t bookStart = fromSedarim ? m_sdrStart[std::size_t(line.book)] : m_prkStart[std::size_t(line.book)];
     const int before = fromSedarim ? PskBeforeSdr(line.book, line.unit) : PskBeforePrk(line.book, line.unit);
     return bookStart + std::size_t(before) + std::size_t(line.verse - 1);
@@ -99,16 +99,26 @@ bool BatchAnswers::mayKeep(Direction mode) const
     return mode == Direction::ModeSdrToPrk || m_reading.numbering == Numbering::Tables;
 }
 
+// Whether the verse was answered before; from now on it was.
+bool BatchAnswers::askedBefore(std::size_t index)
+{
+    if (m_askedOnce.empty())
+        m_askedOnce.resize((verseCount() + 63) / 64);
+    std::uint64_t &word = m_askedOnce[index / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+    const bool before = (word & bit) != 0;
+    word |= bit;
+    return before;
+}
+
 bool BatchAnswers::append(ByteBuffer &out, const BatchLine &line)
 {
     DigitLine digits;
-    const std::optional<std::size_t> index = readDigitLine(line.text, digits) ? indexOf(digits) : std::nullopt;
-    if (!index)
+    const std::size_t index = readDigitLine(line.text, digits) ? indexOf(digits) : NotInTables;
+    if (index == NotInTables)
         return appendBatchAnswer(out, line, m_reading, m_form);
-    if (m_answers.empty())
-        m_answers.resize(m_prkStart.back());
-    Kept &kept = m_answers[*index];
-    if (kept.size > 0) {
+    if (!m_answers.empty() && m_answers[index].size > 0) {
+        const Kept &kept = m_answers[index];
         out.append(m_kept.data() + kept.offset, kept.size);
         return true;
     }
@@ -116,9 +126,11 @@ bool BatchAnswers::append(ByteBuffer &out, const BatchLine &line)
     const bool read =
         appendReadLine(out, line, m_reading, m_form, {digits.mode, digits.book, TypedInput{digits.unit, digits.verse}});
     const std::size_t size = out.size() - start;
-    if (read && mayKeep(digits.mode) && ++kept.asked == 2 && size <= std::numeric_limits<std::uint16_t>::max()
+    if (read && mayKeep(digits.mode) && askedBefore(index)
         && m_kept.size() + size <= std::numeric_limits<std::uint32_t>::max()) {
-        kept = {std::uint32_t(m_kept.size()), std::uint16_t(size), kept.asked};
+        if (m_answers.empty())
+            m_answers.resize(verseCount());
+        m_answers[index] = {std::uint32_t(m_kept.size()), std::uint32_t(size)};
         m_kept.append(out.view().substr(start));
     }
     return read;

@@ -9,21 +9,19 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace Kavmelo {
 
 // The answers of one batch run, all in the same reading and form. A line
-// that names a verse of the tables in digits is answered
-// from what the same position was answered before; such an answer depends
-// on nothing else. An answer is kept the second time its position is asked
-// for, so that a batch that names each verse once (the whole Bible) keeps
-// none and a batch that names them over and over copies its answers. Every
-// other line is answered by appendBatchAnswer, and so is every line in
-// another numbering than the tables' from chapters, whose refusal names
-// its line.
+// that names a verse of the tables in digits is answered from what the same
+// verse was answered before, an answer that depends on nothing else: it is
+// kept the second time its verse is asked for, so that a batch that names
+// each verse once (the whole Bible) keeps none and one that names them over
+// and over copies its answers. Every other line is answered by
+// appendBatchAnswer, and so is a line from chapters in another numbering
+// than the tables', whose refusal names its line.
 class BatchAnswers
 {
 public:
@@ -43,15 +41,20 @@ public:
     };
 
 private:
-    // What was answered to one verse, its bytes in m_kept once kept.
+    // Where the answer to one verse lies in m_kept, once kept.
     struct Kept
     {
         std::uint32_t offset = 0;
-        std::uint16_t size = 0; // 0 until kept
-        std::uint16_t asked = 0; // times answered without it, up to 2
+        std::uint32_t size = 0; // 0 until kept
     };
 
-    std::optional<std::size_t> indexOf(const DigitLine &line) const;
+    // The verse's entry in m_answers, or NotInTables. A plain number, not an
+    // optional: the optional's flag, written a byte at a time and read back
+    // whole, stalled the copy of every answer.
+    static constexpr std::size_t NotInTables = std::size_t(-1);
+    std::size_t indexOf(const DigitLine &line) const;
+    std::size_t verseCount() const { return m_prkStart.back(); }
+    bool askedBefore(std::size_t index);
     bool mayKeep(Direction mode) const;
 
     const BatchReading &m_reading;
@@ -60,7 +63,11 @@ private:
     // then the chapter-books'; one past the last book, the end.
     std::array<std::size_t, SdrBookCount + 2> m_sdrStart{};
     std::array<std::size_t, PrkBookCount + 2> m_prkStart{};
-    std::vector<Kept> m_answers; // one a verse of each division, made at the first line read in digits
+    // A bit a verse of each division, set when it is first answered; made at
+    // the first line read in digits. The whole Bible once touches no more.
+    std::vector<std::uint64_t> m_askedOnce;
+    // An entry a verse, made when the first verse is asked for again.
+    std::vector<Kept> m_answers;
     std::string m_kept;
 };
 
