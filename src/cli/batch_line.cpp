@@ -169,7 +169,13 @@ bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReadin
             return lineError(out, line, found.error, form);
         book = found.book;
     }
-    const auto read = ReadInput(unit, verse, reading.locale);
+    return appendReadLine(out, line, reading, form, {mode, book, ReadInput(unit, verse, reading.locale)});
+}
+
+bool appendReadLine(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form,
+                    const ReadLine &fields)
+{
+    const auto &[mode, book, read] = fields;
     // Nearly every line is pressed as it stands, without a numbering's
     // verse to find first.
     if (mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables) {

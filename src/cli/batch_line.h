@@ -2,12 +2,15 @@
 #pragma once
 
 #include "cli/batch_input.h"
+#include "conversion/input_reading.h"
 #include "conversion/number_reading.h"
 #include "data/versification.h"
 #include "writers/answer.h"
 #include "writers/byte_buffer.h"
 
+#include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace Kavmelo {
 
@@ -36,5 +39,19 @@ struct BatchReading
 // any refusal. Any bytes give an answer. A byte-order mark within a field
 // stays in it.
 bool appendBatchAnswer(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form);
+
+// A line of four fields once read: its direction, its book and its unit and
+// verse as ReadInput read them.
+struct ReadLine
+{
+    Direction mode;
+    std::int16_t book;
+    std::variant<TypedInput, Refusal> read;
+};
+
+// The rest of appendBatchAnswer for line `line`, read as `fields`: the press,
+// in the numbering of `reading`, and its answer.
+bool appendReadLine(ByteBuffer &out, const BatchLine &line, const BatchReading &reading, AnswerForm form,
+                    const ReadLine &fields);
 
 } // namespace Kavmelo

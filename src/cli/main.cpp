@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/batch_answers.h"
 #include "cli/batch_input.h"
 #include "cli/batch_line.h"
 #include "cli/command_line.h"
@@ -123,12 +124,12 @@ int batch(const Invocation &invocation)
     }
     StandardOutput out(invocation.lineBuffered);
     const BatchReading reading(*invocation.locale, invocation.numbering, invocation.text);
-    const AnswerForm form = invocation.json ? AnswerForm::Json : AnswerForm::TableRow;
+    BatchAnswers answers(reading, invocation.json ? AnswerForm::Json : AnswerForm::TableRow);
     int status = Status::Answered;
     const BatchInput::Take answerLine = [&](const BatchLine &line) {
         if (out.error())
             return;
-        if (!appendBatchAnswer(out.buffer(), line, reading, form))
+        if (!answers.append(out.buffer(), line))
             status = Status::Refused;
         out.endAnswer();
     };

@@ -89,6 +89,29 @@ void message(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, 
         out.appendNumber(note.second);
 }
 
+// The message as JSON gives it, its blanks squeezed. Neighbouring verses
+// mostly share their note (the whole Bible's 46,408 answers change it 5,140
+// times), so the last message squeezed is kept with what it was made of and
+// copied while the next answers' are the same.
+void squeezedMessage(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts)
+{
+    struct Squeezed
+    {
+        const Utf8Texts *texts = nullptr;
+        std::optional<PsalmPlace> place;
+        NoteLine note;
+        std::string bytes;
+    };
+    thread_local Squeezed last;
+    if (last.texts != &texts || last.place != press.psalmPlace || last.note != press.note) {
+        ByteBuffer made;
+        message(made, press, texts, true);
+        made.squeezeBlanksFrom(0);
+        last = {&texts, press.psalmPlace, press.note, std::string(made.view())};
+    }
+    out.append(last.bytes);
+}
+
 void opening(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
     text(out, texts.openings[std::size_t(press.opening)], json);
@@ -210,12 +233,14 @@ void appendField(ByteBuffer &out, const PressResult &press, const Utf8Texts &tex
         } else {
             field.write(out, press, texts, Form == AnswerForm::Json);
         }
-    } else if constexpr (Form == AnswerForm::Json && (I == BookNameField || I == MessageField)) {
+    } else if constexpr (Form == AnswerForm::Json && I == BookNameField) {
         // The window pads its names and messages with blanks for its fixed
         // labels; JSON gives them as texts.
         const std::size_t start = out.size();
         field.write(out, press, texts, true);
         out.squeezeBlanksFrom(start);
+    } else if constexpr (Form == AnswerForm::Json && I == MessageField) {
+        squeezedMessage(out, press, texts);
     } else {
         field.write(out, press, texts, Form == AnswerForm::Json);
     }

@@ -12,8 +12,7 @@ namespace {
 
 void appendText(std::string &out, std::u16string_view text, bool json)
 {
-    const Utf8Text converted = toUtf8Text(text);
-    out += json ? converted.json : converted.oneLine;
+    out += json ? toJsonUtf8(text) : toOneLineUtf8(text);
 }
 
 void appendJsonString(std::string &out, std::u16string_view text)

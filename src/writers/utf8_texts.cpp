@@ -135,6 +135,16 @@ std::string jsonEscaped(std::string_view utf8)
     return escaped(utf8, true);
 }
 
+std::string toOneLineUtf8(std::u16string_view text)
+{
+    return escaped(onOneLine(toUtf8(text)), false);
+}
+
+std::string toJsonUtf8(std::u16string_view text)
+{
+    return jsonEscaped(toUtf8(text));
+}
+
 Utf8Text toUtf8Text(std::u16string_view text)
 {
     std::string utf8 = toUtf8(text);

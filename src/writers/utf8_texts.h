@@ -27,6 +27,10 @@ struct Utf8Text
 };
 
 Utf8Text toUtf8Text(std::u16string_view text);
+// One of its forms alone, for a text written once: on one line, or the inside
+// of its JSON string.
+std::string toOneLineUtf8(std::u16string_view text);
+std::string toJsonUtf8(std::u16string_view text);
 
 // The beginning of an OSIS reference to any verse of one chapter, its book
 // and number each with the point after it ("Gen.27."), in a block of 16 bytes
