@@ -91,7 +91,7 @@ bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::var
 // without --json in blocks with an empty line between them; a refusal of
 // any part exits as refused. UNIT and VERSE are read as the window reads
 // them, in the user's locale.
-int convert(const Invocation &invocation)
+int convertCommand(const Invocation &invocation)
 {
     StandardOutput out;
     bool refused = false;
@@ -115,7 +115,7 @@ int convert(const Invocation &invocation)
 // Lines are answered as their bytes arrive, each into the block of output
 // after the last; a write that fails ends the batch at once, a read that
 // fails after the answers already made.
-int batch(const Invocation &invocation)
+int batchCommand(const Invocation &invocation)
 {
     if (inputIsOutput()) {
         std::fputs("kavmelo-cli: input file is output file\n", stderr);
@@ -149,7 +149,7 @@ int batch(const Invocation &invocation)
     return closed(out, status);
 }
 
-int sedarim(const Invocation &invocation)
+int sedarimCommand(const Invocation &invocation)
 {
     StandardOutput out;
     if (!invocation.json)
@@ -159,7 +159,7 @@ int sedarim(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
-int books(const Invocation &invocation)
+int booksCommand(const Invocation &invocation)
 {
     StandardOutput out;
     const std::vector<BookNames> &all = allBookNames();
@@ -172,7 +172,7 @@ int books(const Invocation &invocation)
 
 // The days asked for, or today: the civil date of the local clock, which
 // does not move on at nightfall.
-int tanakhYomi(const Invocation &invocation)
+int tanakhYomiCommand(const Invocation &invocation)
 {
     const CivilDate from = invocation.from.value_or(civilToday());
     const CivilDate to = invocation.to.value_or(from);
@@ -208,7 +208,7 @@ int tanakhYomi(const Invocation &invocation)
 
 // The Shabbat on or after the date asked for, or today, or each Shabbat of
 // a range; or the parasha named.
-int parasha(const Invocation &invocation)
+int parashaCommand(const Invocation &invocation)
 {
     StandardOutput out;
     if (invocation.parasha) {
@@ -228,7 +228,7 @@ int parasha(const Invocation &invocation)
 
 // Every verse of the passage; a reference that names none is answered as
 // convert answers it, with its reason.
-int read(const Invocation &invocation)
+int readCommand(const Invocation &invocation)
 {
     const auto span = readPassage(invocation.words);
     StandardOutput out;
@@ -260,7 +260,7 @@ std::u16string searchReport(const SearchAnswer &answer, std::u16string_view word
     return {};
 }
 
-int search(const Invocation &invocation)
+int searchCommand(const Invocation &invocation)
 {
     const SearchAnswer answer = searchVerses(invocation.words, invocation.within);
     StandardOutput out;
@@ -301,21 +301,21 @@ int main(int argc, char **argv)
     const Invocation &invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
     case Command::Convert:
-        return convert(invocation);
+        return convertCommand(invocation);
     case Command::Batch:
-        return batch(invocation);
+        return batchCommand(invocation);
     case Command::Sedarim:
-        return sedarim(invocation);
+        return sedarimCommand(invocation);
     case Command::Books:
-        return books(invocation);
+        return booksCommand(invocation);
     case Command::TanakhYomi:
-        return tanakhYomi(invocation);
+        return tanakhYomiCommand(invocation);
     case Command::Parasha:
-        return parasha(invocation);
+        return parashaCommand(invocation);
     case Command::Read:
-        return read(invocation);
+        return readCommand(invocation);
     case Command::Search:
-        return search(invocation);
+        return searchCommand(invocation);
     case Command::Help:
         return text(helpText());
     case Command::Version:
