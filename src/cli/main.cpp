@@ -91,7 +91,7 @@ bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::var
 // without --json in blocks with an empty line between them; a refusal of
 // any part exits as refused. UNIT and VERSE are read as the window reads
 // them, in the user's locale.
-int convertCommand(const Invocation &invocation)
+int answerConvert(const Invocation &invocation)
 {
     StandardOutput out;
     bool refused = false;
@@ -115,7 +115,7 @@ int convertCommand(const Invocation &invocation)
 // Lines are answered as their bytes arrive, each into the block of output
 // after the last; a write that fails ends the batch at once, a read that
 // fails after the answers already made.
-int batchCommand(const Invocation &invocation)
+int answerBatch(const Invocation &invocation)
 {
     if (inputIsOutput()) {
         std::fputs("kavmelo-cli: input file is output file\n", stderr);
@@ -149,7 +149,7 @@ int batchCommand(const Invocation &invocation)
     return closed(out, status);
 }
 
-int sedarimCommand(const Invocation &invocation)
+int answerSedarim(const Invocation &invocation)
 {
     StandardOutput out;
     if (!invocation.json)
@@ -159,7 +159,7 @@ int sedarimCommand(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
-int booksCommand(const Invocation &invocation)
+int answerBooks(const Invocation &invocation)
 {
     StandardOutput out;
     const std::vector<BookNames> &all = allBookNames();
@@ -172,7 +172,7 @@ int booksCommand(const Invocation &invocation)
 
 // The days asked for, or today: the civil date of the local clock, which
 // does not move on at nightfall.
-int tanakhYomiCommand(const Invocation &invocation)
+int answerTanakhYomi(const Invocation &invocation)
 {
     const CivilDate from = invocation.from.value_or(civilToday());
     const CivilDate to = invocation.to.value_or(from);
@@ -208,7 +208,7 @@ int tanakhYomiCommand(const Invocation &invocation)
 
 // The Shabbat on or after the date asked for, or today, or each Shabbat of
 // a range; or the parasha named.
-int parashaCommand(const Invocation &invocation)
+int answerParasha(const Invocation &invocation)
 {
     StandardOutput out;
     if (invocation.parasha) {
@@ -228,7 +228,7 @@ int parashaCommand(const Invocation &invocation)
 
 // Every verse of the passage; a reference that names none is answered as
 // convert answers it, with its reason.
-int readCommand(const Invocation &invocation)
+int answerRead(const Invocation &invocation)
 {
     const auto span = readPassage(invocation.words);
     StandardOutput out;
@@ -260,7 +260,7 @@ std::u16string searchReport(const SearchAnswer &answer, std::u16string_view word
     return {};
 }
 
-int searchCommand(const Invocation &invocation)
+int answerSearch(const Invocation &invocation)
 {
     const SearchAnswer answer = searchVerses(invocation.words, invocation.within);
     StandardOutput out;
@@ -272,7 +272,7 @@ int searchCommand(const Invocation &invocation)
     return status;
 }
 
-int text(const std::string &text)
+int answerText(const std::string &text)
 {
     StandardOutput out;
     out.write(text);
@@ -301,25 +301,25 @@ int main(int argc, char **argv)
     const Invocation &invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
     case Command::Convert:
-        return convertCommand(invocation);
+        return answerConvert(invocation);
     case Command::Batch:
-        return batchCommand(invocation);
+        return answerBatch(invocation);
     case Command::Sedarim:
-        return sedarimCommand(invocation);
+        return answerSedarim(invocation);
     case Command::Books:
-        return booksCommand(invocation);
+        return answerBooks(invocation);
     case Command::TanakhYomi:
-        return tanakhYomiCommand(invocation);
+        return answerTanakhYomi(invocation);
     case Command::Parasha:
-        return parashaCommand(invocation);
+        return answerParasha(invocation);
     case Command::Read:
-        return readCommand(invocation);
+        return answerRead(invocation);
     case Command::Search:
-        return searchCommand(invocation);
+        return answerSearch(invocation);
     case Command::Help:
-        return text(helpText());
+        return answerText(helpText());
     case Command::Version:
-        return text(versionText());
+        return answerText(versionText());
     }
     return Status::UsageFault;
 }
