@@ -19,4 +19,6 @@ function(kavmelo_logic_layer layer)
     kavmelo_include_root(kavmelo_${layer} ${layer})
     list(TRANSFORM arg_BELOW PREPEND kavmelo_)
     target_link_libraries(kavmelo_${layer} PUBLIC ${arg_BELOW} PRIVATE kavmelo_warnings)
+    # Nothing of the logic is a Qt object.
+    set_target_properties(kavmelo_${layer} PROPERTIES AUTOMOC OFF)
 endfunction()

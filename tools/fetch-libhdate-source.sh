@@ -18,7 +18,15 @@ LIST
     # apt's own download user cannot write into root's cache folder.
     [ "$(id -u)" -ne 0 ] || set -- "$@" -o APT::Sandbox::User=root
     apt-get "$@" -qq update
-    (cd "$cache/source" && apt-get "$@" -qq --download-only source libhdate &&
+    # The version of the native build's library where it is installed, so
+    # that the page's calendar is the windows' own. apt checks the files
+    # against the archive's signed lists; dpkg-source need not check the
+    # .dsc's own signature again.
+    version=$(dpkg-query -W -f '${source:Version}' libhdate-dev 2>/dev/null || true)
+    (cd "$cache/source" && apt-get "$@" -qq --download-only source "libhdate${version:+=$version}" &&
         dpkg-source --no-check -x ./*.dsc >/dev/null)
 fi
-ls -d "$cache"/source/libhdate-*/ | head -n 1
+for unpacked in "$cache"/source/libhdate-*/; do
+    echo "$unpacked"
+    break
+done

@@ -20,47 +20,62 @@ function wrapKavmelo(module) {
         // The answer of `kavmelo-cli batch --json` to one line, as its text;
         // `textForm` -1 for none, 0 full, 1 pointed, 2 consonants.
         pressLine(toChapters, book, unit, verse, textForm = -1) {
-            return text('kavmelo_press', ['number', 'string', 'string', 'string', 'number'],
+            return text('kavmeloPress', ['number', 'string', 'string', 'string', 'number'],
                 [toChapters ? 1 : 0, book, unit, verse, textForm]);
         },
         bookList(toChapters) {
-            return JSON.parse(text('kavmelo_books', ['number'], [toChapters ? 1 : 0]));
+            return JSON.parse(text('kavmeloBooks', ['number'], [toChapters ? 1 : 0]));
         },
         enterVerseWindow(toChapters, book) {
-            return JSON.parse(text('kavmelo_verse_window', ['number', 'number'], [toChapters ? 1 : 0, book]));
+            return JSON.parse(text('kavmeloVerseWindow', ['number', 'number'], [toChapters ? 1 : 0, book]));
         },
         pressDo(unit, verse) {
-            return JSON.parse(text('kavmelo_verse_window_do', ['string', 'string'], [unit, verse]));
+            return JSON.parse(text('kavmeloVerseWindowDo', ['string', 'string'], [unit, verse]));
         },
         // Whether Enter in the unit field (or the verse field) presses Do;
         // otherwise it moves on to the verse field.
         enterPressesDo(inUnit, unit, verse) {
-            return module.ccall('kavmelo_verse_window_enter', 'number', ['number', 'string', 'string'],
+            return module.ccall('kavmeloVerseWindowEnter', 'number', ['number', 'string', 'string'],
                 [inUnit ? 1 : 0, unit, verse]) === 1;
         },
         chooseTextForm(form) {
-            return JSON.parse(text('kavmelo_verse_window_text_form', ['number'], [form]));
+            return JSON.parse(text('kavmeloVerseWindowTextForm', ['number'], [form]));
         },
         reDo() {
-            return JSON.parse(text('kavmelo_verse_window_redo', [], []));
+            return JSON.parse(text('kavmeloVerseWindowReDo', [], []));
+        },
+        // The book a key pressed on `book` of the list moves to, as the
+        // book choice window's lists walk; 0 where the key is the list's own.
+        bookForKey(toChapters, book, key, withCommandModifier, typed, now) {
+            const keys = { ArrowDown: 1, ArrowUp: 2, Home: 3, End: 4 };
+            return module.ccall('kavmeloBookForKey', 'number',
+                ['number', 'number', 'number', 'number', 'string', 'number'],
+                [toChapters ? 1 : 0, book, keys[key] ?? 0, withCommandModifier ? 1 : 0, typed, now]);
+        },
+        // The verse window for the day's seder of Tanakh Yomi on `date`
+        // (an ISO date), as the book choice window's menu entry opens it;
+        // null for a date that is none.
+        daysSeder(date) {
+            const answer = text('kavmeloDaysSeder', ['string'], [date]);
+            return answer ? JSON.parse(answer) : null;
         },
         // The days of the daily seder from `from` to `to` (ISO dates), as
         // `kavmelo-cli tanakh-yomi --json` writes them.
         tanakhYomiLines(from, to) {
-            return text('kavmelo_tanakh_yomi', ['string', 'string'], [from, to]);
+            return text('kavmeloTanakhYomi', ['string', 'string'], [from, to]);
         },
         // The Shabbatot from `from` to `to`, as `kavmelo-cli parasha --json`.
         parashaLines(from, to, diaspora) {
-            return text('kavmelo_parasha', ['string', 'string', 'number'], [from, to, diaspora ? 1 : 0]);
+            return text('kavmeloParasha', ['string', 'string', 'number'], [from, to, diaspora ? 1 : 0]);
         },
         // The lines of wlc.tsv (UTF-8 bytes) of chapter-book `book` and the
         // books after it.
         addVerseLines(book, bytes) {
             return withBytes(bytes, (at, size) =>
-                module.ccall('kavmelo_add_verse_lines', 'number', ['number', 'number', 'number'], [book, at, size])) === 1;
+                module.ccall('kavmeloAddVerseLines', 'number', ['number', 'number', 'number'], [book, at, size])) === 1;
         },
         hasVerseLines(book) {
-            return module.ccall('kavmelo_has_verse_lines', 'number', ['number'], [book]) === 1;
+            return module.ccall('kavmeloHasVerseLines', 'number', ['number'], [book]) === 1;
         },
     };
 }

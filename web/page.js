@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's two windows in one: the direction and the book list above, the
-// verse window below. Every text the windows show comes from the core
-// (web/core.js); the page only places it.
+// verse window below. What the windows' controls show, and each message
+// box, comes from the core (web/core.js); the captions that the windows
+// hold themselves (frames, buttons, the text forms) stand in index.html.
 'use strict';
 
 const byId = (id) => document.getElementById(id);
@@ -41,14 +42,37 @@ function render(shown) {
     const unitShown = shown.txtSdr.visible;
     byId(unitShown ? 'txtSdr' : 'txtPsk').before(prompt);
     prompt.htmlFor = unitShown ? 'txtSdr' : 'txtPsk';
-    byId('result').classList.toggle('empty', !shown.lblBookName.text);
+    // A new answer's menu opens closed, as a context menu does.
+    byId('copyMenu').open = false;
     showVerseText(shown);
 }
 
+// The result's copy entries, each a button that puts its text on the
+// clipboard and says so.
+function showCopies(shown) {
+    const copies = byId('copies');
+    byId('copyMenu').hidden = !shown.copies.length;
+    copies.replaceChildren(...shown.copies.map((copy) => {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = copy.caption;
+        button.addEventListener('click', async () => {
+            try {
+                await navigator.clipboard.writeText(copy.text);
+                byId('spoken').textContent = copy.notice;
+            } catch (error) {
+                console.warn('Kavmelo: nothing copied', error);
+            }
+        });
+        return button;
+    }));
+}
+
 function showVerseText(shown) {
+    showCopies(shown);
     const box = byId('txtVerseText');
     box.textContent = shown.verseTextBox.text;
-    byId('frameVerseText').classList.toggle('empty', !shown.verseBook);
+    byId('spokenVerseText').textContent = shown.spokenVerse;
     for (const option of document.querySelectorAll('input[name="textForm"]'))
         option.checked = Number(option.value) === shown.textForm;
 }
@@ -72,7 +96,7 @@ function fillBooks() {
             group.dataset.section = String(section);
             select.append(group);
         }
-        const option = new Option(book.text.trim(), String(book.number));
+        const option = new Option(book.name, String(book.number));
         group.append(option);
     }
     select.value = '1';
@@ -132,6 +156,44 @@ async function showTextOf(shown) {
         showVerseText(state = kavmelo.chooseTextForm(shown.textForm));
 }
 
+// The civil date of the local clock, which does not move on at nightfall.
+function today() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+// The menu entry for the day's seder: the verse window for its book, from
+// sedarim, the seder typed and Do pressed; or the message box of a day
+// without a reading, the focus back on the book list.
+async function showDaysSeder(date) {
+    const shown = kavmelo.daysSeder(date);
+    if (!shown)
+        return;
+    if (shown.boxes.length) {
+        await showBoxes(shown.boxes);
+        byId('book').focus();
+        return;
+    }
+    const option = byId(shown.toChapters ? 'optSdrToPrk' : 'optPrkToSdr');
+    if (!option.checked) {
+        option.checked = true;
+        fillBooks();
+    }
+    byId('book').value = String(shown.book);
+    render(shown);
+    byId('cmdDo').focus();
+    announce(shown);
+    await showTextOf(shown);
+}
+
+// Said once by a screen reader: emptied first, so that the same answer
+// twice is said twice.
+function announce(shown) {
+    byId('spoken').textContent = '';
+    requestAnimationFrame(() => { byId('spoken').textContent = shown.spoken; });
+}
+
 async function pressDo() {
     // Marks for the page's benchmarks: the press itself, and its text.
     const pressed = performance.now();
@@ -144,9 +206,7 @@ async function pressDo() {
         focusField();
         return;
     }
-    // Read once: the live region is emptied above, so that the same answer
-    // twice is said twice.
-    requestAnimationFrame(() => { byId('spoken').textContent = shown.spoken; });
+    announce(shown);
     await showTextOf(shown);
     performance.measure('kavmelo-do-text', { start: pressed });
 }
@@ -165,6 +225,23 @@ function start(module) {
     byId('caption').textContent = list.caption;
     fillBooks();
     byId('book').addEventListener('change', enterBook);
+    // The list walks as the window's lists do: round from the last book to
+    // the first, and letters typed slowly, as with a screen reader, still
+    // naming one book.
+    byId('book').addEventListener('keydown', (event) => {
+        const select = byId('book');
+        // Space chooses, as on the window's options: no letter.
+        const typed = event.key.length === 1 && event.key !== ' ' ? event.key : '';
+        const book = kavmelo.bookForKey(toChapters(), Number(select.value), event.key,
+            event.ctrlKey || event.altKey || event.metaKey, typed, event.timeStamp);
+        if (!book)
+            return;
+        event.preventDefault();
+        if (String(book) !== select.value) {
+            select.value = String(book);
+            enterBook();
+        }
+    });
     byId('fields').addEventListener('submit', (event) => {
         event.preventDefault();
         pressDo();
@@ -191,6 +268,8 @@ function start(module) {
     for (const option of document.querySelectorAll('input[name="textForm"]')) {
         option.addEventListener('change', () => showVerseText(state = kavmelo.chooseTextForm(Number(option.value))));
     }
+    byId('mnuTanakhYomi').addEventListener('click', () => showDaysSeder(today()));
+    byId('mnuTanakhYomi').disabled = false;
     byId('book').disabled = false;
     byId('cmdDo').disabled = false;
     enterBook();

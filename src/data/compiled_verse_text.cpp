@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/compiled_verse_text.h"
 
-#include <sys/mman.h>
 #include <zstd.h>
 
 // The two files, compressed with zstd when the program is built, are taken
@@ -29,23 +28,6 @@ namespace Kavmelo {
 
 namespace {
 
-// Memory for `size` bytes. The whole text is 5.6 MB: in huge pages, where the
-// system gives them, unpacking it faults a few pages in rather than 1,400,
-// and the first verse comes in two thirds of the time.
-char *allocate(std::size_t size)
-{
-    constexpr std::size_t HugePage = std::size_t(2) << 20;
-    if (size < HugePage)
-        return static_cast<char *>(std::malloc(size));
-    const std::size_t whole = (size + HugePage - 1) / HugePage * HugePage;
-    auto *bytes = static_cast<char *>(std::aligned_alloc(HugePage, whole));
-#ifdef MADV_HUGEPAGE
-    if (bytes)
-        madvise(bytes, whole, MADV_HUGEPAGE);
-#endif
-    return bytes;
-}
-
 // One zstd frame, which records the size of what it holds; empty should it
 // not unpack.
 UnpackedBytes unpacked(const unsigned char *begin, const unsigned char *end)
@@ -54,7 +36,7 @@ UnpackedBytes unpacked(const unsigned char *begin, const unsigned char *end)
     const unsigned long long size = ZSTD_getFrameContentSize(begin, packedSize);
     if (size == ZSTD_CONTENTSIZE_UNKNOWN || size == ZSTD_CONTENTSIZE_ERROR)
         return {};
-    UnpackedBytes bytes{std::unique_ptr<char, FreeBytes>(allocate(std::size_t(size))), std::size_t(size)};
+    UnpackedBytes bytes{allocateLarge(std::size_t(size)), std::size_t(size)};
     if (!bytes.data)
         return {};
     const std::size_t written = ZSTD_decompress(bytes.data.get(), bytes.size, begin, packedSize);

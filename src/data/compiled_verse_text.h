@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/large_bytes.h"
+
 #include <cstddef>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
 
 namespace Kavmelo {
-
-struct FreeBytes
-{
-    void operator()(char *bytes) const { std::free(bytes); }
-};
 
 // Bytes unpacked into memory that nothing wrote before (no pass to clear it
 // first: the text is unpacked when its first verse is asked for).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/parashot.h"
 
+#include "data/numeral_marks.h"
 #include "data/verse_counts.h"
 
 #include <algorithm>
@@ -66,13 +67,13 @@ std::string where(const Parasha &parasha, int aliyah)
 }
 
 // The letters of a name that tell it apart: blanks, hyphens, maqaf and
-// apostrophes left out, a doubled vav or yod of the full spelling as one
-// ("תצווה", "תצוה"), English in small letters.
+// apostrophes (any mark of a geresh) left out, a doubled vav or yod of the
+// full spelling as one ("תצווה", "תצוה"), English in small letters.
 std::u16string letters(std::u16string_view name)
 {
     std::u16string kept;
     for (char16_t c : name) {
-        if (c == u' ' || c == u'-' || c == u'\u05BE' || c == u'\'' || c == u'\u2019' || c == u'\u05F3')
+        if (c == u' ' || c == u'-' || c == u'\u05BE' || isGeresh(c))
             continue;
         if ((c == u'ו' || c == u'י') && !kept.empty() && kept.back() == c)
             continue;

@@ -406,6 +406,11 @@ std::string verseTextUtf8(int line, TextForm form)
     return std::string(consonants.line(line));
 }
 
+std::string_view fullVerseTextUtf8(int line)
+{
+    return lineBytes(line).text();
+}
+
 std::string verseOsisUtf8(int line)
 {
     return std::string(lineBytes(line).osis());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kavmelo {
@@ -33,6 +34,9 @@ int verseLine(int book, int chapter, int verse);
 // made from them for each of the first hundred verses asked for, and then
 // whole, once every book is in, for a batch.
 std::string verseTextUtf8(int line, TextForm form);
+// The full text of line `line` in place, as verseTextUtf8 copies it: for a
+// reader of every verse, which a copy of each would slow.
+std::string_view fullVerseTextUtf8(int line);
 std::u16string verseText(int line, TextForm form);
 
 // The 11 letters that the Codex writes large, small or suspended (Deuteronomy

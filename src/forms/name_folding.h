@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/numeral_marks.h"
+#include "data/numeral_marks.h"
 #include "text/unicode.h"
 
 #include <string_view>

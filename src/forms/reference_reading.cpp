@@ -2,9 +2,9 @@
 #include "forms/reference_reading.h"
 
 #include "data/book_catalogue.h"
+#include "data/numeral_marks.h"
 #include "forms/book_names.h"
 #include "forms/format_marks.h"
-#include "forms/numeral_marks.h"
 #include "forms/quotation.h"
 #include "text/strings.h"
 #include "text/unicode.h"

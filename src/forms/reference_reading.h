@@ -71,7 +71,7 @@ struct ReferenceError
 //   verse of its unit, another unit and verse, or for OSIS the same book
 //   once more ("Exod.20.13-Exod.20.16").
 // Numbers are ASCII digits or Hebrew letters, with or without the geresh and
-// gershayim of a written reference (numeral_marks.h); the letters go on to
+// gershayim of a written reference (data/numeral_marks.h); the letters go on to
 // the press without them. A book given by its number is no reference.
 // Invisible format characters at the reference's edges and between its
 // parts are ignored (withoutFormatMarksBetweenParts).

@@ -4,17 +4,24 @@
 #include "conversion/bible_references.h"
 #include "conversion/conversion_core.h"
 #include "conversion/reference_text.h"
+#include "data/large_bytes.h"
+#include "data/numeral_marks.h"
 #include "data/verse_counts.h"
 #include "data/verse_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <new>
 #if !defined(__cpp_lib_boyer_moore_searcher)
 #include <experimental/functional>
 #endif
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace Kavmelo {
@@ -177,10 +184,47 @@ template<typename Text> std::vector<WordPlace> placesOf(Text text)
 // One reading of verses, ketiv or qere, as the search scans it: each verse
 // " word word … word \n", so that a phrase " a b " lies inside one verse and
 // holds whole words.
+// A reading's bytes, in memory reserved at once for the most that its verses
+// can take: the Bible's reading is megabytes, written once. A part of the
+// Bible, indexed on a thread of its own, writes into a place within the
+// whole's memory.
+class ReadingText
+{
+public:
+    void reserve(std::size_t capacity)
+    {
+        m_owned = allocateLarge(capacity);
+        if (!m_owned)
+            throw std::bad_alloc();
+        place(m_owned.get(), capacity);
+    }
+    void place(char *bytes, std::size_t capacity)
+    {
+        m_bytes = bytes;
+        m_capacity = capacity;
+        m_size = 0;
+    }
+    char *data() { return m_bytes; }
+    char *end() { return m_bytes + m_size; }
+    void grow(std::size_t by)
+    {
+        assert(m_size + by <= m_capacity);
+        m_size += by;
+    }
+    const char *data() const { return m_bytes; }
+    std::size_t size() const { return m_size; }
+
+private:
+    std::unique_ptr<char, FreeBytes> m_owned;
+    char *m_bytes = nullptr;
+    std::size_t m_capacity = 0;
+    std::size_t m_size = 0;
+};
+
 struct Reading
 {
     bool qere = false;
-    std::string text;
+    ReadingText text;
     std::vector<std::size_t> starts; // where each verse starts
     std::vector<int> lines; // the line of each verse
 
@@ -193,9 +237,7 @@ struct Reading
     {
         starts.push_back(text.size());
         lines.push_back(line);
-        const std::size_t start = text.size();
-        text.resize(start + full.size() + 3);
-        char *const begin = text.data() + start;
+        char *const begin = text.end();
         char *o = begin;
         *o++ = ' ';
         char *word = o;
@@ -243,7 +285,7 @@ struct Reading
         }
         finish();
         *o++ = '\n';
-        text.resize(start + std::size_t(o - begin));
+        text.grow(std::size_t(o - begin));
         return hasQere;
     }
 
@@ -270,32 +312,99 @@ struct Reading
 
 VerseWords wordsOfLine(int line)
 {
-    const std::string full = verseTextUtf8(line, TextForm::Full);
-    return wordsOf(std::string_view(full));
+    return wordsOf(fullVerseTextUtf8(line));
 }
 
-// Every verse by its ketiv, and the verses that have a qere by it too.
+// Every verse from `first` to before `end` by its ketiv, and those that have
+// a qere by it too.
 struct SearchIndex
 {
     Reading ketiv;
     Reading qere{true, {}, {}, {}};
 
-    SearchIndex()
+    void add(int first, int end)
     {
-        ketiv.text.reserve(std::size_t(1) << 21);
-        ketiv.starts.reserve(LeningradVerseCount);
-        ketiv.lines.reserve(LeningradVerseCount);
-        for (int line = 0; line < LeningradVerseCount; ++line) {
-            const std::string text = verseTextUtf8(line, TextForm::Full);
+        for (int line = first; line < end; ++line) {
+            const std::string_view text = fullVerseTextUtf8(line);
             if (ketiv.add(line, text))
                 qere.add(line, text);
         }
     }
 };
 
+// The most that the readings of verses `first` to before `end` can take: a
+// verse's reading is at most its full text and three bytes more, and only a
+// verse with a qere (a bracket) has a qere reading.
+struct MostForReadings
+{
+    std::size_t ketiv = 0;
+    std::size_t qere = 0;
+};
+
+MostForReadings mostForReadings(int first, int end)
+{
+    MostForReadings most;
+    for (int line = first; line < end; ++line) {
+        const std::string_view full = fullVerseTextUtf8(line);
+        most.ketiv += full.size() + 3;
+        if (full.find('[') != std::string_view::npos)
+            most.qere += full.size() + 3;
+    }
+    return most;
+}
+
+// Part `part`'s reading moved down to follow what the whole holds.
+void appendPart(Reading &whole, Reading &part)
+{
+    const std::size_t offset = whole.text.size();
+    std::memmove(whole.text.end(), part.text.data(), part.text.size());
+    whole.text.grow(part.text.size());
+    for (const std::size_t start : part.starts)
+        whole.starts.push_back(offset + start);
+    whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
+}
+
+// The whole Bible indexed, on the first search: a process that searches once
+// spends most of its time here, so where there are threads a part of the
+// verses is indexed on each, in its place within the whole's memory.
+SearchIndex wholeIndex()
+{
+    SearchIndex index;
+    const MostForReadings most = mostForReadings(0, LeningradVerseCount);
+    index.ketiv.text.reserve(most.ketiv);
+    index.qere.text.reserve(most.qere);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    index.add(0, LeningradVerseCount);
+#else
+    constexpr int Parts = 4;
+    const auto bound = [](int part) { return LeningradVerseCount * part / Parts; };
+    std::array<SearchIndex, Parts> parts;
+    MostForReadings offset;
+    for (int part = 0; part < Parts; ++part) {
+        const MostForReadings partMost = mostForReadings(bound(part), bound(part + 1));
+        parts[std::size_t(part)].ketiv.text.place(index.ketiv.text.data() + offset.ketiv, partMost.ketiv);
+        parts[std::size_t(part)].qere.text.place(index.qere.text.data() + offset.qere, partMost.qere);
+        offset.ketiv += partMost.ketiv;
+        offset.qere += partMost.qere;
+    }
+    std::array<std::thread, Parts - 1> threads;
+    for (int part = 1; part < Parts; ++part)
+        threads[std::size_t(part - 1)] =
+            std::thread([&parts, &bound, part] { parts[std::size_t(part)].add(bound(part), bound(part + 1)); });
+    parts[0].add(0, bound(1));
+    for (std::thread &thread : threads)
+        thread.join();
+    for (SearchIndex &part : parts) {
+        appendPart(index.ketiv, part.ketiv);
+        appendPart(index.qere, part.qere);
+    }
+#endif
+    return index;
+}
+
 const SearchIndex &searchIndex()
 {
-    static const SearchIndex index;
+    static const SearchIndex index = wholeIndex();
     return index;
 }
 
@@ -331,11 +440,6 @@ TypedWord withSubstitutes(const std::string &word, bool geresh)
             forms.push_back(replaced(word, from, to));
     }
     return forms;
-}
-
-bool isGeresh(char32_t c)
-{
-    return c == 0x05F3 || c == '\'' || c == 0x2019;
 }
 
 // The words typed, each with the forms it finds.

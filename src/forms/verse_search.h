@@ -16,7 +16,8 @@ namespace Kavmelo {
 // verse is found by its ketiv (the text as written, the brackets left out)
 // and by its qere (each bracket read in place of the unpointed words before
 // it). The substitutes that the devout type for the divine names find the
-// names: ה׳ (or ה' after any prefix letters, וה׳ ,לה׳) and יקוק find יהוה;
+// names: ה׳ after any prefix letters (וה׳ ,לה׳), its geresh typed as any
+// mark of data/numeral_marks.h (ה'), and יקוק find יהוה;
 // אלוקים and אלקים, in any of their forms, find אלהים.
 
 // Lines of the verse text (data/verse_text.h), first to last.

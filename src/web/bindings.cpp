@@ -3,6 +3,7 @@
 // answer stays where it is until the next call.
 
 #include "data/verse_text_source.h"
+#include "forms/book_list_keys.h"
 #include "text/utf8.h"
 #include "web/calendar_answers.h"
 #include "web/page_press.h"
@@ -48,47 +49,69 @@ extern "C" {
 // The answer of `kavmelo-cli batch --json` to the line of the four fields,
 // DIRECTION "to-chapters" when `toChapters`; with the verses' text in
 // `textForm`, as --text gives it.
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_press(int toChapters, const char *book, const char *unit, const char *verse,
-                                               int textForm)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloPress(int toChapters, const char *book, const char *unit, const char *verse,
+                                              int textForm)
 {
     ByteBuffer out;
     appendPagePress(out, directionOf(toChapters), book, unit, verse, textFormOf(textForm));
     return answered(std::string(out.view()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_books(int toChapters)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloBooks(int toChapters)
 {
     return answered(bookListState(directionOf(toChapters)));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window(int toChapters, int book)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloVerseWindow(int toChapters, int book)
 {
     return answered(enterVerseWindow(directionOf(toChapters), std::int16_t(book)));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_do(const char *unit, const char *verse)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloVerseWindowDo(const char *unit, const char *verse)
 {
     return answered(pressVerseWindow(fromUtf8(unit), fromUtf8(verse)));
 }
 
-EMSCRIPTEN_KEEPALIVE int kavmelo_verse_window_enter(int inUnit, const char *unit, const char *verse)
+EMSCRIPTEN_KEEPALIVE int kavmeloVerseWindowEnter(int inUnit, const char *unit, const char *verse)
 {
     return enterPressesDo(inUnit != 0, fromUtf8(unit), fromUtf8(verse)) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_redo()
+EMSCRIPTEN_KEEPALIVE const char *kavmeloVerseWindowReDo()
 {
     return answered(reDoVerseWindow());
 }
 
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_verse_window_text_form(int form)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloVerseWindowTextForm(int form)
 {
     return answered(chooseVerseTextForm(form));
 }
 
+// The book that a key pressed on book `book` of the list moves to, as the
+// book choice window's lists walk (`key` 0 any other, 1 Down, 2 Up, 3 Home,
+// 4 End; `text` the letters it types, at `now` milliseconds); 0 where the
+// key is the list's own.
+EMSCRIPTEN_KEEPALIVE int kavmeloBookForKey(int toChapters, int book, int key, int withCommandModifier, const char *text,
+                                           double now)
+{
+    static LetterSearch search;
+    const auto moved =
+        bookForKey(search, directionOf(toChapters), book, key >= 1 && key <= 4 ? ListKey(key) : ListKey::Other,
+                   withCommandModifier != 0, fromUtf8(text), std::int64_t(now));
+    return moved.value_or(0);
+}
+
+// The menu entry for the day's seder of Tanakh Yomi on `date`, an ISO
+// date; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloDaysSeder(const char *date)
+{
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
+    return answered(day ? showDaysSeder(*day) : std::string());
+}
+
 // The days from `from` to `to`, ISO dates ("2026-09-01"), as
 // `kavmelo-cli tanakh-yomi --json` gives them; empty for a date that is none.
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_tanakh_yomi(const char *from, const char *to)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloTanakhYomi(const char *from, const char *to)
 {
     const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
     return answered(first && last ? tanakhYomiJsonLines(*first, *last) : std::string());
@@ -96,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char *kavmelo_tanakh_yomi(const char *from, const cha
 
 // The Shabbatot from `from` to `to` as `kavmelo-cli parasha --json` gives
 // them, abroad when `diaspora`.
-EMSCRIPTEN_KEEPALIVE const char *kavmelo_parasha(const char *from, const char *to, int diaspora)
+EMSCRIPTEN_KEEPALIVE const char *kavmeloParasha(const char *from, const char *to, int diaspora)
 {
     const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
     return answered(first && last ? shabbatReadingJsonLines(*first, *last, diaspora != 0) : std::string());
@@ -104,12 +127,12 @@ EMSCRIPTEN_KEEPALIVE const char *kavmelo_parasha(const char *from, const char *t
 
 // The lines of wlc.tsv of chapter-book `book` and those after it, as many
 // books as `lines` holds; false when they are not whole books of the text.
-EMSCRIPTEN_KEEPALIVE int kavmelo_add_verse_lines(int book, const char *lines, int size)
+EMSCRIPTEN_KEEPALIVE int kavmeloAddVerseLines(int book, const char *lines, int size)
 {
     return addVerseLines(book, std::string(lines, std::size_t(size))) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int kavmelo_has_verse_lines(int book)
+EMSCRIPTEN_KEEPALIVE int kavmeloHasVerseLines(int book)
 {
     return hasVerseLines(book) ? 1 : 0;
 }

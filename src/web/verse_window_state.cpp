@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/verse_window_state.h"
 
+#include "data/book_catalogue.h"
 #include "forms/book_choice_form.h"
 #include "forms/logical_order.h"
 #include "forms/message_boxes.h"
+#include "forms/result_references.h"
+#include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
 #include "text/utf8.h"
 #include "writers/utf8_texts.h"
@@ -56,9 +59,9 @@ class JsonObject
 public:
     JsonObject &key(std::string_view name)
     {
-        m_json += m_json.size() == 1 ? "\""sv : ", \""sv;
+        m_json += m_json.size() == 1 ? R"(")"sv : R"(, ")"sv;
         m_json += name;
-        m_json += "\": "sv;
+        m_json += R"(": )"sv;
         return *this;
     }
     JsonObject &text(std::u16string_view value)
@@ -95,8 +98,11 @@ private:
 
 std::string verseWindowState(const VerseForm &form, const std::vector<RecordedBoxes::Box> &boxes)
 {
+    const ProgramState &state = windows().state;
     JsonObject json;
     json.key("caption").text(VerseFormCaption);
+    json.key("toChapters").flag(state.ConvMode == Direction::ModeSdrToPrk);
+    json.key("book").raw(std::to_string(state.book()));
     // The captions, the prompts, the opening's box and the verse found are
     // laid out left to right in the window, the book, the chapter or seder
     // found and the message lines right to left.
@@ -125,7 +131,22 @@ std::string verseWindowState(const VerseForm &form, const std::vector<RecordedBo
     json.key("boxes").raw(list);
     json.key("verseBook").raw(std::to_string(form.verseFound ? form.verseFound->book : 0));
     json.key("textForm").raw(std::to_string(int(form.textForm)));
+    // The result's copy entries, the verse's among them once its text is
+    // shown, each with what a screen reader says once it is copied.
+    std::vector<ReferenceCopy> copies = resultCopies(form);
+    if (!form.verseTextBox.text.empty())
+        copies.push_back(verseCopy(form));
+    std::string copyList = "[";
+    for (const ReferenceCopy &copy : copies) {
+        JsonObject item;
+        item.key("caption").text(copy.caption).key("text").text(copy.text).key("notice").text(copiedNotice(copy.text));
+        copyList += copyList.size() == 1 ? ""sv : ", "sv;
+        copyList += item.done();
+    }
+    copyList += ']';
+    json.key("copies").raw(copyList);
     json.key("spoken").text(spokenResult(form));
+    json.key("spokenVerse").text(spokenVerseText(form));
     return json.done();
 }
 
@@ -140,16 +161,19 @@ std::string bookListState(Direction mode)
     json.key("optSdrToPrk").text(all.books.optSdrToPrk.caption);
     json.key("optPrkToSdr").text(all.books.optPrkToSdr.caption);
     std::string list = "[";
+    const bool sedarim = mode == Direction::ModeSdrToPrk;
     const auto listBooks = [&](const auto &options) {
         for (std::size_t book = 1; book < options.size(); ++book) {
+            const int number = int(book);
             JsonObject item;
             item.key("number").raw(std::to_string(book));
             item.key("text").text(options[book].control.text);
+            item.key("name").text(sedarim ? plainSdrBookName(number) : plainPrkBookName(number));
             list += list.size() == 1 ? ""sv : ", "sv;
             list += item.done();
         }
     };
-    if (mode == Direction::ModeSdrToPrk)
+    if (sedarim)
         listBooks(all.books.optS_Books);
     else
         listBooks(all.books.optP_Books);
@@ -198,6 +222,23 @@ bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view v
 {
     const VerseForm &form = typedInto(unit, verse);
     return enterInField(form, inUnit ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk) == EnterInField::PressDo;
+}
+
+std::string showDaysSeder(const CivilDate &date)
+{
+    Windows &all = windows();
+    RecordedBoxes boxes;
+    const auto today = todaysSeder(date, all.state.numbering);
+    if (const std::u16string *noReading = std::get_if<std::u16string>(&today)) {
+        boxes.showPlain(*noReading);
+        return verseWindowState(all.verses, boxes.boxes);
+    }
+    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    continueForUser(all.books, all.state, Direction::ModeSdrToPrk, seder.sdrBook);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    showTodaysSeder(all.verses, all.state, seder, boxes);
+    return verseWindowState(all.verses, boxes.boxes);
 }
 
 std::string chooseVerseTextForm(int textForm)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "conversion/program_state.h"
+#include "data/civil_date.h"
 
 #include <cstdint>
 #include <string>
@@ -15,10 +16,12 @@ namespace Kavmelo {
 // show, each control as {"text", "read", "visible", "enabled"}: "text" as the
 // window stores it, "read" in the order it is read (logicalOrder, for the
 // controls that the window lays out left to right), which is what a
-// right-to-left page shows.
+// right-to-left page shows. Each verse window's answer names the direction
+// ("toChapters") and the book ("book") it is for.
 
 // The book choice window with `mode` chosen: the two direction captions and
-// the books of its list, each under its number.
+// the books of its list, each under its number, with the option's text and
+// the book's name without the blanks that place it in the window.
 std::string bookListState(Direction mode);
 
 // The verse window entered for book `book` of the list of `mode`, as it
@@ -29,7 +32,10 @@ std::string enterVerseWindow(Direction mode, std::int16_t book);
 // the controls after it, with "boxes", the message boxes it showed in order
 // ({"kind": "plain" or "error", "text"}), and "spoken", what a screen reader
 // says once of the answer. A refusal leaves the window as its reset does.
-// "verseBook" is the chapter-book whose text the verse found needs (0 while
+// "copies" the result's copy entries ({"caption", "text", "notice"}, the
+// last what a screen reader says once it is copied), "spokenVerse" what a
+// screen reader says of the verse found (its
+// consonants), "verseBook" the chapter-book whose text the verse found needs (0 while
 // none is found), "textForm" the form its box shows.
 std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse);
 
@@ -39,6 +45,13 @@ bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view v
 
 // The button for another search in this book: the window cleared.
 std::string reDoVerseWindow();
+
+// The menu entry for the day's seder of Tanakh Yomi on `date`: the verse
+// window entered for the seder-book of the day's seder from sedarim, the
+// seder typed and Do pressed; on a day without a reading, the window as it
+// was with the message box that says why. The answer also names the
+// direction ("toChapters") and book ("book") that the window is now for.
+std::string showDaysSeder(const CivilDate &date);
 
 // The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
 // on: its text as the verse text's box shows it, once its book is handed in.

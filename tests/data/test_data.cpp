@@ -382,6 +382,9 @@ void DataTest::parashotByName_data()
     QTest::newRow("Hebcal's English") << u"Lech-Lecha"_s << 3;
     QTest::newRow("in small letters, blank for hyphen") << u"lech lecha"_s << 3;
     QTest::newRow("without the apostrophe") << u"Shlach"_s << 37;
+    QTest::newRow("a typographic apostrophe") << u"Re\u2019eh"_s << 47;
+    QTest::newRow("an opening quotation mark for the apostrophe") << u"Sh\u2018lach"_s << 37;
+    QTest::newRow("the Hebrew geresh for the apostrophe") << u"Ha\u05F3azinu"_s << 53;
     QTest::newRow("libhdate's Hebrew") << u"שלח"_s << 37;
     QTest::newRow("Hebcal's Hebrew with maqaf") << u"שלח־לך"_s << 37;
     QTest::newRow("full spelling") << u"תצווה"_s << 20;

@@ -148,6 +148,10 @@ void PassageSearchTest::outcome_data()
     QTest::newRow("the start of a word is not the word") << u"ויאמ"_s << int(SearchOutcome::NothingFound) << 0;
     QTest::newRow("the name's substitute, too many") << u"ה׳"_s << int(SearchOutcome::TooMany) << 5195;
     QTest::newRow("the same, typed with an apostrophe") << u"ה'"_s << int(SearchOutcome::TooMany) << 5195;
+    QTest::newRow("the same, typed with a closing quotation mark")
+        << u"ה\u2019"_s << int(SearchOutcome::TooMany) << 5195;
+    QTest::newRow("the same, typed with an opening quotation mark")
+        << u"ה\u2018"_s << int(SearchOutcome::TooMany) << 5195;
     QTest::newRow("the name as written") << u"יְהוָה"_s << int(SearchOutcome::TooMany) << 5195;
     QTest::newRow("a section mark is no word") << u"פ פ"_s << int(SearchOutcome::NothingFound) << 0;
     QTest::newRow("two dozen substitutes, answered at once")

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds each planted include of tests/CMakeLists.txt in BUILD_DIR, one after
-# another: a header of a higher layer must be a file the compiler cannot
-# find, and a header of the layer itself or of one below must build.
+# another: a header of a higher layer, or Qt's in the core, must be a file the
+# compiler cannot find, and a header of the layer itself or of one below must
+# build.
 # Usage: cmake -DBUILD_DIR=… -DREFUSED="target;…" -DACCEPTED="target;…" -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(target IN LISTS REFUSED ACCEPTED)

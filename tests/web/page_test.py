@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The web page in headless Chromium: a table of cases typed and clicked as a
 user does, both directions, digits and letters, a refusal, Ruth and Psalms,
-each answer read off the page; then screenshots of one answer at 375 px (a
+each answer read off the page, and the day's seder; then screenshots of one answer at 375 px (a
 phone) and 1280 px, light and dark, for a person to look at; last, the page
 reloaded with its server gone, from what its service worker kept.
 
@@ -29,6 +29,9 @@ except ImportError:
     sys.exit(SKIPPED)
 
 CHROMEDRIVER = "/usr/bin/chromedriver"
+# axe-core, where tools/install-axe-core.sh put it; without it the
+# accessibility check is left out, and said so.
+AXE = os.path.join(os.environ.get("KAVMELO_AXE_MODULES", "/tmp/kavmelo-axe/node_modules"), "axe-core", "axe.min.js")
 
 # direction, book (its number in the list), unit, verse typed; then what
 # the page shows: the book found, the unit and verse found, and a piece of
@@ -150,6 +153,50 @@ def run_cases(page, failures):
             "return document.getElementById('messageBox').open"), False)
 
 
+def run_days_seder(page, failures):
+    """The menu entry for the day's seder, on a reading day and on a day
+    without one (the entry asks for today; the page's own function is called
+    with fixed dates)."""
+    name = "the day's seder"
+    page.choose("to-sedarim", 1)
+    page.driver.execute_script("showDaysSeder('2027-01-03')")
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    check(failures, name, "the direction", page.by_id("optSdrToPrk").is_selected(), True)
+    check(failures, name, "the book", page.by_id("book").get_attribute("value"), "9")
+    check(failures, name, "the fields", [page.by_id(f).get_attribute("value") for f in ("txtSdr", "txtPsk")],
+          ["טז", "א"])
+    check(failures, name, "the result", [page.text(r) for r in ("lblBookName", "lblPrkRes", "lblPskRes")],
+          ["מלכים א'", "יח", "לט"])
+    check(failures, name, "the message line", page.text("lblMsg"),
+          "תנ״ך יומי, כ״ד טבת תשפ״ז: סדר טז במלכים, עד מלכים א' כ, יב")
+    name = "a day without a reading"
+    page.driver.execute_script("showDaysSeder('2026-09-12')")
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+    check(failures, name, "the message box", page.text("messageText"),
+          "היום, א׳ תשרי תשפ״ז, אין קריאה בתנ״ך יומי: שבת, ראש השנה. הקריאה הבאה, בג׳ תשרי תשפ״ז: סדר י בדברי הימים.")
+    page.by_id("messageOk").click()
+    page.wait_for(lambda: page.active() == "book", f"{name}: the focus back on the book list")
+    check(failures, name, "the verse window, as it was", page.text("lblPrkRes"), "יח")
+    name = "the day's seder for today"
+    page.by_id("mnuTanakhYomi").click()
+    page.wait_for(lambda: page.active() in ("cmdDo", "messageOk"), f"{name}: Do or a message box")
+    if page.active() == "messageOk":
+        page.by_id("messageOk").click()
+    else:
+        check(failures, name, "the message line", page.text("lblMsg").startswith("תנ״ך יומי, "), True)
+
+
+def run_fonts(page, failures):
+    """The faces the page carries load as faces (this machine has them
+    installed too, so the page itself takes those)."""
+    for face in ("FrankRuehlCLM-Medium.ttf", "FrankRuehlCLM-Bold.ttf", "EzraSIL.ttf"):
+        loaded = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            f"new FontFace('carried', 'url(fonts/{face})').load().then(() => done(true), () => done(false));")
+        check(failures, "the carried faces", face, loaded, True)
+
+
 def run_refusals(page, failures):
     for name, direction, book, unit, verse, texts, error in REFUSALS:
         page.choose(direction, book)
@@ -181,6 +228,67 @@ def run_keys(page, failures):
     page.driver.find_element(By.CSS_SELECTOR, 'input[name="textForm"][value="2"]').find_element(By.XPATH, "..").click()
     check(failures, name, "in consonants", page.text("txtVerseText").split()[0], "ורבקה")
     page.driver.find_element(By.CSS_SELECTOR, 'input[name="textForm"][value="0"]').find_element(By.XPATH, "..").click()
+    name = "the copy entries"
+    page.driver.execute_script(
+        "Object.defineProperty(navigator.clipboard, 'writeText', {value: (text) => {"
+        " window.copied = text; return Promise.resolve(); }});")
+    page.driver.find_element(By.CSS_SELECTOR, "#copyMenu summary").click()
+    buttons = page.driver.find_elements(By.CSS_SELECTOR, "#copies button")
+    check(failures, name, "their captions", [b.text for b in buttons][:3],
+          ["העתק מראה מקום בעברית", "העתק מראה מקום OSIS", "העתק מראה מקום במספור האנגלי"])
+    copied = []
+    for button in buttons:
+        button.click()
+        copied.append(page.driver.execute_script("return window.copied"))
+    check(failures, name, "the OSIS reference", copied[1:2], ["Gen.27.5"])
+    check(failures, name, "the verse with its reference", copied[-1].endswith("(בראשית סדר 24 5)"), True)
+    check(failures, name, "what is said", page.text("spoken"), "הועתק: " + " ".join(copied[-1].split()))
+    name = "the book list's keys"
+    page.choose("to-chapters", 1)
+    books = page.by_id("book")
+    books.send_keys(Keys.END)
+    check(failures, name, "End", books.get_attribute("value"), "24")
+    check(failures, name, "the verse window after End", page.text("lblSefer"), "דברי הימים")
+    books.send_keys(Keys.ARROW_DOWN)
+    check(failures, name, "Down from the last book", books.get_attribute("value"), "1")
+    books.send_keys("י")
+    check(failures, name, "a letter", books.get_attribute("value"), "6")
+
+
+def accessibility(page, failures, state):
+    """axe-core over the page as it stands: every rule of WCAG 2 A and AA and
+    its best practices, no violation allowed."""
+    if not os.path.exists(AXE):
+        return
+    if not page.driver.execute_script("return typeof axe !== 'undefined'"):
+        with open(AXE, encoding="utf-8") as script:
+            page.driver.execute_script(script.read())
+    found = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {resultTypes: ['violations']}).then((r) => done(r.violations.map("
+        "(v) => `${v.id} (${v.impact}): ${v.help}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)));")
+    for violation in found:
+        failures.append(f"accessibility, {state}: {violation}")
+
+
+def run_accessibility(page, failures):
+    page.load()
+    accessibility(page, failures, "the page as it opens")
+    page.choose("to-sedarim", 1)
+    page.type("כז", "ה")
+    page.wait_for(lambda: page.text("txtVerseText") != "", "the verse text")
+    accessibility(page, failures, "an answer with its text")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+        "features": [{"name": "prefers-color-scheme", "value": "dark"}]})
+    accessibility(page, failures, "an answer with its text, dark")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    page.choose("to-chapters", 14)
+    accessibility(page, failures, "Ruth, the unit field hidden")
+    page.type(None, "999")
+    page.wait_for(lambda: page.driver.execute_script("return document.getElementById('messageBox').open"),
+                  "the message box")
+    accessibility(page, failures, "a refusal's message box")
+    page.by_id("messageOk").click()
 
 
 def run_offline(page, failures):
@@ -242,10 +350,16 @@ def main():
     try:
         print(f"page ready in {page.load() * 1000:.0f} ms")
         run_cases(page, failures)
+        run_days_seder(page, failures)
+        run_fonts(page, failures)
         run_refusals(page, failures)
         run_keys(page, failures)
         for file in screenshots(page, shots_folder):
             print(f"screenshot: {file}")
+        if os.path.exists(AXE):
+            run_accessibility(page, failures)
+        else:
+            print(f"no accessibility check: no {AXE} (tools/install-axe-core.sh installs it)")
         run_offline(page, failures)
         errors = [entry for entry in page.driver.get_log("browser") if entry["level"] == "SEVERE"]
         for entry in errors:
@@ -254,7 +368,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + 3} cases, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + 9} cases and 5 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 

@@ -8,8 +8,9 @@ namespace Kavmelo {
 // The geresh and the gershayim of Hebrew numerals and abbreviations as they
 // are typed: the Hebrew marks, the ASCII apostrophe and quotation mark, and
 // the typographic quotation marks that word processors put for them, both
-// opening and closing. Every reader of references and of book names reads
-// them by this one table.
+// opening and closing. Every reader of what a student types reads them by
+// this one table: references, book names, the words of a search and the
+// names of the parashot.
 inline constexpr std::u16string_view Gereshes = u"'\u05F3\u2018\u2019";
 inline constexpr std::u16string_view Gershayims = u"\"\u05F4\u201C\u201D";
 
