@@ -20,11 +20,6 @@ namespace Kavmelo {
 
 namespace {
 
-bool isHebrewLetter(char16_t c)
-{
-    return c >= u'\u05D0' && c <= u'\u05EA';
-}
-
 bool isLatinLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');

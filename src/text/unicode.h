@@ -106,6 +106,12 @@ template<typename Char> constexpr bool isAsciiDigit(Char c)
 {
     return c >= Char('0') && c <= Char('9');
 }
+// One of the letters of the Hebrew alphabet, alef to tav, the final forms
+// among them (U+05D0 to U+05EA): no point, mark or ligature.
+constexpr bool isHebrewLetter(char32_t c)
+{
+    return c >= 0x05D0 && c <= 0x05EA;
+}
 // A letter of any kind (L*), as QChar::isLetter.
 bool isLetter(char32_t c);
 // A letter or a number of any kind (L*, N*), as QChar::isLetterOrNumber.
