@@ -44,7 +44,8 @@ void requireDay(CivilDate date)
     const QJsonObject object = QJsonDocument::fromJson(json).object();
     require(object[u"date"_s].toString() == toQString(isoText(date)), "a day's answer names its date",
             QString::fromUtf8(json));
-    require(day.reading || !noReadingReason(day).empty(), "a day without a reading says why", QString::fromUtf8(json));
+    require(day.reading || !englishNoReadingReason(day).empty(), "a day without a reading says why",
+            QString::fromUtf8(json));
     if (!day.reading)
         return;
     // 2027-01-03 at noon, UTC.

@@ -97,13 +97,13 @@ void requireAsOnFreshWindow(const Program &p, const TypedPress &press)
 {
     VerseForm fresh;
     activate(fresh, p.state);
-    fresh.txtSdr.text = toCore(press.unitText);
-    fresh.txtPsk.text = toCore(press.verseText);
+    fresh.txtSdr.text = toCore(press.txtSdr);
+    fresh.txtPsk.text = toCore(press.txtPsk);
     MessageRecorder messages;
     pressDo(fresh, p.state, messages, *press.locale);
     const auto texts = [](const VerseForm &f) {
-        return toQStringList(
-            {f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text, f.lblOpeningPskInSeder.text});
+        return QStringList{toQString(f.lblBookName.text), toQString(f.lblPrkRes.text), toQString(f.lblPskRes.text),
+                           toQString(f.lblMsg.text), toQString(f.lblOpeningPskInSeder.text)};
     };
     require(texts(fresh) == texts(p.form), "a press shows what it shows on a fresh window", texts(p.form).join(u'|'));
     require(messages.shown.size() == p.messages.shown.size()
@@ -117,10 +117,10 @@ void pressDo(Program &p, const QString &unit, const QString &verse)
     // A hidden unit field keeps what the window put there: the user cannot
     // type into it.
     if (p.form.txtSdr.visible && p.form.txtSdr.enabled)
-        p.form.txtSdr.text = toCore(press.unitText);
+        p.form.txtSdr.text = toCore(press.txtSdr);
     else
-        press.unitText = toQString(p.form.txtSdr.text);
-    p.form.txtPsk.text = toCore(press.verseText);
+        press.txtSdr = toQString(p.form.txtSdr.text);
+    p.form.txtPsk.text = toCore(press.txtPsk);
 
     p.messages.shown.clear();
     const std::optional<Position> result = pressDo(p.form, p.state, p.messages, *press.locale);

@@ -53,10 +53,9 @@ QString asShown(qint16 number, bool inLetters)
 // editions lowered to the last verse of their chapter, as they are converted.
 Position typedPosition(const TypedPress &typed)
 {
-    const std::variant<TypedInput, Refusal> read =
-        ReadInput(toCore(typed.unitText), toCore(typed.verseText), *typed.locale);
+    const std::variant<TypedInput, Refusal> read = ReadInput(toCore(typed.txtSdr), toCore(typed.txtPsk), *typed.locale);
     const TypedInput *input = std::get_if<TypedInput>(&read);
-    require(input != nullptr, "the fields of an accepted press read again", typed.unitText + u'|' + typed.verseText);
+    require(input != nullptr, "the fields of an accepted press read again", typed.txtSdr + u'|' + typed.txtPsk);
     Position position{typed.book, input->unit, input->verse};
     if (typed.mode == Direction::ModePrkToSdr
         && ((position.book == PrkGenesis && position.unit == 32 && position.verse == 33)
@@ -71,13 +70,13 @@ void requireAcceptedPress(const TypedPress &typed, const ShownResult &shown)
 {
     const Position &result = shown.result;
     require(existsInTables(typed.mode, result), "the result exists in the tables", position(result));
-    require(shown.unitText == asShown(result.unit, isNumeral(typed.unitText)),
-            "the result unit is shown in letters exactly when its field was a numeral", shown.unitText);
-    require(shown.verseText == asShown(result.verse, isNumeral(typed.verseText)),
-            "the result verse is shown in letters exactly when its field was a numeral", shown.verseText);
+    require(shown.lblPrkRes == asShown(result.unit, isNumeral(typed.txtSdr)),
+            "the result unit is shown in letters exactly when its field was a numeral", shown.lblPrkRes);
+    require(shown.lblPskRes == asShown(result.verse, isNumeral(typed.txtPsk)),
+            "the result verse is shown in letters exactly when its field was a numeral", shown.lblPskRes);
     const QString name =
         toQString(typed.mode == Direction::ModeSdrToPrk ? PrkBookNames(result.book) : SdrBookNames(result.book));
-    require(shown.bookName.contains(name), "the result book is named", shown.bookName);
+    require(shown.lblBookName.contains(name), "the result book is named", shown.lblBookName);
     const Position start = typedPosition(typed);
     const Position back =
         convert(typed.mode == Direction::ModeSdrToPrk ? Direction::ModePrkToSdr : Direction::ModeSdrToPrk, result);

@@ -17,8 +17,8 @@ struct TypedPress
 {
     Direction mode = Direction::ModePrkToSdr;
     std::int16_t book = 0;
-    QString unitText;
-    QString verseText;
+    QString txtSdr;
+    QString txtPsk;
     const NumberReading *locale = &cNumberReading();
 };
 
@@ -26,9 +26,9 @@ struct TypedPress
 struct ShownResult
 {
     Position result;
-    QString bookName; // lblBookName, or the bare name where only that is given
-    QString unitText; // lblPrkRes
-    QString verseText; // lblPskRes
+    QString lblBookName; // or the bare name where only that is given
+    QString lblPrkRes;
+    QString lblPskRes;
 };
 
 // Aborts unless the result exists in the tables, its unit and verse are

@@ -13,11 +13,6 @@ namespace Kavmelo {
 
 namespace {
 
-std::u16string letters(std::int16_t number)
-{
-    return HebNumerals(number).Text;
-}
-
 std::u16string digits(std::int16_t value)
 {
     return number(value);
@@ -30,12 +25,12 @@ std::u16string written(const BibleReference &reference)
     if (reference.isTitle())
         return u"כותרת המזמור";
     const auto [first, last] = std::pair(reference.first, reference.last);
-    std::u16string text = letters(first.chapter) + u", " + letters(first.verse);
+    std::u16string text = numeral(first.chapter) + u", " + numeral(first.verse);
     if (!reference.isRange())
         return text;
     if (last.chapter == first.chapter)
-        return text + u'\u2013' + letters(last.verse);
-    return text + u'\u2013' + letters(last.chapter) + u", " + letters(last.verse);
+        return text + u'\u2013' + numeral(last.verse);
+    return text + u'\u2013' + numeral(last.chapter) + u", " + numeral(last.verse);
 }
 
 // The same in digits after the words, as it is spoken.
@@ -116,11 +111,11 @@ std::u16string elsewhereNote(std::int16_t book, std::int16_t chapter, std::int16
         if (!text.empty())
             text += u"\n";
         text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק " + plainPrkBookName(book) + u' '
-            + letters(chapter) + u", " + letters(verse);
+            + numeral(chapter) + u", " + numeral(verse);
         // The tables' own verse needs no other name.
         if (there->numbering != Numbering::Tables)
             text += u": " + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא "
-                + letters(there->tables.unit) + u", " + letters(there->tables.verse);
+                + numeral(there->tables.unit) + u", " + numeral(there->tables.verse);
     }
     return text;
 }

@@ -7,6 +7,7 @@
 #include "forms/numbering_choice.h"
 #include "forms/quotation.h"
 #include "text/strings.h"
+#include "text/unicode.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -334,11 +335,6 @@ std::variant<Invocation, UsageError> readSedarim(Invocation invocation, const Wo
         invocation.book = book.book;
     }
     return invocation;
-}
-
-bool isAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 // The value of the ASCII digits text[from, from + count), or -1 when

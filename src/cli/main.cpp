@@ -92,7 +92,7 @@ bool appendDecided(ByteBuffer &out, const Invocation &invocation, const std::var
 // without --json in blocks with an empty line between them; a refusal of
 // any part exits as refused. UNIT and VERSE are read as the window reads
 // them, in the user's locale.
-int convert(const Invocation &invocation)
+int answerConvert(const Invocation &invocation)
 {
     StandardOutput out;
     bool refused = false;
@@ -116,7 +116,7 @@ int convert(const Invocation &invocation)
 // Lines are answered as their bytes arrive, each into the block of output
 // after the last; a write that fails ends the batch at once, a read that
 // fails after the answers already made.
-int batch(const Invocation &invocation)
+int answerBatch(const Invocation &invocation)
 {
     if (inputIsOutput()) {
         std::fputs("kavmelo-cli: input file is output file\n", stderr);
@@ -150,7 +150,7 @@ int batch(const Invocation &invocation)
     return closed(out, status);
 }
 
-int sedarim(const Invocation &invocation)
+int answerSedarim(const Invocation &invocation)
 {
     StandardOutput out;
     if (!invocation.json)
@@ -160,7 +160,7 @@ int sedarim(const Invocation &invocation)
     return closed(out, Status::Answered);
 }
 
-int books(const Invocation &invocation)
+int answerBooks(const Invocation &invocation)
 {
     StandardOutput out;
     const std::vector<BookNames> &all = allBookNames();
@@ -173,7 +173,7 @@ int books(const Invocation &invocation)
 
 // The days asked for, or today: the civil date of the local clock, which
 // does not move on at nightfall.
-int tanakhYomi(const Invocation &invocation)
+int answerTanakhYomi(const Invocation &invocation)
 {
     const CivilDate from = invocation.from.value_or(civilToday());
     const CivilDate to = invocation.to.value_or(from);
@@ -209,7 +209,7 @@ int tanakhYomi(const Invocation &invocation)
 
 // The Shabbat on or after the date asked for, or today, or each Shabbat of
 // a range; or the parasha named.
-int parasha(const Invocation &invocation)
+int answerParasha(const Invocation &invocation)
 {
     StandardOutput out;
     if (invocation.parasha) {
@@ -229,7 +229,7 @@ int parasha(const Invocation &invocation)
 
 // Every verse of the passage; a reference that names none is answered as
 // convert answers it, with its reason.
-int read(const Invocation &invocation)
+int answerRead(const Invocation &invocation)
 {
     const auto span = readPassage(invocation.words);
     StandardOutput out;
@@ -261,7 +261,7 @@ std::u16string searchReport(const SearchAnswer &answer, std::u16string_view word
     return {};
 }
 
-int search(const Invocation &invocation)
+int answerSearch(const Invocation &invocation)
 {
     const SearchAnswer answer = searchVerses(invocation.words, invocation.within);
     StandardOutput out;
@@ -273,7 +273,7 @@ int search(const Invocation &invocation)
     return status;
 }
 
-int text(const std::string &text)
+int answerText(const std::string &text)
 {
     StandardOutput out;
     out.write(text);
@@ -302,25 +302,25 @@ int main(int argc, char **argv)
     const Invocation &invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
     case Command::Convert:
-        return convert(invocation);
+        return answerConvert(invocation);
     case Command::Batch:
-        return batch(invocation);
+        return answerBatch(invocation);
     case Command::Sedarim:
-        return sedarim(invocation);
+        return answerSedarim(invocation);
     case Command::Books:
-        return books(invocation);
+        return answerBooks(invocation);
     case Command::TanakhYomi:
-        return tanakhYomi(invocation);
+        return answerTanakhYomi(invocation);
     case Command::Parasha:
-        return parasha(invocation);
+        return answerParasha(invocation);
     case Command::Read:
-        return read(invocation);
+        return answerRead(invocation);
     case Command::Search:
-        return search(invocation);
+        return answerSearch(invocation);
     case Command::Help:
-        return text(helpText());
+        return answerText(helpText());
     case Command::Version:
-        return text(versionText());
+        return answerText(versionText());
     }
     return Status::UsageFault;
 }

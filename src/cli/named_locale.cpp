@@ -124,18 +124,13 @@ CChar cCharOf(const NumberSymbols &symbols, std::u16string_view in)
     } else if (c >= symbols.zero && c < symbols.zero + 10) {
         return {char('0' + (c - symbols.zero))};
     }
-    if (c >= U'0' && c <= U'9')
+    if (isAsciiDigit(c))
         return {char(c)};
     if (c == U'e' && !symbols.lowercaseExponent)
         return {};
     if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
         return {char(c | 0x20), true};
     return {};
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 // A text read with a locale's symbols: blanks around it, digits in groups
@@ -184,7 +179,7 @@ public:
                 if (grouping && groupDigits != m_symbols.lastGroup)
                     return std::nullopt;
                 grouping = false;
-            } else if (isDigit(out.c)) {
+            } else if (isAsciiDigit(out.c)) {
                 digitsBegun = true;
                 ++groupDigits;
             }

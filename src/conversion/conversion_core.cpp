@@ -70,7 +70,7 @@ namespace {
 struct PlaceInSdrBook
 {
     std::int16_t sdrBook[PrkBookCount + 1] = {};
-    std::int16_t versesBefore[PrkBookCount + 1] = {};
+    std::int16_t versesBeforePrkBook[PrkBookCount + 1] = {};
 };
 
 const PlaceInSdrBook &placesInSdrBooks()
@@ -81,7 +81,7 @@ const PlaceInSdrBook &placesInSdrBooks()
             std::int16_t before = 0;
             for (std::int16_t c = PrkBooksOfSdrBook[s].first; c <= PrkBooksOfSdrBook[s].last; ++c) {
                 all.sdrBook[c] = s;
-                all.versesBefore[c] = before;
+                all.versesBeforePrkBook[c] = before;
                 before = std::int16_t(before + PskInPrkBook(c));
             }
         }
@@ -101,13 +101,13 @@ std::optional<BookVerse> MapBook(Direction mode, std::int16_t book, std::int16_t
         // A verse equal to a chapter-book's total is its last verse and stays.
         const PrkBookRange range = PrkBooksOfSdrBook[book];
         std::int16_t c = range.first;
-        while (c < range.last && absoluteVerse > places.versesBefore[c + 1])
+        while (c < range.last && absoluteVerse > places.versesBeforePrkBook[c + 1])
             ++c;
-        return BookVerse{c, std::int16_t(absoluteVerse - places.versesBefore[c])};
+        return BookVerse{c, std::int16_t(absoluteVerse - places.versesBeforePrkBook[c])};
     }
     if (book < 1 || book > PrkBookCount)
         return std::nullopt;
-    return BookVerse{places.sdrBook[book], std::int16_t(absoluteVerse + places.versesBefore[book])};
+    return BookVerse{places.sdrBook[book], std::int16_t(absoluteVerse + places.versesBeforePrkBook[book])};
 }
 
 Position convert(Direction mode, Position from)

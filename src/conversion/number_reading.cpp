@@ -2,6 +2,7 @@
 #include "conversion/number_reading.h"
 
 #include "text/strings.h"
+#include "text/unicode.h"
 
 #include <cerrno>
 #include <charconv>
@@ -53,11 +54,6 @@ std::optional<std::string> asciiOf(std::u16string_view text)
     return ascii;
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool isSign(char c)
 {
     return c == '+' || c == '-';
@@ -89,7 +85,7 @@ bool readWhole(std::string_view whole, std::string &digits)
             group = 0;
             continue;
         }
-        if (!isDigit(c))
+        if (!isAsciiDigit(c))
             return false;
         digits += c;
         ++group;
@@ -100,7 +96,7 @@ bool readWhole(std::string_view whole, std::string &digits)
 bool allDigits(std::string_view text)
 {
     for (const char c : text) {
-        if (!isDigit(c))
+        if (!isAsciiDigit(c))
             return false;
     }
     return true;

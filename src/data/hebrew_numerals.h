@@ -22,6 +22,12 @@ struct HebNumeral
 // Entry n (1 to 176); outside that range an empty entry.
 const HebNumeral &HebNumerals(int n);
 
+// Number n (1 to 176) in letters, "כז" for 27: HebNumerals(n).Text.
+inline const std::u16string &numeral(int n)
+{
+    return HebNumerals(n).Text;
+}
+
 // Reads `text` as a numeral by exact comparison with the 176 texts: no
 // trimming, folding or normalisation. On a match writes `value` and returns
 // true; otherwise leaves `value` as it was.

@@ -245,7 +245,8 @@ template<int Books, int Units, int Verses> struct UnitsOfVerses
     }
 };
 
-template<int Books, int Units> constexpr int versesOf(const Division<Books, Units> &division)
+// The verses of the whole Bible, as `division` counts them.
+template<int Books, int Units> constexpr int bibleVerses(const Division<Books, Units> &division)
 {
     int verses = 0;
     for (int b = 1; b <= Books; ++b)
@@ -253,8 +254,8 @@ template<int Books, int Units> constexpr int versesOf(const Division<Books, Unit
     return verses;
 }
 
-constexpr UnitsOfVerses<SdrBookCount, MaxSdrInBook, versesOf(Sedarim)> SedarimOfVerses(Sedarim);
-constexpr UnitsOfVerses<PrkBookCount, MaxPrkInBook, versesOf(Chapters)> ChaptersOfVerses(Chapters);
+constexpr UnitsOfVerses<SdrBookCount, MaxSdrInBook, bibleVerses(Sedarim)> SedarimOfVerses(Sedarim);
+constexpr UnitsOfVerses<PrkBookCount, MaxPrkInBook, bibleVerses(Chapters)> ChaptersOfVerses(Chapters);
 
 static_assert(SedarimOfVerses.holding(1, 1533) == 43 && SedarimOfVerses.holding(1, 1534) == 0);
 static_assert(ChaptersOfVerses.holding(27, 2527) == 150 && ChaptersOfVerses.holding(27, 2528) == 0);

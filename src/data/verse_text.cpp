@@ -324,8 +324,8 @@ int lineOfOsis(std::string_view osis)
     const int chapter = numberIn(osis.substr(dot + 1, secondDot - dot - 1));
     const int verse = numberIn(osis.substr(secondDot + 1));
     for (int book = 1; book <= PrkBookCount; ++book) {
-        const std::u16string_view bookName = osisBook(book);
-        if (std::equal(name.begin(), name.end(), bookName.begin(), bookName.end(),
+        const std::u16string_view osisName = osisBook(book);
+        if (std::equal(name.begin(), name.end(), osisName.begin(), osisName.end(),
                        [](char a, char16_t b) { return char16_t(a) == b; })) {
             return verse >= 1 && verse <= versesIn(Numbering::Leningrad, book, chapter)
                 ? verseLine(book, chapter, verse)

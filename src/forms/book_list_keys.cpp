@@ -21,15 +21,16 @@ int bookCount(Direction mode)
     return mode == Direction::ModeSdrToPrk ? SdrBookCount : PrkBookCount;
 }
 
-const std::u16string &bookName(Direction mode, int book)
+// The name of book `book` as the list of `mode` shows it.
+const std::u16string &listedName(Direction mode, int book)
 {
     return mode == Direction::ModeSdrToPrk ? SdrBookNames(book) : PrkBookNames(book);
 }
 
-// A name or typed letters as they are compared: a student types a final
+// A name or typed letters as the list compares them: a student types a final
 // letter as the plain one in the middle of a name, and "שמואל ב" for
 // "שמואל ב'".
-std::u16string asTyped(std::u16string_view text)
+std::u16string asCompared(std::u16string_view text)
 {
     static constexpr std::u16string_view finals = u"ךםןףץ";
     static constexpr std::u16string_view plain = u"כמנפצ";
@@ -47,8 +48,9 @@ bool beginsWith(std::u16string_view name, std::u16string_view typed)
 {
     const std::size_t open = name.find(u'(');
     const std::size_t close = open == std::u16string_view::npos ? open : name.find(u')', open);
-    return asTyped(name).starts_with(typed)
-        || (close != std::u16string_view::npos && asTyped(name.substr(open + 1, close - open - 1)).starts_with(typed));
+    return asCompared(name).starts_with(typed)
+        || (close != std::u16string_view::npos
+            && asCompared(name.substr(open + 1, close - open - 1)).starts_with(typed));
 }
 
 // The first book from `from` on, round the list, a name of which begins with
@@ -58,7 +60,7 @@ std::optional<int> firstBeginning(Direction mode, int from, std::u16string_view 
     const int count = bookCount(mode);
     for (int step = 0; step < count; ++step) {
         const int book = (from - 1 + step) % count + 1;
-        if (beginsWith(bookName(mode, book), typed))
+        if (beginsWith(listedName(mode, book), typed))
             return book;
     }
     return std::nullopt;
@@ -73,7 +75,7 @@ std::optional<int> bookForLetters(LetterSearch &search, Direction mode, int book
         return std::nullopt;
     search.typed = (going ? search.typed : std::u16string()) + std::u16string(text);
     search.lastKeyAt = now;
-    const std::u16string typed = asTyped(search.typed);
+    const std::u16string typed = asCompared(search.typed);
     if (typed.empty())
         return book;
     // One letter, or the same letter again, moves on to the next book that

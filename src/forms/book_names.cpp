@@ -26,11 +26,6 @@ namespace Kavmelo {
 
 namespace {
 
-bool isAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // A book's number in the table, written in ASCII digits.
 std::int16_t tableNumber(std::u16string_view digits)
 {
@@ -161,7 +156,7 @@ FoldedName folded(std::u16string_view text)
 
 bool isDigits(std::u16string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), isAsciiDigit<char16_t>);
 }
 
 // What a folded name is: a spelling of a book of either list or both, a

@@ -41,11 +41,6 @@ std::optional<Position> tablesNeighbour(Numbering numbering, std::int16_t book, 
     return std::nullopt;
 }
 
-std::u16string letters(std::int16_t number)
-{
-    return HebNumerals(number).Text;
-}
-
 } // namespace
 
 std::optional<Numbering> numberingNamed(std::u16string_view name)
@@ -97,13 +92,13 @@ std::u16string numberingRefusalText(Numbering numbering, std::int16_t book, std:
         break;
     }
     // Joshua 21:36-37 of the Leningrad numbering, English Nehemiah 7:68.
-    const std::u16string here = plainPrkBookName(book) + u' ' + letters(chapter) + u", "s + letters(verse);
+    const std::u16string here = plainPrkBookName(book) + u' ' + numeral(chapter) + u", "s + numeral(verse);
     std::u16string text = here + u' ' + inNumbering(numbering) + u" אינו נמנה בלוחות התוכנה"s;
     const std::optional<Position> before = tablesNeighbour(numbering, book, chapter, verse, -1);
     const std::optional<Position> after = tablesNeighbour(numbering, book, chapter, verse, 1);
     if (before && after) {
-        text += u": מקומו בין פסוק "s + letters(before->unit) + u", "s + letters(before->verse) + u" לפסוק "s
-            + letters(after->unit) + u", "s + letters(after->verse) + u" שלהם"s;
+        text += u": מקומו בין פסוק "s + numeral(before->unit) + u", "s + numeral(before->verse) + u" לפסוק "s
+            + numeral(after->unit) + u", "s + numeral(after->verse) + u" שלהם"s;
     }
     return text;
 }

@@ -30,7 +30,7 @@ PassageVerse withLines(Position sedarim, Position chapters)
 // it is refused with the window's message; the unit and verse it names, with
 // Genesis 32:33 and Nehemiah 7:73 of other editions lowered as the window
 // lowers them.
-std::variant<UnitVerse, std::string> pressed(const Reference &reference, const ReferencePosition &position)
+std::variant<UnitVerse, std::string> checkedUnitVerse(const Reference &reference, const ReferencePosition &position)
 {
     const PressDecision decision =
         decideTyped(reference.mode, reference.book, ReadInput(position.unit, position.verse, cNumberReading()));
@@ -49,7 +49,7 @@ std::variant<PassageSpan, std::string> readSpan(const Reference &reference, bool
 {
     PassageSpan span{reference.mode, reference.book, {}, {}};
     if (reference.psalmTitle) {
-        const auto psalm = pressed(reference, {reference.first.unit, u"1"s});
+        const auto psalm = checkedUnitVerse(reference, {reference.first.unit, u"1"s});
         if (const std::string *error = std::get_if<std::string>(&psalm))
             return *error;
         const std::int16_t number = std::get<UnitVerse>(psalm).unit;
@@ -58,7 +58,7 @@ std::variant<PassageSpan, std::string> readSpan(const Reference &reference, bool
             return toUtf8(arg(u"Psalm %1 has no title", {Kavmelo::number(number)}));
         return PassageSpan{reference.mode, reference.book, {number, verses->first}, {number, verses->second}};
     }
-    const auto first = pressed(reference, reference.first);
+    const auto first = checkedUnitVerse(reference, reference.first);
     if (const std::string *error = std::get_if<std::string>(&first))
         return *error;
     span.first = std::get<UnitVerse>(first);
@@ -67,7 +67,7 @@ std::variant<PassageSpan, std::string> readSpan(const Reference &reference, bool
         span.first.verse = 1;
         span.last.verse = versesOf(reference.mode, reference.book, span.first.unit);
     } else if (reference.last) {
-        const auto last = pressed(reference, *reference.last);
+        const auto last = checkedUnitVerse(reference, *reference.last);
         if (const std::string *error = std::get_if<std::string>(&last))
             return *error;
         span.last = std::get<UnitVerse>(last);

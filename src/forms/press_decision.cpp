@@ -18,10 +18,10 @@ std::u16string refusalMessage(const Refusal &refusal)
     return refusalText(refusal);
 }
 
-PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view unitText,
-                          std::u16string_view verseText, const NumberReading &locale)
+PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view txtSdr, std::u16string_view txtPsk,
+                          const NumberReading &locale)
 {
-    return decideTyped(mode, book, ReadInput(unitText, verseText, locale));
+    return decideTyped(mode, book, ReadInput(txtSdr, txtPsk, locale));
 }
 
 PressDecision decideTyped(Direction mode, std::int16_t book, const TypedInput &input)

@@ -50,8 +50,8 @@ using PressDecision = std::variant<PressResult, Refusal>;
 // numerals), CheckRange (inside the book, the two edition verses lowered),
 // `convert`, then the note, the Psalms place and the seder opening of the
 // result. `book` is of the list of `mode`.
-PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view unitText,
-                          std::u16string_view verseText, const NumberReading &locale);
+PressDecision decidePress(Direction mode, std::int16_t book, std::u16string_view txtSdr, std::u16string_view txtPsk,
+                          const NumberReading &locale);
 
 // The same from the fields as read.
 PressDecision decideTyped(Direction mode, std::int16_t book, const TypedInput &input);

@@ -7,6 +7,7 @@
 #include "data/hebrew_numerals.h"
 #include "forms/result_references.h"
 #include "text/strings.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <string>
@@ -17,11 +18,6 @@ using namespace std::literals;
 namespace Kavmelo {
 
 namespace {
-
-std::u16string numeral(int n)
-{
-    return HebNumerals(n).Text;
-}
 
 // A chapter and verse in letters, "כח א"; verse 0, a psalm's title in
 // English Bibles, "ג כותרת".
@@ -62,11 +58,6 @@ std::u16string passageTitle(Numbering numbering, const Position &first, const Po
         text += written(to.last);
     }
     return text;
-}
-
-bool isLetter(char16_t c)
-{
-    return c >= 0x05D0 && c <= 0x05EA;
 }
 
 // The text of a verse's lines, joined by a blank, with its sized letters.
@@ -144,7 +135,7 @@ std::vector<std::pair<std::size_t, LetterSize>> sizedLettersIn(int line, std::u1
         // of the text keeps.
         std::size_t at = 0;
         for (int letters = 0; at < full.size(); ++at) {
-            if (isLetter(full[at]) && letters++ == sized.letter)
+            if (isHebrewLetter(full[at]) && letters++ == sized.letter)
                 break;
         }
         const auto word =
@@ -153,10 +144,10 @@ std::vector<std::pair<std::size_t, LetterSize>> sizedLettersIn(int line, std::u1
             continue;
         int inWord = 0;
         for (std::size_t i = word->start; i < at; ++i)
-            inWord += isLetter(full[i]) ? 1 : 0;
+            inWord += isHebrewLetter(full[i]) ? 1 : 0;
         const WordPlace shown = verseWords(text).at(std::size_t(word - fullWords.begin()));
         for (std::size_t i = shown.start; i < shown.end; ++i) {
-            if (isLetter(text[i]) && inWord-- == 0) {
+            if (isHebrewLetter(text[i]) && inWord-- == 0) {
                 found.emplace_back(i, sized.size);
                 break;
             }

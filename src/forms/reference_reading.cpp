@@ -20,16 +20,6 @@ namespace Kavmelo {
 
 namespace {
 
-bool isAsciiDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-bool isHebrewLetter(char16_t c)
-{
-    return c >= u'\u05D0' && c <= u'\u05EA';
-}
-
 bool isLatinLetter(char16_t c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');

@@ -88,8 +88,8 @@ std::optional<Position> showTodaysSeder(VerseForm &form, const ProgramState &sta
     // Ruth and Song of Songs have no seder to type: activation filled the
     // hidden unit.
     if (form.txtSdr.visible)
-        form.txtSdr.text = seder.unitText;
-    form.txtPsk.text = seder.verseText;
+        form.txtSdr.text = seder.unitNumeral;
+    form.txtPsk.text = seder.verseNumeral;
     const std::optional<Position> found = pressDo(form, state, messages);
     if (found)
         form.lblMsg.text = seder.message;

@@ -22,8 +22,8 @@ inline const std::u16string TanakhYomiMenuCaption = u"תנ״ך יומי";
 struct TodaysSeder
 {
     std::int16_t sdrBook = 0;
-    std::u16string unitText; // the seder (for Lamentations the first lament), in letters
-    std::u16string verseText; // the verse of the seder at which the day's reading opens, in letters
+    std::u16string unitNumeral; // the seder (for Lamentations the first lament), in letters
+    std::u16string verseNumeral; // the verse of the seder at which the day's reading opens, in letters
     std::u16string message; // for the message line: that this is the day's seder, and where it ends
 };
 

@@ -8,6 +8,7 @@
 #include "data/numeral_marks.h"
 #include "data/verse_counts.h"
 #include "data/verse_text.h"
+#include "text/unicode.h"
 
 #include <algorithm>
 #include <array>
@@ -66,11 +67,6 @@ template<typename Take> void forEachCodePoint(std::u16string_view text, Take tak
 
 constexpr char32_t Maqaf = 0x05BE, Paseq = 0x05C0, SofPasuq = 0x05C3;
 
-constexpr bool isLetter(char32_t c)
-{
-    return c >= 0x05D0 && c <= 0x05EA;
-}
-
 // A letter as the search compares it, one byte: a final letter as its plain
 // one.
 constexpr char searchLetter(char32_t letter)
@@ -104,7 +100,7 @@ constexpr auto HebrewByClass = [] {
     std::array<std::array<char, 64>, 2> kinds{};
     for (char32_t c = 0x0580; c < 0x0600; ++c) {
         const std::size_t lead = c < 0x05C0 ? 0 : 1;
-        kinds[lead][c & 0x3F] = isLetter(c) ? searchLetter(c) : separatesWords(c) ? Separator : Mark;
+        kinds[lead][c & 0x3F] = isHebrewLetter(c) ? searchLetter(c) : separatesWords(c) ? Separator : Mark;
     }
     return kinds;
 }();
@@ -164,7 +160,7 @@ template<typename Text> VerseWords wordsOf(Text text)
             inWord = true;
         }
         word.place.end = c.end;
-        if (isLetter(c.value))
+        if (isHebrewLetter(c.value))
             word.letters += searchLetter(c.value);
         else
             word.pointed = true;
@@ -419,7 +415,7 @@ std::string replaced(std::string word, const std::string &from, const std::strin
     return word;
 }
 
-std::string letters(std::u16string_view hebrew)
+std::string searchLetters(std::u16string_view hebrew)
 {
     std::string out;
     for (const char16_t c : hebrew)
@@ -429,8 +425,9 @@ std::string letters(std::u16string_view hebrew)
 
 TypedWord withSubstitutes(const std::string &word, bool geresh)
 {
-    static const std::string he = letters(u"ה"), name = letters(u"יהוה"), written = letters(u"יקוק"),
-                             elohim = letters(u"אלה"), elokim = letters(u"אלוק"), elkim = letters(u"אלק");
+    static const std::string he = searchLetters(u"ה"), name = searchLetters(u"יהוה"), written = searchLetters(u"יקוק"),
+                             elohim = searchLetters(u"אלה"), elokim = searchLetters(u"אלוק"),
+                             elkim = searchLetters(u"אלק");
     // ה׳ after its prefix letters is the name, and nothing else.
     if (geresh && word.size() >= he.size() && word.ends_with(he))
         return {word.substr(0, word.size() - he.size()) + name};
@@ -455,7 +452,7 @@ std::vector<TypedWord> typedWords(std::u16string_view typed)
         geresh = false;
     };
     for (const char16_t c : typed) {
-        if (isLetter(c)) {
+        if (isHebrewLetter(c)) {
             if (geresh)
                 finish();
             word += searchLetter(c);

@@ -17,11 +17,6 @@ namespace Kavmelo {
 
 namespace {
 
-std::u16string numeral(int n)
-{
-    return HebNumerals(n).Text;
-}
-
 Position firstOf(const VerseSpan &span)
 {
     return {span.book, span.firstChapter, span.firstVerse};

@@ -99,6 +99,19 @@ bool isPrint(char32_t c);
 bool isMark(char32_t c);
 // A decimal digit of any script (Nd), as QChar::isDigit.
 bool isDigit(char32_t c);
+// One of the ASCII digits 0 to 9, a UTF-8 byte, a UTF-16 unit or a code
+// point alike: the digits of the C locale's numbers, of a reference and of a
+// command's arguments.
+template<typename Char> constexpr bool isAsciiDigit(Char c)
+{
+    return c >= Char('0') && c <= Char('9');
+}
+// One of the letters of the Hebrew alphabet, alef to tav, the final forms
+// among them (U+05D0 to U+05EA): no point, mark or ligature.
+constexpr bool isHebrewLetter(char32_t c)
+{
+    return c >= 0x05D0 && c <= 0x05EA;
+}
 // A letter of any kind (L*), as QChar::isLetter.
 bool isLetter(char32_t c);
 // A letter or a number of any kind (L*, N*), as QChar::isLetterOrNumber.

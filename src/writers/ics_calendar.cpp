@@ -46,7 +46,9 @@ SederRow rowOf(const TanakhYomiReading &reading)
     return sederSpan(reading.sdrBook, {reading.seder, reading.firstVerse}, {reading.lastSeder, reading.lastVerse});
 }
 
-std::string property(const char *name, std::string_view value)
+// A property of the event, "NAME:value", as the folded content line that
+// carries it.
+std::string contentLine(const char *name, std::string_view value)
 {
     std::string line = name;
     line += ':';
@@ -144,11 +146,11 @@ std::string icsEvent(const TanakhYomiDay &day, std::time_t now)
         arg(u"%1\nOSIS: %2-%3\nEnglish numbering: %4-%5",
             {hebrewDateText(day.calendar.hebrew), row.firstOsis, row.lastOsis, row.firstKjv, row.lastKjv});
     const std::string date = dateValue(day.date);
-    return "BEGIN:VEVENT\r\n" + property("UID", date + "-tanakh-yomi@kavmelo") + property("DTSTAMP", utcValue(now))
-        + property("DTSTART;VALUE=DATE", date)
-        + property("DTEND;VALUE=DATE", dateValue(civilDate(julianDay(day.date) + 1)))
-        + property("SUMMARY", escapedText(readingSummary(*day.reading)))
-        + property("DESCRIPTION", escapedText(description)) + "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+    return "BEGIN:VEVENT\r\n" + contentLine("UID", date + "-tanakh-yomi@kavmelo")
+        + contentLine("DTSTAMP", utcValue(now)) + contentLine("DTSTART;VALUE=DATE", date)
+        + contentLine("DTEND;VALUE=DATE", dateValue(civilDate(julianDay(day.date) + 1)))
+        + contentLine("SUMMARY", escapedText(readingSummary(*day.reading)))
+        + contentLine("DESCRIPTION", escapedText(description)) + "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
 }
 
 std::string icsEnd()

@@ -18,7 +18,7 @@ namespace {
 
 // A JSON string; the names and dates written hold no quotation mark,
 // backslash or control character, but a quotation mark is escaped all the same.
-std::string quoted(std::u16string_view value)
+std::string jsonString(std::u16string_view value)
 {
     std::string out = "\"";
     for (const char c : toUtf8(value)) {
@@ -77,7 +77,7 @@ struct Answer
             out += '\n';
         }
     }
-    void string(const char *key, std::u16string_view value) { field(key, quoted(value), value); }
+    void string(const char *key, std::u16string_view value) { field(key, jsonString(value), value); }
     void spans(const char *key, std::span<const VerseSpan> spans)
     {
         std::string list = "[";

@@ -14,7 +14,7 @@ namespace {
 
 // What the verse window answers for `verse` of the seder: a verse of the
 // chapter division.
-Position pressed(std::int16_t book, std::int16_t seder, std::int16_t verse)
+Position inChapters(std::int16_t book, std::int16_t seder, std::int16_t verse)
 {
     return std::get<PressResult>(decideTyped(Direction::ModeSdrToPrk, book, {seder, verse})).result;
 }
@@ -49,8 +49,8 @@ SederRow sederSpan(std::int16_t sdrBook, SederVerse first, SederVerse last)
     SederRow row{sdrBook, first.seder,
                  std::int16_t(PskBeforeSdr(sdrBook, last.seder) + last.verse - PskBeforeSdr(sdrBook, first.seder)
                               - first.verse + 1)};
-    const Position firstVerse = pressed(sdrBook, first.seder, first.verse);
-    const Position lastVerse = pressed(sdrBook, last.seder, last.verse);
+    const Position firstVerse = inChapters(sdrBook, first.seder, first.verse);
+    const Position lastVerse = inChapters(sdrBook, last.seder, last.verse);
     row.firstBook = firstVerse.book;
     row.firstChapter = firstVerse.unit;
     row.firstVerse = firstVerse.verse;

@@ -33,7 +33,7 @@ Fields dateFields(const TanakhYomiDay &day)
 
 } // namespace
 
-std::u16string noReadingReason(const TanakhYomiDay &day)
+std::u16string englishNoReadingReason(const TanakhYomiDay &day)
 {
     if (day.reading)
         return {};
@@ -56,7 +56,7 @@ Fields tableFields(const TanakhYomiDay &day)
     fields.insert(fields.end(), readingCells.begin(), readingCells.end());
     fields.push_back({"part", reading.part ? number(reading.part) : std::u16string()});
     fields.push_back({"round", reading.secondRound ? 2 : 1});
-    fields.push_back({"no_reading", noReadingReason(day)});
+    fields.push_back({"no_reading", englishNoReadingReason(day)});
     if (!day.reading) {
         for (std::size_t i = readingStart; i < fields.size() - 1; ++i)
             fields[i].text.clear();
@@ -82,7 +82,7 @@ std::string tanakhYomiJsonLine(const TanakhYomiDay &day)
     line.resize(line.size() - 2); // "}\n"
     line += ", \"reading\": ";
     if (!day.reading) {
-        const std::string reason = toJsonLine({{"no_reading", noReadingReason(day)}});
+        const std::string reason = toJsonLine({{"no_reading", englishNoReadingReason(day)}});
         return line + "null, " + reason.substr(1);
     }
     Fields fields = readingFields(*day.reading);

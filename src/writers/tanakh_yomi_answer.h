@@ -9,7 +9,7 @@ namespace Kavmelo {
 
 // Why a day has no reading, in English: "Shabbat", the festival's name, or
 // both, Shabbat first: "Shabbat, Yom Kippur". Empty on a reading day.
-std::u16string noReadingReason(const TanakhYomiDay &day);
+std::u16string englishNoReadingReason(const TanakhYomiDay &day);
 
 // The heading of the plain table of days and one day's row: the date, the
 // Hebrew date, the reading in the fields of the sedarim table with its part

@@ -242,9 +242,9 @@ void ReferenceAnswersTest::batchLinesAsRead()
         for (qint16 seder = 1; seder <= SdrCount(book); ++seder) {
             for (qint16 verse = 1; verse <= PskInSdr(book, seder); ++verse) {
                 for (const bool letters : {false, true}) {
-                    const QString unitText = letters ? q(HebNumerals(seder).Text) : QString::number(seder);
-                    const QString verseText = letters ? q(HebNumerals(verse).Text) : QString::number(verse);
-                    lines += name + word + (scroll ? verseText : unitText + u' ' + verseText);
+                    const QString unitTyped = letters ? q(HebNumerals(seder).Text) : QString::number(seder);
+                    const QString verseTyped = letters ? q(HebNumerals(verse).Text) : QString::number(verse);
+                    lines += name + word + (scroll ? verseTyped : unitTyped + u' ' + verseTyped);
                 }
             }
         }

@@ -1184,8 +1184,8 @@ void FormsTest::weeklyPortion()
     QCOMPARE(q(shown.text), text);
     const TodaysSeder typed = entryToOpen(form, shown);
     QCOMPARE(q(typed.message), message);
-    QCOMPARE(typed.unitText, HebNumerals(shown.first.unit).Text);
-    QCOMPARE(typed.verseText, HebNumerals(shown.first.verse).Text);
+    QCOMPARE(typed.unitNumeral, HebNumerals(shown.first.unit).Text);
+    QCOMPARE(typed.verseNumeral, HebNumerals(shown.first.verse).Text);
 }
 
 // Vayetzei's maftir is the tables' Genesis 31:55-32:2, the Codex's 32:1-3:
@@ -1199,8 +1199,8 @@ void FormsTest::weeklyPortionInTheNumberingChosen()
     QVERIFY2(maftir.text.starts_with(u"מפטיר: בראשית לב, א – לב, ג; בסדרים: בראשית, סדר כט"),
              qPrintable(q(maftir.text)));
     const TodaysSeder typed = entryToOpen(form, maftir, Numbering::Leningrad);
-    QCOMPARE(typed.unitText, u"לב"s);
-    QCOMPARE(typed.verseText, u"א"s);
+    QCOMPARE(typed.unitNumeral, u"לב"s);
+    QCOMPARE(typed.verseNumeral, u"א"s);
     const auto meant = tablesVerse(Numbering::Leningrad, 1, 32, 1);
     QVERIFY(std::holds_alternative<Position>(meant));
     QCOMPARE(std::get<Position>(meant).unit, maftir.first.unit);

@@ -227,7 +227,7 @@ void RenderWindows::messageBoxes()
     if (kind == int(MessageKind::Question))
         press(verses, u"cmdEnd"_s);
     else
-        convert(verses, unit, verse);
+        typeAndPressDo(verses, unit, verse);
     QCOMPARE(program.messages.shown.size(), 1);
     const MessageRecorder::Shown &message = program.messages.shown.front();
     QCOMPARE(int(message.kind), kind);

@@ -661,13 +661,13 @@ void LookTest::resultIsSpokenAfterDoOnly()
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(notice);
     QCOMPARE(node->role(), QAccessible::Notification);
     QVERIFY(node->state().invisible);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     QVERIFY(!node->state().invisible);
     QCOMPARE(node->text(QAccessible::Name),
              u"הפסוק המבוקש נמצא בספר בראשית, בפרק כז, בפסוק 5. "_s + q(MsgNotes(MsgNote::General)).simplified()
                  + u". סדר כד בבראשית פותח ויהי כי-זקן יצחק. פרשת תולדות, עלייה חמישית. "_s
                    u"ורבקה שמעת בדבר יצחק אל־עשו בנו וילך עשו השדה לצוד ציד להביא׃"_s);
-    convert(verses, u"99"_s, u"1"_s);
+    typeAndPressDo(verses, u"99"_s, u"1"_s);
     QCOMPARE(program.messages.shown.size(), 1);
     QVERIFY(node->state().invisible);
 }

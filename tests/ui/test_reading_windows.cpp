@@ -198,7 +198,7 @@ void ReadingWindowsTest::sederOfTheVerseFound()
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     control<QAction>(verses, u"actRead"_s)->trigger();
     QVERIFY(!topLevel("frmReading"));
-    convert(verses, u"כט"_s, u"כ"_s);
+    typeAndPressDo(verses, u"כט"_s, u"כ"_s);
     control<QAction>(verses, u"actRead"_s)->trigger();
     QWidget *reading = topLevel("frmReading");
     QVERIFY(reading && reading->isVisible());

@@ -73,7 +73,7 @@ void TanakhYomiWindowTest::entryOpensTheDaysSeder()
     QCOMPARE(program.state.SelSdrBook, seder.sdrBook);
     QCOMPARE(shown(verses, u"lblMsg"_s), q(seder.message));
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
-    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(seder.verseText));
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(seder.verseNumeral));
     QCOMPARE(verses->focusWidget(), control<QPushButton>(verses, u"cmdDo"_s));
 
     // Back in the book choice window, its book is the one chosen and has the

@@ -134,8 +134,8 @@ void WeeklyPortionWindowTest::entryOpensItsFirstVerse()
     QTRY_VERIFY(!topLevel("frmWeeklyPortion"));
     QCOMPARE(program.state.ConvMode, Direction::ModePrkToSdr);
     QCOMPARE(program.state.SelPrkBook, entry.first.book);
-    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), q(entryToOpen(form, entry).unitText));
-    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(entryToOpen(form, entry).verseText));
+    QCOMPARE(control<QLineEdit>(verses, u"txtSdr"_s)->text(), q(entryToOpen(form, entry).unitNumeral));
+    QCOMPARE(control<QLineEdit>(verses, u"txtPsk"_s)->text(), q(entryToOpen(form, entry).verseNumeral));
     QVERIFY(!shown(verses, u"lblPskRes"_s).isEmpty());
     QCOMPARE(shown(verses, u"lblMsg"_s), q(form.title + u", " + entry.name));
     // Ctrl+R reads the aliyah whole, not the seder of its first verse.

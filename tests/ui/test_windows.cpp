@@ -357,11 +357,11 @@ void WindowsTest::digitsOfTheUsersLocale()
     QWidget *verses = search(program, Direction::ModePrkToSdr, 1, u"27"_s, u"5"_s);
     const QStringList found = results(verses);
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-    convert(verses, u"٢٧"_s, u"٥"_s);
+    typeAndPressDo(verses, u"٢٧"_s, u"٥"_s);
     QVERIFY(program.messages.shown.isEmpty());
     QCOMPARE(results(verses), found);
     QLocale::setDefault(QLocale::c());
-    convert(verses, u"٢٧"_s, u"٥"_s);
+    typeAndPressDo(verses, u"٢٧"_s, u"٥"_s);
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown.front().kind, MessageRecorder::Kind::Error);
 }
@@ -384,8 +384,8 @@ void WindowsTest::refusedInputResetsWindow()
     QFETCH(MessageRecorder::Kind, kind);
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
-    convert(verses, u"1"_s, u"1"_s);
-    convert(verses, unit, verse);
+    typeAndPressDo(verses, u"1"_s, u"1"_s);
+    typeAndPressDo(verses, unit, verse);
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown.front().kind, kind);
     for (const QString &field : {u"txtSdr"_s, u"txtPsk"_s})
@@ -399,13 +399,13 @@ void WindowsTest::reDoPresetsScrollWithDigit()
 {
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 14);
-    convert(verses, {}, u"5"_s);
+    typeAndPressDo(verses, {}, u"5"_s);
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"א"_s);
 
     press(verses, u"cmdReDo"_s);
     QCOMPARE(text(verses, u"txtSdr"_s), u"1"_s);
     QCOMPARE(text(verses, u"txtPsk"_s), QString());
-    convert(verses, {}, u"5"_s);
+    typeAndPressDo(verses, {}, u"5"_s);
     QCOMPARE(shown(verses, u"lblPrkRes"_s), u"1"_s);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"5"_s);
 }
@@ -540,7 +540,7 @@ void WindowsTest::optionFramesByKeys()
     QWidget *window = verses ? continueWith(program, Direction::ModeSdrToPrk, 1) : &program.start;
     activate(window);
     if (verses)
-        convert(window, u"1"_s, u"1"_s);
+        typeAndPressDo(window, u"1"_s, u"1"_s);
     control<QWidget>(window, tabbedFrom)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), landed);
@@ -572,7 +572,7 @@ void WindowsTest::lettersTypedOnDoGoToTheFirstField()
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 19);
     activate(verses);
-    convert(verses, QString(), u"קיז"_s);
+    typeAndPressDo(verses, QString(), u"קיז"_s);
     QCOMPARE(shown(verses, u"lblPskRes"_s), u"יד"_s); // 8:14
     auto *cmdDo = control<QPushButton>(verses, u"cmdDo"_s);
     cmdDo->setFocus();
@@ -607,7 +607,7 @@ void WindowsTest::ctrlCCopiesTheFocusedText()
     QFETCH(QString, copied);
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     activate(verses);
     QGuiApplication::clipboard()->clear();
     auto *reached = Kavmelo::control<QWidget>(verses, control);
@@ -626,7 +626,7 @@ void WindowsTest::verseBoxMenuFromTheKeyboard()
 {
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     activate(verses);
     auto *box = control<QPlainTextEdit>(verses, u"txtVerseText"_s);
     box->setFocus(Qt::TabFocusReason);
@@ -665,7 +665,7 @@ void WindowsTest::returningActivatesOnlyFromAboutBox()
     control<QAction>(&program.start, u"mnuAbout"_s)->trigger();
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 30);
     activate(verses);
-    convert(verses, u"2"_s, u"3"_s);
+    typeAndPressDo(verses, u"2"_s, u"3"_s);
     const QString note = shown(verses, u"lblMsg"_s);
     QVERIFY(note != q(MsgNotes(MsgNote::General)));
     control<QLineEdit>(verses, u"txtPsk"_s)->setFocus();
@@ -694,7 +694,7 @@ void WindowsTest::copyHoldsStoredText()
     QFETCH(QString, label);
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     activate(verses);
     auto *shownLabel = control<ReadingOrderLabel>(verses, label);
     QVERIFY(shownLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -744,7 +744,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
     QFETCH(QString, copied);
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     activate(verses);
     auto *result = control<ReadingOrderLabel>(verses, label);
     QCOMPARE(result->toolTip(), u"בראשית כז 5\nGen.27.5\nGenesis 27:5"_s);
@@ -821,7 +821,7 @@ void WindowsTest::resultLabelsOfferTheReferences()
 
     press(verses, u"cmdReDo"_s);
     QCOMPARE(result->toolTip(), QString());
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     QCOMPARE(openMenu(), references1);
     press(verses, u"cmdReDo"_s);
     entry = -1;
@@ -837,7 +837,7 @@ void WindowsTest::editedFieldMarksTheResultsAsPrevious()
     Program program;
     QWidget *verses = continueWith(program, Direction::ModeSdrToPrk, 1);
     activate(verses);
-    convert(verses, u"כד"_s, u"5"_s);
+    typeAndPressDo(verses, u"כד"_s, u"5"_s);
     // The result line, the opening box and the message line.
     const auto names = [verses] {
         QStringList found;
@@ -883,7 +883,7 @@ void WindowsTest::editedFieldMarksTheNumberingNoteAsPrevious()
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 2);
     activate(verses);
-    convert(verses, u"20"_s, u"14"_s);
+    typeAndPressDo(verses, u"20"_s, u"14"_s);
     const auto name = [verses] {
         return QAccessible::queryAccessibleInterface(control<QWidget>(verses, u"lblNumbering"_s))
             ->text(QAccessible::Name);
@@ -899,7 +899,7 @@ void WindowsTest::verseWindowTabOrder()
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     activate(verses);
-    convert(verses, u"1"_s, u"1"_s);
+    typeAndPressDo(verses, u"1"_s, u"1"_s);
     control<QLineEdit>(verses, u"txtSdr"_s)->setFocus();
     QStringList order;
     for (int step = 0; step < 13; ++step) {
@@ -931,7 +931,7 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
         // drawn within the press.
         QElapsedTimer timer;
         timer.start();
-        convert(verses, u"1"_s, u"1"_s);
+        typeAndPressDo(verses, u"1"_s, u"1"_s);
         box->repaint();
         qInfo("the first Do with its verse's text took %lld ms", timer.elapsed());
         QCOMPARE(box->toPlainText(), q(verseText(0, TextForm::Full)));
@@ -962,7 +962,7 @@ void WindowsTest::verseTextBoxShowsTheVerseFound()
     Program program;
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     QVERIFY(control<QRadioButton>(verses, u"optConsonantsText"_s)->isChecked());
-    convert(verses, u"1"_s, u"1"_s);
+    typeAndPressDo(verses, u"1"_s, u"1"_s);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), consonants);
     press(verses, u"cmdBack"_s);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), QString());
@@ -985,7 +985,7 @@ void WindowsTest::unkeptTextFormSaidOnce()
     QWidget *verses = continueWith(program, Direction::ModePrkToSdr, 1);
     press(verses, u"optConsonantsText"_s);
     press(verses, u"optPointedText"_s);
-    convert(verses, u"1"_s, u"1"_s);
+    typeAndPressDo(verses, u"1"_s, u"1"_s);
     QCOMPARE(control<QPlainTextEdit>(verses, u"txtVerseText"_s)->toPlainText(), q(verseText(0, TextForm::Pointed)));
     QCOMPARE(program.messages.shown.size(), 1);
     QCOMPARE(program.messages.shown[0].kind, MessageRecorder::Kind::Plain);

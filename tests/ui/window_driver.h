@@ -78,7 +78,7 @@ inline QWidget *continueWith(Program &program, Direction mode, int book)
 
 // Types unit and verse over what the verse window's fields held, and presses
 // Do.
-inline void convert(QWidget *verses, const QString &unit, const QString &verse)
+inline void typeAndPressDo(QWidget *verses, const QString &unit, const QString &verse)
 {
     auto *txtSdr = control<QLineEdit>(verses, QStringLiteral("txtSdr"));
     auto *txtPsk = control<QLineEdit>(verses, QStringLiteral("txtPsk"));
@@ -95,7 +95,7 @@ inline void convert(QWidget *verses, const QString &unit, const QString &verse)
 inline QWidget *search(Program &program, Direction mode, int book, const QString &unit, const QString &verse)
 {
     QWidget *verses = continueWith(program, mode, book);
-    convert(verses, unit, verse);
+    typeAndPressDo(verses, unit, verse);
     return verses;
 }
 
