@@ -25,7 +25,7 @@ void text(ByteBuffer &out, const Utf8Text &text, bool json)
     out.append(json ? text.json : text.oneLine);
 }
 
-void asTyped(ByteBuffer &out, std::int16_t number, bool inLetters, const Utf8Texts &texts, bool json)
+void asShown(ByteBuffer &out, std::int16_t number, bool inLetters, const Utf8Texts &texts, bool json)
 {
     if (inLetters)
         text(out, texts.numerals[std::size_t(number)], json);
@@ -38,7 +38,7 @@ void book(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
     out.appendNumber(press.result.book);
 }
 
-void bookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+void resultBookName(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
     const std::int16_t result = press.result.book;
     text(out,
@@ -57,14 +57,14 @@ void verse(ByteBuffer &out, const PressResult &press, const Utf8Texts &, bool)
     out.appendNumber(press.result.verse);
 }
 
-void unitText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+void resultUnitText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
-    asTyped(out, press.result.unit, press.unitInLetters, texts, json);
+    asShown(out, press.result.unit, press.unitInLetters, texts, json);
 }
 
-void verseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
+void resultVerseText(ByteBuffer &out, const PressResult &press, const Utf8Texts &texts, bool json)
 {
-    asTyped(out, press.result.verse, press.verseInLetters, texts, json);
+    asShown(out, press.result.verse, press.verseInLetters, texts, json);
 }
 
 // The message line, piece by piece as noteText and psalmPlaceText join it.
@@ -167,9 +167,9 @@ struct AnswerField
 
 // The fields of a result in the order in which they are written.
 constexpr AnswerField ResultFields[] = {
-    {"book", true, book},        {"book_name", false, bookName}, {"unit", true, unit},
-    {"verse", true, verse},      {"unit_text", false, unitText}, {"verse_text", false, verseText},
-    {"message", false, message}, {"opening", false, opening},    {"osis", false, osis},
+    {"book", true, book},        {"book_name", false, resultBookName}, {"unit", true, unit},
+    {"verse", true, verse},      {"unit_text", false, resultUnitText}, {"verse_text", false, resultVerseText},
+    {"message", false, message}, {"opening", false, opening},          {"osis", false, osis},
     {"kjv", false, kjv},
 };
 
@@ -209,7 +209,7 @@ constexpr std::array<JsonPiece, std::size(ResultFields) + 1> JsonPieces = [] {
 constexpr std::size_t OsisField = 8, KjvField = 9;
 static_assert(ResultFields[OsisField].write == osis && ResultFields[KjvField].write == kjv);
 constexpr std::size_t BookNameField = 1, MessageField = 6;
-static_assert(ResultFields[BookNameField].write == bookName && ResultFields[MessageField].write == message);
+static_assert(ResultFields[BookNameField].write == resultBookName && ResultFields[MessageField].write == message);
 
 // Field `I` of a result in `Form`; a constant field, so that its writer is
 // called directly. `alike` is the chapter of a verse that every numbering
