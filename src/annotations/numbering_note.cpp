@@ -111,7 +111,7 @@ std::u16string elsewhereNote(std::int16_t book, std::int16_t chapter, std::int16
         if (!text.empty())
             text += u"\n";
         text += std::u16string(numberingInHebrew(there->numbering)) + u" יש פסוק " + plainPrkBookName(book) + u' '
-            + numeral(chapter) + u", " + numeral(verse);
+            + chapterAndVerseInLetters(chapter, verse);
         // The tables' own verse needs no other name.
         if (there->numbering != Numbering::Tables)
             text += u": " + std::u16string(numberingInHebrew(Numbering::Tables)) + u" הוא "

@@ -28,6 +28,12 @@ inline const std::u16string &numeral(int n)
     return HebNumerals(n).Text;
 }
 
+// A chapter and verse in letters as Hebrew books write them: "כז, ה".
+inline std::u16string chapterAndVerseInLetters(int chapter, int verse)
+{
+    return numeral(chapter) + u", " + numeral(verse);
+}
+
 // Reads `text` as a numeral by exact comparison with the 176 texts: no
 // trimming, folding or normalisation. On a match writes `value` and returns
 // true; otherwise leaves `value` as it was.

@@ -92,13 +92,13 @@ std::u16string numberingRefusalText(Numbering numbering, std::int16_t book, std:
         break;
     }
     // Joshua 21:36-37 of the Leningrad numbering, English Nehemiah 7:68.
-    const std::u16string here = plainPrkBookName(book) + u' ' + numeral(chapter) + u", "s + numeral(verse);
+    const std::u16string here = plainPrkBookName(book) + u' ' + chapterAndVerseInLetters(chapter, verse);
     std::u16string text = here + u' ' + inNumbering(numbering) + u" אינו נמנה בלוחות התוכנה"s;
     const std::optional<Position> before = tablesNeighbour(numbering, book, chapter, verse, -1);
     const std::optional<Position> after = tablesNeighbour(numbering, book, chapter, verse, 1);
     if (before && after) {
-        text += u": מקומו בין פסוק "s + numeral(before->unit) + u", "s + numeral(before->verse) + u" לפסוק "s
-            + numeral(after->unit) + u", "s + numeral(after->verse) + u" שלהם"s;
+        text += u": מקומו בין פסוק "s + chapterAndVerseInLetters(before->unit, before->verse) + u" לפסוק "s
+            + chapterAndVerseInLetters(after->unit, after->verse) + u" שלהם"s;
     }
     return text;
 }

@@ -26,8 +26,7 @@ std::u16string endText(const TanakhYomiReading &reading, Numbering numbering)
 {
     const Position last = convert(Direction::ModeSdrToPrk, {reading.sdrBook, reading.lastSeder, reading.lastVerse});
     const ChapterVerse there = referenceIn(numbering, last.book, last.unit, last.verse).last;
-    return plainPrkBookName(last.book) + u' ' + HebNumerals(there.chapter).Text + u", "s
-        + HebNumerals(there.verse).Text;
+    return plainPrkBookName(last.book) + u' ' + chapterAndVerseInLetters(there.chapter, there.verse);
 }
 
 // Shabbat first, then the festival.

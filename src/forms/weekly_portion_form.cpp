@@ -51,8 +51,8 @@ std::u16string spanPlaces(const VerseSpan &span, Numbering numbering)
     // first of them and closes with the last.
     const ChapterVerse from = referenceIn(numbering, first.book, first.unit, first.verse).first;
     const ChapterVerse to = referenceIn(numbering, last.book, last.unit, last.verse).last;
-    return plainPrkBookName(span.book) + u' ' + numeral(from.chapter) + u", "s + numeral(from.verse) + u" – "s
-        + numeral(to.chapter) + u", "s + numeral(to.verse) + u"; בסדרים: "s + plainSdrBookName(firstSeder.book)
+    return plainPrkBookName(span.book) + u' ' + chapterAndVerseInLetters(from.chapter, from.verse) + u" – "s
+        + chapterAndVerseInLetters(to.chapter, to.verse) + u"; בסדרים: "s + plainSdrBookName(firstSeder.book)
         + u", סדר "s + numeral(firstSeder.unit) + u" פסוק "s + numeral(firstSeder.verse) + u" – סדר "s
         + numeral(lastSeder.unit) + u" פסוק "s + numeral(lastSeder.verse);
 }
