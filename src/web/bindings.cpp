@@ -7,6 +7,7 @@
 #include "text/utf8.h"
 #include "web/calendar_answers.h"
 #include "web/page_press.h"
+#include "web/reference_answers.h"
 #include "web/verse_window_state.h"
 
 #include <emscripten/emscripten.h>
@@ -101,12 +102,37 @@ EMSCRIPTEN_KEEPALIVE int kavmeloBookForKey(int toChapters, int book, int key, in
     return moved.value_or(0);
 }
 
-// The menu entry for the day's seder of Tanakh Yomi on `date`, an ISO
-// date; empty for a date that is none.
-EMSCRIPTEN_KEEPALIVE const char *kavmeloDaysSeder(const char *date)
+// The menu entry for the day's seder of Tanakh Yomi on `date`, `today`
+// the local clock's, ISO dates; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloDaysSeder(const char *date, const char *today)
 {
-    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
-    return answered(day ? showDaysSeder(*day) : std::string());
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date)), now = fromIsoText(fromUtf8(today));
+    return answered(day && now ? showDaysSeder(*day, *now) : std::string());
+}
+
+// The calendar file of the reading days from `from` to `to`, `now` its
+// DTSTAMP in seconds since 1970; empty where there is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloTanakhYomiIcs(const char *from, const char *to, double now)
+{
+    const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
+    return answered(first && last ? tanakhYomiIcs(*first, *last, std::time_t(now)) : std::string());
+}
+
+// A reference typed in one field, in the numbering chosen.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloConvertReference(const char *text)
+{
+    return answered(referenceAnswer(fromUtf8(text), chosenNumbering()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloNumberingMenu()
+{
+    return answered(numberingMenuState());
+}
+
+// 1 when `name` names a numbering, now chosen.
+EMSCRIPTEN_KEEPALIVE int kavmeloChooseNumbering(const char *name)
+{
+    return chooseNumbering(fromUtf8(name)) ? 1 : 0;
 }
 
 // The days from `from` to `to`, ISO dates ("2026-09-01"), as

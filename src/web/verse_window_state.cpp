@@ -5,6 +5,7 @@
 #include "forms/book_choice_form.h"
 #include "forms/logical_order.h"
 #include "forms/message_boxes.h"
+#include "forms/numbering_choice.h"
 #include "forms/result_references.h"
 #include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
@@ -224,21 +225,69 @@ bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view v
     return enterInField(form, inUnit ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk) == EnterInField::PressDo;
 }
 
-std::string showDaysSeder(const CivilDate &date)
+namespace {
+
+// The window asks for today's seder only, and its message box says "today";
+// the page asks for any day, and names another day by its date instead.
+std::u16string noReadingOn(std::u16string_view text, bool isToday)
+{
+    constexpr std::u16string_view today = u"היום, ", noSeder = u"לתאריך של היום ";
+    if (isToday)
+        return std::u16string(text);
+    if (text.starts_with(today))
+        return u"ב"s + std::u16string(text.substr(today.size()));
+    if (text.starts_with(noSeder))
+        return u"לתאריך זה "s + std::u16string(text.substr(noSeder.size()));
+    return std::u16string(text);
+}
+
+} // namespace
+
+std::string showDaysSeder(const CivilDate &date, const CivilDate &today)
 {
     Windows &all = windows();
     RecordedBoxes boxes;
-    const auto today = todaysSeder(date, all.state.numbering);
-    if (const std::u16string *noReading = std::get_if<std::u16string>(&today)) {
-        boxes.showPlain(*noReading);
+    const auto days = todaysSeder(date, all.state.numbering);
+    if (const std::u16string *noReading = std::get_if<std::u16string>(&days)) {
+        boxes.showPlain(noReadingOn(*noReading, date == today));
         return verseWindowState(all.verses, boxes.boxes);
     }
-    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    const TodaysSeder &seder = std::get<TodaysSeder>(days);
     continueForUser(all.books, all.state, Direction::ModeSdrToPrk, seder.sdrBook);
     all.verses = VerseForm{};
     activate(all.verses, all.state);
     showTodaysSeder(all.verses, all.state, seder, boxes);
     return verseWindowState(all.verses, boxes.boxes);
+}
+
+std::string numberingMenuState()
+{
+    JsonObject json;
+    json.key("caption").text(NumberingMenuCaption);
+    std::string list = "[";
+    for (const NumberingEntry &entry : numberingEntries()) {
+        JsonObject item;
+        item.key("name").text(numberingName(entry.numbering)).key("caption").text(entry.caption);
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += item.done();
+    }
+    list += ']';
+    json.key("entries").raw(list);
+    json.key("chosen").text(numberingName(windows().state.numbering));
+    return json.done();
+}
+
+bool chooseNumbering(std::u16string_view name)
+{
+    const std::optional<Numbering> numbering = numberingNamed(name);
+    if (numbering)
+        windows().state.numbering = *numbering;
+    return numbering.has_value();
+}
+
+Numbering chosenNumbering()
+{
+    return windows().state.numbering;
 }
 
 std::string chooseVerseTextForm(int textForm)

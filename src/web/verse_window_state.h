@@ -49,9 +49,21 @@ std::string reDoVerseWindow();
 // The menu entry for the day's seder of Tanakh Yomi on `date`: the verse
 // window entered for the seder-book of the day's seder from sedarim, the
 // seder typed and Do pressed; on a day without a reading, the window as it
-// was with the message box that says why. The answer also names the
-// direction ("toChapters") and book ("book") that the window is now for.
-std::string showDaysSeder(const CivilDate &date);
+// was with the message box that says why, naming the day as today only
+// when it is `today`. The answer also names the direction ("toChapters")
+// and book ("book") that the window is now for.
+std::string showDaysSeder(const CivilDate &date, const CivilDate &today);
+
+// The numbering menu of the book choice window: its caption ("caption") and
+// its entries ("entries", each {"name", "caption"}, "name" as the command
+// line and the kept choice name it), the one chosen ("chosen").
+std::string numberingMenuState();
+
+// The chapters and verses typed and shown in the numbering named `name`
+// ("tables", "wlc" or "kjv") from now on, as the menu's entry chooses it;
+// false for a name that is none.
+bool chooseNumbering(std::u16string_view name);
+Numbering chosenNumbering();
 
 // The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
 // on: its text as the verse text's box shows it, once its book is handed in.
