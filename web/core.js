@@ -74,6 +74,12 @@ function wrapKavmelo(module) {
         convertReference(reference) {
             return JSON.parse(text('kavmeloConvertReference', ['string'], [reference]));
         },
+        // The reading view of a passage typed as the reading window reads
+        // it: {error}, or {books} the chapter-books whose text it needs and,
+        // once they are handed in, {title, paragraphs}.
+        readingView(passage, textForm) {
+            return JSON.parse(text('kavmeloReadingView', ['string', 'number'], [passage, textForm]));
+        },
         // The numbering menu: {caption, entries: [{name, caption}], chosen}.
         numberingMenu() {
             return JSON.parse(text('kavmeloNumberingMenu', [], []));

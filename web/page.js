@@ -292,6 +292,61 @@ function showReference() {
     requestAnimationFrame(() => { byId('spoken').textContent = result.innerText; });
 }
 
+// A verse's text with its large, small and suspended letters drawn so, each
+// letter with the marks on it.
+const SizedClasses = ['large-letter', 'small-letter', 'suspended-letter'];
+function sizedText(text, sized) {
+    const pieces = [];
+    let from = 0;
+    for (const [at, size] of sized) {
+        let end = at + 1;
+        while (end < text.length && /\p{Mn}/u.test(text[end]))
+            ++end;
+        pieces.push(text.slice(from, at), element('span', SizedClasses[size], text.slice(at, end)));
+        from = end;
+    }
+    pieces.push(text.slice(from));
+    return pieces;
+}
+
+// The reading window's view of a passage: each verse a paragraph, its
+// numbers first, a heading where a seder or chapter begins.
+async function showPassage() {
+    const typed = byId('txtPassageReference').value;
+    const form = state ? state.textForm : 0;
+    let shown = kavmelo.readingView(typed, form);
+    if (shown.error !== undefined) {
+        await showBoxes([{ kind: 'plain', text: shown.error }]);
+        byId('txtPassageReference').focus();
+        return;
+    }
+    if (!shown.paragraphs) {
+        try {
+            await Promise.all(shown.books.map(verseLinesOf));
+        } catch (error) {
+            console.error(error);
+            return;
+        }
+        shown = kavmelo.readingView(typed, form);
+    }
+    const title = byId('passageTitle');
+    title.textContent = `קריאה: ${shown.title}`;
+    title.hidden = false;
+    const view = byId('txtPassage');
+    const paragraphs = [];
+    for (const paragraph of shown.paragraphs) {
+        for (const heading of paragraph.headings)
+            paragraphs.push(element('p', 'passage-heading', heading));
+        const verse = element('p', paragraph.asked ? 'passage-verse asked' : 'passage-verse');
+        verse.append(element('span', 'passage-numbers', paragraph.numbers), '\u00a0',
+            ...sizedText(paragraph.text, paragraph.sized));
+        paragraphs.push(verse);
+    }
+    view.replaceChildren(...paragraphs);
+    view.hidden = false;
+    view.focus();
+}
+
 // The days' calendar file, downloaded as the command line writes it.
 function downloadIcs() {
     const from = byId('icsFrom').value, to = byId('icsTo').value;
@@ -398,6 +453,11 @@ function start(module) {
         showReference();
     });
     byId('cmdReference').disabled = false;
+    byId('readingForm').addEventListener('submit', (event) => {
+        event.preventDefault();
+        showPassage();
+    });
+    byId('cmdShow').disabled = false;
     const now = today();
     byId('daysDate').value = now;
     byId('icsFrom').value = now;

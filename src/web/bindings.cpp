@@ -7,6 +7,7 @@
 #include "text/utf8.h"
 #include "web/calendar_answers.h"
 #include "web/page_press.h"
+#include "web/reading_view.h"
 #include "web/reference_answers.h"
 #include "web/verse_window_state.h"
 
@@ -122,6 +123,13 @@ EMSCRIPTEN_KEEPALIVE const char *kavmeloTanakhYomiIcs(const char *from, const ch
 EMSCRIPTEN_KEEPALIVE const char *kavmeloConvertReference(const char *text)
 {
     return answered(referenceAnswer(fromUtf8(text), chosenNumbering()));
+}
+
+// The reading view of a passage typed, in text form `form` (0 full, 1
+// pointed, 2 consonants) and the numbering chosen.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloReadingView(const char *text, int form)
+{
+    return answered(readingView(fromUtf8(text), textFormOf(form).value_or(TextForm::Full), chosenNumbering()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char *kavmeloNumberingMenu()

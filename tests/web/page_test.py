@@ -287,6 +287,36 @@ def run_references(page, failures, cli):
     page.wait_for(lambda: page.text("spoken").startswith("no book named"), "a reference's answer in the live region")
 
 
+def run_reading(page, failures):
+    """The reading view: a passage typed, its books' text fetched, each verse
+    a paragraph with its numbers, headings where a seder or chapter begins,
+    the sized letters drawn so; a text that names none refused."""
+    name = "the reading view of a seder"
+    field = page.by_id("txtPassageReference")
+    field.send_keys("בראשית סדר כד", Keys.ENTER)
+    page.wait_for(lambda: not page.by_id("txtPassage").get_attribute("hidden"), f"{name}: the text")
+    check(failures, name, "its title", page.text("passageTitle").startswith("קריאה: בראשית כז א"), True)
+    headings = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .passage-heading")]
+    check(failures, name, "its first headings", headings[:2], ["סדר כד", "בראשית פרק כז"])
+    numbers = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .passage-numbers")]
+    check(failures, name, "its first verse's numbers", numbers[0], "(א | כז א)")
+    check(failures, name, "the focus in the text", page.active(), "txtPassage")
+    name = "the sized letters"
+    field.clear()
+    field.send_keys("Deut 6:4", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") == "קריאה: דברים ו ד", f"{name}: the text")
+    large = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .large-letter")]
+    check(failures, name, "the large ayin and dalet", [letter[0] for letter in large], ["ע", "ד"])
+    name = "a passage that is none"
+    field.clear()
+    field.send_keys("xyz", Keys.ENTER)
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+    check(failures, name, "the message box", page.text("messageText"), "no book named 'xyz'")
+    page.by_id("messageOk").click()
+    page.wait_for(lambda: page.active() == "txtPassageReference", f"{name}: the focus back in the field")
+
+
 def run_numbering(page, failures):
     """The numbering menu: its entries, the choice kept over a reload, the
     note where the numberings differ."""
@@ -409,6 +439,12 @@ def run_accessibility(page, failures):
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
     page.choose("to-chapters", 14)
     accessibility(page, failures, "Ruth, the unit field hidden")
+    field = page.by_id("txtReference")
+    field.send_keys("Gen 1:1-3", Keys.ENTER)
+    field = page.by_id("txtPassageReference")
+    field.send_keys("Deut 6:3-5", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") != "", "the passage")
+    accessibility(page, failures, "a reference's answer and a passage")
     page.type(None, "999")
     page.wait_for(lambda: page.driver.execute_script("return document.getElementById('messageBox').open"),
                   "the message box")
@@ -441,6 +477,10 @@ def screenshots(page, folder):
     field = page.by_id("txtReference")
     field.clear()
     field.send_keys("Gen 1:1-3", Keys.ENTER)
+    field = page.by_id("txtPassageReference")
+    field.clear()
+    field.send_keys("Deut 6:3-5", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") == "קריאה: דברים ו ג – ו ה", "the passage")
     page.driver.execute_script("document.activeElement.blur()")
     shots = []
     for width, mobile in ((375, True), (1280, False)):
@@ -490,6 +530,7 @@ def main():
         run_calendar_file(page, failures, cli)
         run_references(page, failures, cli)
         run_numbering(page, failures)
+        run_reading(page, failures)
         run_fonts(page, failures)
         run_refusals(page, failures)
         run_keys(page, failures)
@@ -507,7 +548,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 14} cases and 5 accessibility checks, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 17} cases and 6 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 
