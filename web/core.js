@@ -80,6 +80,15 @@ function wrapKavmelo(module) {
         readingView(passage, textForm) {
             return JSON.parse(text('kavmeloReadingView', ['string', 'number'], [passage, textForm]));
         },
+        // The search window's search: {count, found: [{name, book, chapter,
+        // verse}]}; every book's text handed in first.
+        search(words, inBook) {
+            return JSON.parse(text('kavmeloSearch', ['string', 'number'], [words, inBook ? 1 : 0]));
+        },
+        // A verse found chosen: the verse window for it, from chapters.
+        openFoundVerse(book, chapter, verse) {
+            return JSON.parse(text('kavmeloOpenFoundVerse', ['number', 'number', 'number'], [book, chapter, verse]));
+        },
         // The numbering menu: {caption, entries: [{name, caption}], chosen}.
         numberingMenu() {
             return JSON.parse(text('kavmeloNumberingMenu', [], []));

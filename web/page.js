@@ -347,6 +347,49 @@ async function showPassage() {
     view.focus();
 }
 
+// The search window: every book's text handed in before the first search,
+// which indexes the whole Bible; each verse found a button that opens the
+// verse window at it.
+const BookCount = 39;
+async function searchWords() {
+    const count = byId('lblCount');
+    const all = Array.from({ length: BookCount }, (_, at) => at + 1);
+    if (!all.every((book) => kavmelo.hasVerseLines(book))) {
+        count.textContent = 'טוען את הטקסט…';
+        try {
+            await Promise.all(all.map(verseLinesOf));
+        } catch (error) {
+            console.error(error);
+            count.textContent = '';
+            return;
+        }
+    }
+    const answer = kavmelo.search(byId('txtWords').value, byId('chkInBook').checked);
+    count.textContent = answer.count;
+    byId('lstFound').replaceChildren(...answer.found.map((found) => {
+        const item = element('li');
+        const button = element('button', 'found-verse', found.name);
+        button.type = 'button';
+        button.addEventListener('click', () => openFound(found));
+        item.append(button);
+        return item;
+    }));
+}
+
+async function openFound(found) {
+    const shown = kavmelo.openFoundVerse(found.book, found.chapter, found.verse);
+    const option = byId('optPrkToSdr');
+    if (!option.checked) {
+        option.checked = true;
+        fillBooks();
+    }
+    byId('book').value = String(shown.book);
+    render(shown);
+    byId('cmdDo').focus();
+    announce(shown);
+    await showTextOf(shown);
+}
+
 // The days' calendar file, downloaded as the command line writes it.
 function downloadIcs() {
     const from = byId('icsFrom').value, to = byId('icsTo').value;
@@ -458,6 +501,11 @@ function start(module) {
         showPassage();
     });
     byId('cmdShow').disabled = false;
+    byId('searchForm').addEventListener('submit', (event) => {
+        event.preventDefault();
+        searchWords();
+    });
+    byId('cmdSearch').disabled = false;
     const now = today();
     byId('daysDate').value = now;
     byId('icsFrom').value = now;

@@ -132,6 +132,17 @@ EMSCRIPTEN_KEEPALIVE const char *kavmeloReadingView(const char *text, int form)
     return answered(readingView(fromUtf8(text), textFormOf(form).value_or(TextForm::Full), chosenNumbering()));
 }
 
+// The search for words typed, in the book chosen alone when `inBook`.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloSearch(const char *typed, int inBook)
+{
+    return answered(searchVerseWords(fromUtf8(typed), inBook != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloOpenFoundVerse(int book, int chapter, int verse)
+{
+    return answered(openFoundVerse(std::int16_t(book), std::int16_t(chapter), std::int16_t(verse)));
+}
+
 EMSCRIPTEN_KEEPALIVE const char *kavmeloNumberingMenu()
 {
     return answered(numberingMenuState());

@@ -6,9 +6,13 @@
 #include "forms/logical_order.h"
 #include "forms/message_boxes.h"
 #include "forms/numbering_choice.h"
+#include "forms/passage.h"
+#include "forms/reading_text.h"
 #include "forms/result_references.h"
 #include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
+#include "forms/verse_search.h"
+#include "text/strings.h"
 #include "text/utf8.h"
 #include "writers/utf8_texts.h"
 
@@ -257,6 +261,64 @@ std::string showDaysSeder(const CivilDate &date, const CivilDate &today)
     all.verses = VerseForm{};
     activate(all.verses, all.state);
     showTodaysSeder(all.verses, all.state, seder, boxes);
+    return verseWindowState(all.verses, boxes.boxes);
+}
+
+namespace {
+
+// What the search window says of a search, as its count line words it.
+std::u16string searchCountText(const SearchAnswer &answer)
+{
+    switch (answer.outcome) {
+    case SearchOutcome::Found:
+        return answer.count == 1 ? u"נמצא פסוק אחד"s : arg(u"נמצאו %1 פסוקים", {number(answer.count)});
+    case SearchOutcome::NothingFound:
+        return u"לא נמצא פסוק ובו המילים האלה"s;
+    case SearchOutcome::TooShort:
+        return arg(u"הקלד לפחות %1 אותיות", {number(SearchMinimumLetters)});
+    case SearchOutcome::TooMany:
+        return arg(u"המילים נמצאו ב־%1 פסוקים, יותר מ־%2: הוסף מילה או חפש בספר הנבחר בלבד",
+                   {number(answer.count), number(SearchCap)});
+    }
+    return {};
+}
+
+} // namespace
+
+std::string searchVerseWords(std::u16string_view typed, bool inBook)
+{
+    const ProgramState &state = windows().state;
+    std::optional<LineRange> lines;
+    if (inBook && state.book() != 0)
+        lines =
+            state.ConvMode == Direction::ModePrkToSdr ? chapterBookLines(state.book()) : sederBookLines(state.book());
+    const SearchAnswer answer = searchVerses(typed, lines);
+    JsonObject json;
+    json.key("count").text(searchCountText(answer));
+    std::string list = "[";
+    for (const VerseFound &found : answer.verses) {
+        const std::optional<PassageVerse> verse = verseOfLine(found.line);
+        JsonObject item;
+        item.key("name").text(foundVerseName(found));
+        item.key("book").raw(std::to_string(verse ? verse->chapters.book : 0));
+        item.key("chapter").raw(std::to_string(verse ? verse->chapters.unit : 0));
+        item.key("verse").raw(std::to_string(verse ? verse->chapters.verse : 0));
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += item.done();
+    }
+    list += ']';
+    json.key("found").raw(list);
+    return json.done();
+}
+
+std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t verse)
+{
+    Windows &all = windows();
+    continueForUser(all.books, all.state, Direction::ModePrkToSdr, book);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    RecordedBoxes boxes;
+    showFoundVerse(all.verses, all.state, chapter, verse, boxes);
     return verseWindowState(all.verses, boxes.boxes);
 }
 

@@ -65,6 +65,17 @@ std::string numberingMenuState();
 bool chooseNumbering(std::u16string_view name);
 Numbering chosenNumbering();
 
+// The search window's search for `typed`, in the book chosen alone when
+// `inBook`: "count", what the window says of it, and "found", each verse
+// found as the window lists it ("name") with its chapter-book, chapter and
+// verse of the tables ("book", "chapter", "verse"). Every book's text is
+// handed in before the first search, which indexes them all.
+std::string searchVerseWords(std::u16string_view typed, bool inBook);
+
+// A verse found chosen: the verse window, from chapters, entered for its
+// chapter-book, its chapter and verse typed and Do pressed.
+std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t verse);
+
 // The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
 // on: its text as the verse text's box shows it, once its book is handed in.
 std::string chooseVerseTextForm(int form);

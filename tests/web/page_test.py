@@ -317,6 +317,35 @@ def run_reading(page, failures):
     page.wait_for(lambda: page.active() == "txtPassageReference", f"{name}: the focus back in the field")
 
 
+def run_search(page, failures):
+    """The search window: words found in the whole Bible and in the book
+    chosen alone, as it counts them; a verse found opens the verse window at
+    it; too short a search said so."""
+    name = "the search"
+    field = page.by_id("txtWords")
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", f"{name}: the count")
+    found = page.driver.find_elements(By.CSS_SELECTOR, "#lstFound button")
+    check(failures, name, "the verses listed", len(found), 16)
+    first = page.driver.execute_script("return arguments[0].textContent", found[0])
+    check(failures, name, "the first", first.startswith("בראשית ח כ (בראשית סדר ז ו): ") and "«" in first, True)
+    found[0].click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    check(failures, name, "the verse window at it", [page.text(r) for r in ("lblBookName", "lblPrkRes", "lblPskRes")],
+          ["בראשית", "ז", "ו"])
+    check(failures, name, "from chapters", page.by_id("optPrkToSdr").is_selected(), True)
+    name = "the search in the book chosen"
+    page.by_id("chkInBook").find_element(By.XPATH, "..").click()
+    page.by_id("cmdSearch").click()
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 4 פסוקים", f"{name}: the count")
+    page.by_id("chkInBook").find_element(By.XPATH, "..").click()
+    name = "a search too short"
+    field.clear()
+    field.send_keys("א", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "הקלד לפחות 2 אותיות", f"{name}: the count")
+    check(failures, name, "no verse listed", page.driver.find_elements(By.CSS_SELECTOR, "#lstFound button"), [])
+
+
 def run_numbering(page, failures):
     """The numbering menu: its entries, the choice kept over a reload, the
     note where the numberings differ."""
@@ -444,7 +473,10 @@ def run_accessibility(page, failures):
     field = page.by_id("txtPassageReference")
     field.send_keys("Deut 6:3-5", Keys.ENTER)
     page.wait_for(lambda: page.text("passageTitle") != "", "the passage")
-    accessibility(page, failures, "a reference's answer and a passage")
+    field = page.by_id("txtWords")
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", "the search")
+    accessibility(page, failures, "a reference's answer, a passage and a search")
     page.type(None, "999")
     page.wait_for(lambda: page.driver.execute_script("return document.getElementById('messageBox').open"),
                   "the message box")
@@ -481,6 +513,10 @@ def screenshots(page, folder):
     field.clear()
     field.send_keys("Deut 6:3-5", Keys.ENTER)
     page.wait_for(lambda: page.text("passageTitle") == "קריאה: דברים ו ג – ו ה", "the passage")
+    field = page.by_id("txtWords")
+    field.clear()
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", "the search")
     page.driver.execute_script("document.activeElement.blur()")
     shots = []
     for width, mobile in ((375, True), (1280, False)):
@@ -531,6 +567,7 @@ def main():
         run_references(page, failures, cli)
         run_numbering(page, failures)
         run_reading(page, failures)
+        run_search(page, failures)
         run_fonts(page, failures)
         run_refusals(page, failures)
         run_keys(page, failures)
@@ -548,7 +585,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 17} cases and 6 accessibility checks, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 20} cases and 6 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 
