@@ -89,6 +89,18 @@ function wrapKavmelo(module) {
         openFoundVerse(book, chapter, verse) {
             return JSON.parse(text('kavmeloOpenFoundVerse', ['number', 'number', 'number'], [book, chapter, verse]));
         },
+        // The week's parasha, the Shabbat on or after `date`: {caption,
+        // abroad, listCaption, heading, entries}; null for a date that is none.
+        weeklyPortion(date, diaspora) {
+            const answer = text('kavmeloWeeklyPortion', ['string', 'number'], [date, diaspora ? 1 : 0]);
+            return answer ? JSON.parse(answer) : null;
+        },
+        // Its entry `entry` chosen: the verse window at its first verse.
+        openWeeklyPortionEntry(date, diaspora, entry) {
+            const answer = text('kavmeloOpenWeeklyPortionEntry', ['string', 'number', 'number'],
+                [date, diaspora ? 1 : 0, entry]);
+            return answer ? JSON.parse(answer) : null;
+        },
         // The numbering menu: {caption, entries: [{name, caption}], chosen}.
         numberingMenu() {
             return JSON.parse(text('kavmeloNumberingMenu', [], []));

@@ -390,6 +390,51 @@ async function openFound(found) {
     await showTextOf(shown);
 }
 
+// The window of the week's parasha, the place of the reading kept as the
+// window keeps it; each entry a button that opens the verse window at its
+// first verse.
+const AbroadKey = 'kavmelo.abroad';
+function showWeeklyPortion() {
+    const date = byId('weeklyDate').value || today();
+    const diaspora = byId('chkAbroad').checked;
+    const shown = kavmelo.weeklyPortion(date, diaspora);
+    if (!shown)
+        return;
+    byId('lblHeading').textContent = shown.heading;
+    byId('lstEntries').replaceChildren(...shown.entries.map((text, entry) => {
+        const item = element('li');
+        const button = element('button', 'entry', text);
+        button.type = 'button';
+        button.addEventListener('click', () => openWeeklyEntry(date, diaspora, entry));
+        item.append(button);
+        return item;
+    }));
+}
+
+async function openWeeklyEntry(date, diaspora, entry) {
+    const shown = kavmelo.openWeeklyPortionEntry(date, diaspora, entry);
+    if (!shown)
+        return;
+    const option = byId('optPrkToSdr');
+    if (!option.checked) {
+        option.checked = true;
+        fillBooks();
+    }
+    byId('book').value = String(shown.book);
+    render(shown);
+    byId('cmdDo').focus();
+    announce(shown);
+    await showTextOf(shown);
+}
+
+function keptAbroad() {
+    try {
+        return localStorage.getItem(AbroadKey) === 'true';
+    } catch (error) {
+        return false;
+    }
+}
+
 // The days' calendar file, downloaded as the command line writes it.
 function downloadIcs() {
     const from = byId('icsFrom').value, to = byId('icsTo').value;
@@ -506,6 +551,19 @@ function start(module) {
         searchWords();
     });
     byId('cmdSearch').disabled = false;
+    byId('weeklyDate').value = today();
+    byId('chkAbroad').checked = keptAbroad();
+    byId('weeklyDate').addEventListener('change', showWeeklyPortion);
+    byId('chkAbroad').addEventListener('change', () => {
+        try {
+            localStorage.setItem(AbroadKey, String(byId('chkAbroad').checked));
+        } catch (error) {
+            console.warn('Kavmelo: the place not kept', error);
+        }
+        showWeeklyPortion();
+    });
+    byId('chkAbroad').disabled = false;
+    showWeeklyPortion();
     const now = today();
     byId('daysDate').value = now;
     byId('icsFrom').value = now;

@@ -143,6 +143,21 @@ EMSCRIPTEN_KEEPALIVE const char *kavmeloOpenFoundVerse(int book, int chapter, in
     return answered(openFoundVerse(std::int16_t(book), std::int16_t(chapter), std::int16_t(verse)));
 }
 
+// The week's parasha on or after `date`, an ISO date, abroad when
+// `diaspora`; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloWeeklyPortion(const char *date, int diaspora)
+{
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
+    return answered(day ? weeklyPortionState(*day, diaspora != 0) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloOpenWeeklyPortionEntry(const char *date, int diaspora, int entry)
+{
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
+    return answered(day && entry >= 0 ? openWeeklyPortionEntry(*day, diaspora != 0, std::size_t(entry))
+                                      : std::string());
+}
+
 EMSCRIPTEN_KEEPALIVE const char *kavmeloNumberingMenu()
 {
     return answered(numberingMenuState());

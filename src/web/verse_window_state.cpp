@@ -12,6 +12,7 @@
 #include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
 #include "forms/verse_search.h"
+#include "forms/weekly_portion_form.h"
 #include "text/strings.h"
 #include "text/utf8.h"
 #include "writers/utf8_texts.h"
@@ -319,6 +320,38 @@ std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t
     activate(all.verses, all.state);
     RecordedBoxes boxes;
     showFoundVerse(all.verses, all.state, chapter, verse, boxes);
+    return verseWindowState(all.verses, boxes.boxes);
+}
+
+std::string weeklyPortionState(const CivilDate &date, bool diaspora)
+{
+    const WeeklyPortionForm form = weeklyPortionForm(date, diaspora, windows().state.numbering);
+    JsonObject json;
+    json.key("caption").text(WeeklyPortionMenuCaption).key("abroad").text(AbroadCaption);
+    json.key("listCaption").text(u"העליות וההפטרה:").key("heading").text(form.heading);
+    std::string list = "[";
+    for (const WeeklyPortionEntry &entry : form.entries) {
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += '"' + jsonEscaped(toUtf8(entry.text)) + '"';
+    }
+    list += ']';
+    json.key("entries").raw(list);
+    return json.done();
+}
+
+std::string openWeeklyPortionEntry(const CivilDate &date, bool diaspora, std::size_t entry)
+{
+    Windows &all = windows();
+    const WeeklyPortionForm form = weeklyPortionForm(date, diaspora, all.state.numbering);
+    if (entry >= form.entries.size())
+        return verseWindowState(all.verses, {});
+    const WeeklyPortionEntry &chosen = form.entries[entry];
+    const TodaysSeder typed = entryToOpen(form, chosen, all.state.numbering);
+    continueForUser(all.books, all.state, Direction::ModePrkToSdr, chosen.first.book);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    RecordedBoxes boxes;
+    showTodaysSeder(all.verses, all.state, typed, boxes);
     return verseWindowState(all.verses, boxes.boxes);
 }
 

@@ -76,6 +76,17 @@ std::string searchVerseWords(std::u16string_view typed, bool inBook);
 // chapter-book, its chapter and verse typed and Do pressed.
 std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t verse);
 
+// The window of the week's parasha: the reading of the Shabbat on or after
+// `date`, in Israel or abroad (`diaspora`), in the numbering chosen:
+// "caption", "abroad" (its check box), "listCaption", "heading" and
+// "entries", the text of each aliyah, maftir and haftarah as it lists them.
+std::string weeklyPortionState(const CivilDate &date, bool diaspora);
+
+// Entry `entry` of that window chosen: the verse window, from chapters,
+// entered for its first verse's chapter-book, the verse typed, Do pressed and
+// the message line naming the reading and the entry.
+std::string openWeeklyPortionEntry(const CivilDate &date, bool diaspora, std::size_t entry);
+
 // The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
 // on: its text as the verse text's box shows it, once its book is handed in.
 std::string chooseVerseTextForm(int form);

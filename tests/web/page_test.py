@@ -346,6 +346,35 @@ def run_search(page, failures):
     check(failures, name, "no verse listed", page.driver.find_elements(By.CSS_SELECTOR, "#lstFound button"), [])
 
 
+def run_weekly_portion(page, failures):
+    """The week's parasha: the Shabbat on or after a date, in Israel and
+    abroad, the place kept; an entry opens the verse window at its first
+    verse, the message line naming it."""
+    name = "the week's parasha"
+    check(failures, name, "the date at first", page.by_id("weeklyDate").get_attribute("value"),
+          page.driver.execute_script("return today()"))
+    page.set_date("weeklyDate", "2027-01-03")
+    check(failures, name, "its heading", page.text("lblHeading"),
+          "שבת א׳ שבט תשפ״ז (2027-01-09): פרשת וארא, שבת ראש חודש")
+    entries = page.driver.find_elements(By.CSS_SELECTOR, "#lstEntries button")
+    check(failures, name, "its entries", len(entries), 9)
+    check(failures, name, "the third", page.driver.execute_script("return arguments[0].textContent", entries[2]),
+          "עלייה שלישית: שמות ו, כט – ז, ז; בסדרים: שמות, סדר ד פסוק כח – סדר ד פסוק לו")
+    entries[2].click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    check(failures, name, "the verse window at it", [page.text(r) for r in ("lblBookName", "lblPrkRes", "lblPskRes")],
+          ["שמות", "ד", "כח"])
+    check(failures, name, "the message line", page.text("lblMsg"), "פרשת וארא, שבת ראש חודש, עלייה שלישית")
+    name = "the week's parasha abroad"
+    page.set_date("weeklyDate", "2029-04-07")
+    israel = page.text("lblHeading")
+    page.by_id("chkAbroad").find_element(By.XPATH, "..").click()
+    check(failures, name, "another reading", page.text("lblHeading") != israel, True)
+    page.load()
+    check(failures, name, "the place kept over a reload", page.by_id("chkAbroad").is_selected(), True)
+    page.by_id("chkAbroad").find_element(By.XPATH, "..").click()
+
+
 def run_numbering(page, failures):
     """The numbering menu: its entries, the choice kept over a reload, the
     note where the numberings differ."""
@@ -568,6 +597,7 @@ def main():
         run_numbering(page, failures)
         run_reading(page, failures)
         run_search(page, failures)
+        run_weekly_portion(page, failures)
         run_fonts(page, failures)
         run_refusals(page, failures)
         run_keys(page, failures)
@@ -585,7 +615,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 20} cases and 6 accessibility checks, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 22} cases and 6 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 
