@@ -55,9 +55,58 @@ function wrapKavmelo(module) {
         // The verse window for the day's seder of Tanakh Yomi on `date`
         // (an ISO date), as the book choice window's menu entry opens it;
         // null for a date that is none.
-        daysSeder(date) {
-            const answer = text('kavmeloDaysSeder', ['string'], [date]);
+        // `today` the local clock's date: only that day is named "today".
+        daysSeder(date, today) {
+            const answer = text('kavmeloDaysSeder', ['string', 'string'], [date, today]);
             return answer ? JSON.parse(answer) : null;
+        },
+        // The calendar file of the reading days from `from` to `to`, as
+        // `kavmelo-cli tanakh-yomi --from --to --ics` writes it, stamped
+        // `now` (a Date); empty where the range has no reading day.
+        tanakhYomiIcs(from, to, now) {
+            return text('kavmeloTanakhYomiIcs', ['string', 'string', 'number'],
+                [from, to, Math.floor(now.getTime() / 1000)]);
+        },
+        // A reference in one field, as `kavmelo-cli convert REFERENCE --json`
+        // answers it in the numbering chosen: {toChapters, refused, answer}
+        // with the command's output in `answer`, or {unread} with why it is
+        // no reference.
+        convertReference(reference) {
+            return JSON.parse(text('kavmeloConvertReference', ['string'], [reference]));
+        },
+        // The reading view of a passage typed as the reading window reads
+        // it: {error}, or {books} the chapter-books whose text it needs and,
+        // once they are handed in, {title, paragraphs}.
+        readingView(passage, textForm) {
+            return JSON.parse(text('kavmeloReadingView', ['string', 'number'], [passage, textForm]));
+        },
+        // The search window's search: {count, found: [{name, book, chapter,
+        // verse}]}; every book's text handed in first.
+        search(words, inBook) {
+            return JSON.parse(text('kavmeloSearch', ['string', 'number'], [words, inBook ? 1 : 0]));
+        },
+        // A verse found chosen: the verse window for it, from chapters.
+        openFoundVerse(book, chapter, verse) {
+            return JSON.parse(text('kavmeloOpenFoundVerse', ['number', 'number', 'number'], [book, chapter, verse]));
+        },
+        // The week's parasha, the Shabbat on or after `date`: {caption,
+        // abroad, listCaption, heading, entries}; null for a date that is none.
+        weeklyPortion(date, diaspora) {
+            const answer = text('kavmeloWeeklyPortion', ['string', 'number'], [date, diaspora ? 1 : 0]);
+            return answer ? JSON.parse(answer) : null;
+        },
+        // Its entry `entry` chosen: the verse window at its first verse.
+        openWeeklyPortionEntry(date, diaspora, entry) {
+            const answer = text('kavmeloOpenWeeklyPortionEntry', ['string', 'number', 'number'],
+                [date, diaspora ? 1 : 0, entry]);
+            return answer ? JSON.parse(answer) : null;
+        },
+        // The numbering menu: {caption, entries: [{name, caption}], chosen}.
+        numberingMenu() {
+            return JSON.parse(text('kavmeloNumberingMenu', [], []));
+        },
+        chooseNumbering(name) {
+            return module.ccall('kavmeloChooseNumbering', 'number', ['string'], [name]) === 1;
         },
         // The days of the daily seder from `from` to `to` (ISO dates), as
         // `kavmelo-cli tanakh-yomi --json` writes them.

@@ -167,7 +167,7 @@ function today() {
 // sedarim, the seder typed and Do pressed; or the message box of a day
 // without a reading, the focus back on the book list.
 async function showDaysSeder(date) {
-    const shown = kavmelo.daysSeder(date);
+    const shown = kavmelo.daysSeder(date, today());
     if (!shown)
         return;
     if (shown.boxes.length) {
@@ -192,6 +192,272 @@ async function showDaysSeder(date) {
 function announce(shown) {
     byId('spoken').textContent = '';
     requestAnimationFrame(() => { byId('spoken').textContent = shown.spoken; });
+}
+
+// The numbering menu of the book choice window, its choice kept by the
+// browser as the window keeps it.
+const NumberingKey = 'kavmelo.numbering';
+function fillNumbering() {
+    const menu = kavmelo.numberingMenu();
+    const select = byId('numbering');
+    select.replaceChildren(...menu.entries.map((entry) => new Option(entry.caption, entry.name)));
+    let kept = null;
+    try {
+        kept = localStorage.getItem(NumberingKey);
+    } catch (error) {
+        console.warn('Kavmelo: no kept choices', error);
+    }
+    select.value = kept && kavmelo.chooseNumbering(kept) ? kept : menu.chosen;
+    select.addEventListener('change', () => {
+        if (!kavmelo.chooseNumbering(select.value))
+            return;
+        try {
+            localStorage.setItem(NumberingKey, select.value);
+        } catch (error) {
+            console.warn('Kavmelo: the numbering not kept', error);
+        }
+    });
+}
+
+// The verse window's result captions, for a reference's answer: the book,
+// the unit of the division converted to, the verse.
+const ReferenceCaptions = { book: 'הפסוק המבוקש נמצא בספר:', chapter: 'בפרק:', seder: 'בסדר:', verse: 'בפסוק:' };
+const AliyahOrdinals = ['ראשונה', 'שנייה', 'שלישית', 'רביעית', 'חמישית', 'שישית', 'שביעית'];
+
+function element(tag, className, text) {
+    const made = document.createElement(tag);
+    if (className)
+        made.className = className;
+    if (text !== undefined)
+        made.textContent = text;
+    return made;
+}
+
+// One verse of a reference's answer, as the verse window shows its result.
+// A range's last verse leaves out the message line that its first has shown.
+function referenceVerse(verse, toChapters, heading, sameMessage) {
+    const block = element('div', 'reference-verse');
+    if (heading)
+        block.append(element('h3', '', heading));
+    const book = element('p', 'result-line');
+    book.append(element('span', '', ReferenceCaptions.book), element('span', 'found', verse.book_name));
+    const place = element('p', 'result-line');
+    place.append(element('span', '', toChapters ? ReferenceCaptions.chapter : ReferenceCaptions.seder),
+        element('span', 'found', verse.unit_text), element('span', '', ReferenceCaptions.verse),
+        element('span', 'found', verse.verse_text));
+    block.append(book, place);
+    if (verse.parasha) {
+        const aliyah = AliyahOrdinals[verse.parasha.aliyah - 1];
+        block.append(element('p', 'parasha',
+            `פרשת ${verse.parasha.name_he}` + (aliyah ? `, עלייה ${aliyah}` : '')));
+    }
+    if (verse.opening)
+        block.append(element('p', 'opening', verse.opening));
+    if (verse.message && verse.message !== sameMessage)
+        block.append(element('p', 'message-line', verse.message));
+    return block;
+}
+
+// A reference typed in one field, each part of it answered as the command
+// line answers it.
+function showReference() {
+    const result = byId('referenceResult');
+    const answer = kavmelo.convertReference(byId('txtReference').value);
+    const shown = [];
+    if (answer.unread !== undefined) {
+        const why = element('p', 'reference-error', answer.unread);
+        why.lang = 'en';
+        why.dir = 'ltr';
+        shown.push(why);
+    } else {
+        for (const line of answer.answer.split('\n').filter((part) => part)) {
+            const part = JSON.parse(line);
+            if (part.error !== undefined) {
+                shown.push(element('p', 'reference-error', part.error));
+                if (part.hint)
+                    shown.push(element('p', 'reference-hint', part.hint));
+            } else if (part.first) {
+                const range = element('div', 'reference-range');
+                range.append(referenceVerse(part.first, answer.toChapters, 'מ־'),
+                    referenceVerse(part.last, answer.toChapters, 'עד', part.first.message),
+                    element('p', 'units', (answer.toChapters ? 'בפרקים: ' : 'בסדרים: ') + part.units.join(', ')));
+                shown.push(range);
+            } else {
+                shown.push(referenceVerse(part, answer.toChapters));
+            }
+        }
+    }
+    result.replaceChildren(...shown);
+    byId('spoken').textContent = '';
+    requestAnimationFrame(() => { byId('spoken').textContent = result.innerText; });
+}
+
+// A verse's text with its large, small and suspended letters drawn so, each
+// letter with the marks on it.
+const SizedClasses = ['large-letter', 'small-letter', 'suspended-letter'];
+function sizedText(text, sized) {
+    const pieces = [];
+    let from = 0;
+    for (const [at, size] of sized) {
+        let end = at + 1;
+        while (end < text.length && /\p{Mn}/u.test(text[end]))
+            ++end;
+        pieces.push(text.slice(from, at), element('span', SizedClasses[size], text.slice(at, end)));
+        from = end;
+    }
+    pieces.push(text.slice(from));
+    return pieces;
+}
+
+// The reading window's view of a passage: each verse a paragraph, its
+// numbers first, a heading where a seder or chapter begins.
+async function showPassage() {
+    const typed = byId('txtPassageReference').value;
+    const form = state ? state.textForm : 0;
+    let shown = kavmelo.readingView(typed, form);
+    if (shown.error !== undefined) {
+        await showBoxes([{ kind: 'plain', text: shown.error }]);
+        byId('txtPassageReference').focus();
+        return;
+    }
+    if (!shown.paragraphs) {
+        try {
+            await Promise.all(shown.books.map(verseLinesOf));
+        } catch (error) {
+            console.error(error);
+            return;
+        }
+        shown = kavmelo.readingView(typed, form);
+    }
+    const title = byId('passageTitle');
+    title.textContent = `קריאה: ${shown.title}`;
+    title.hidden = false;
+    const view = byId('txtPassage');
+    const paragraphs = [];
+    for (const paragraph of shown.paragraphs) {
+        for (const heading of paragraph.headings)
+            paragraphs.push(element('p', 'passage-heading', heading));
+        const verse = element('p', paragraph.asked ? 'passage-verse asked' : 'passage-verse');
+        verse.append(element('span', 'passage-numbers', paragraph.numbers), '\u00a0',
+            ...sizedText(paragraph.text, paragraph.sized));
+        paragraphs.push(verse);
+    }
+    view.replaceChildren(...paragraphs);
+    view.hidden = false;
+    view.focus();
+}
+
+// The search window: every book's text handed in before the first search,
+// which indexes the whole Bible; each verse found a button that opens the
+// verse window at it.
+const BookCount = 39;
+async function searchWords() {
+    const count = byId('lblCount');
+    const all = Array.from({ length: BookCount }, (_, at) => at + 1);
+    if (!all.every((book) => kavmelo.hasVerseLines(book))) {
+        count.textContent = 'טוען את הטקסט…';
+        try {
+            await Promise.all(all.map(verseLinesOf));
+        } catch (error) {
+            console.error(error);
+            count.textContent = '';
+            return;
+        }
+    }
+    const answer = kavmelo.search(byId('txtWords').value, byId('chkInBook').checked);
+    count.textContent = answer.count;
+    byId('lstFound').replaceChildren(...answer.found.map((found) => {
+        const item = element('li');
+        const button = element('button', 'found-verse', found.name);
+        button.type = 'button';
+        button.addEventListener('click', () => openFound(found));
+        item.append(button);
+        return item;
+    }));
+}
+
+async function openFound(found) {
+    const shown = kavmelo.openFoundVerse(found.book, found.chapter, found.verse);
+    const option = byId('optPrkToSdr');
+    if (!option.checked) {
+        option.checked = true;
+        fillBooks();
+    }
+    byId('book').value = String(shown.book);
+    render(shown);
+    byId('cmdDo').focus();
+    announce(shown);
+    await showTextOf(shown);
+}
+
+// The window of the week's parasha, the place of the reading kept as the
+// window keeps it; each entry a button that opens the verse window at its
+// first verse.
+const AbroadKey = 'kavmelo.abroad';
+function showWeeklyPortion() {
+    const date = byId('weeklyDate').value || today();
+    const diaspora = byId('chkAbroad').checked;
+    const shown = kavmelo.weeklyPortion(date, diaspora);
+    if (!shown)
+        return;
+    byId('lblHeading').textContent = shown.heading;
+    byId('lstEntries').replaceChildren(...shown.entries.map((text, entry) => {
+        const item = element('li');
+        const button = element('button', 'entry', text);
+        button.type = 'button';
+        button.addEventListener('click', () => openWeeklyEntry(date, diaspora, entry));
+        item.append(button);
+        return item;
+    }));
+}
+
+async function openWeeklyEntry(date, diaspora, entry) {
+    const shown = kavmelo.openWeeklyPortionEntry(date, diaspora, entry);
+    if (!shown)
+        return;
+    const option = byId('optPrkToSdr');
+    if (!option.checked) {
+        option.checked = true;
+        fillBooks();
+    }
+    byId('book').value = String(shown.book);
+    render(shown);
+    byId('cmdDo').focus();
+    announce(shown);
+    await showTextOf(shown);
+}
+
+function keptAbroad() {
+    try {
+        return localStorage.getItem(AbroadKey) === 'true';
+    } catch (error) {
+        return false;
+    }
+}
+
+// The days' calendar file, downloaded as the command line writes it.
+function downloadIcs() {
+    const from = byId('icsFrom').value, to = byId('icsTo').value;
+    const ics = kavmelo.tanakhYomiIcs(from, to, new Date());
+    if (!ics) {
+        showBoxes([{ kind: 'plain', text: 'בימים שבחרת אין קריאה בתנ״ך יומי, ולוח שנה צריך יום אחד לפחות.' }])
+            .then(() => byId('icsFrom').focus());
+        return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([ics], { type: 'text/calendar' }));
+    link.download = `tanakh-yomi-${from}-${to}.ics`;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// The ISO date `days` after `date`.
+function laterDate(date, days) {
+    const [year, month, day] = date.split('-').map(Number);
+    const later = new Date(Date.UTC(year, month - 1, day + days));
+    return later.toISOString().slice(0, 10);
 }
 
 async function pressDo() {
@@ -268,8 +534,44 @@ function start(module) {
     for (const option of document.querySelectorAll('input[name="textForm"]')) {
         option.addEventListener('change', () => showVerseText(state = kavmelo.chooseTextForm(Number(option.value))));
     }
-    byId('mnuTanakhYomi').addEventListener('click', () => showDaysSeder(today()));
+    fillNumbering();
+    byId('numbering').disabled = false;
+    byId('referenceForm').addEventListener('submit', (event) => {
+        event.preventDefault();
+        showReference();
+    });
+    byId('cmdReference').disabled = false;
+    byId('readingForm').addEventListener('submit', (event) => {
+        event.preventDefault();
+        showPassage();
+    });
+    byId('cmdShow').disabled = false;
+    byId('searchForm').addEventListener('submit', (event) => {
+        event.preventDefault();
+        searchWords();
+    });
+    byId('cmdSearch').disabled = false;
+    byId('weeklyDate').value = today();
+    byId('chkAbroad').checked = keptAbroad();
+    byId('weeklyDate').addEventListener('change', showWeeklyPortion);
+    byId('chkAbroad').addEventListener('change', () => {
+        try {
+            localStorage.setItem(AbroadKey, String(byId('chkAbroad').checked));
+        } catch (error) {
+            console.warn('Kavmelo: the place not kept', error);
+        }
+        showWeeklyPortion();
+    });
+    byId('chkAbroad').disabled = false;
+    showWeeklyPortion();
+    const now = today();
+    byId('daysDate').value = now;
+    byId('icsFrom').value = now;
+    byId('icsTo').value = laterDate(now, 29);
+    byId('mnuTanakhYomi').addEventListener('click', () => showDaysSeder(byId('daysDate').value || today()));
     byId('mnuTanakhYomi').disabled = false;
+    byId('cmdIcs').addEventListener('click', downloadIcs);
+    byId('cmdIcs').disabled = false;
     byId('book').disabled = false;
     byId('cmdDo').disabled = false;
     enterBook();

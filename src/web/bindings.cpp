@@ -7,6 +7,8 @@
 #include "text/utf8.h"
 #include "web/calendar_answers.h"
 #include "web/page_press.h"
+#include "web/reading_view.h"
+#include "web/reference_answers.h"
 #include "web/verse_window_state.h"
 
 #include <emscripten/emscripten.h>
@@ -101,12 +103,70 @@ EMSCRIPTEN_KEEPALIVE int kavmeloBookForKey(int toChapters, int book, int key, in
     return moved.value_or(0);
 }
 
-// The menu entry for the day's seder of Tanakh Yomi on `date`, an ISO
-// date; empty for a date that is none.
-EMSCRIPTEN_KEEPALIVE const char *kavmeloDaysSeder(const char *date)
+// The menu entry for the day's seder of Tanakh Yomi on `date`, `today`
+// the local clock's, ISO dates; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloDaysSeder(const char *date, const char *today)
+{
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date)), now = fromIsoText(fromUtf8(today));
+    return answered(day && now ? showDaysSeder(*day, *now) : std::string());
+}
+
+// The calendar file of the reading days from `from` to `to`, `now` its
+// DTSTAMP in seconds since 1970; empty where there is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloTanakhYomiIcs(const char *from, const char *to, double now)
+{
+    const std::optional<CivilDate> first = fromIsoText(fromUtf8(from)), last = fromIsoText(fromUtf8(to));
+    return answered(first && last ? tanakhYomiIcs(*first, *last, std::time_t(now)) : std::string());
+}
+
+// A reference typed in one field, in the numbering chosen.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloConvertReference(const char *text)
+{
+    return answered(referenceAnswer(fromUtf8(text), chosenNumbering()));
+}
+
+// The reading view of a passage typed, in text form `form` (0 full, 1
+// pointed, 2 consonants) and the numbering chosen.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloReadingView(const char *text, int form)
+{
+    return answered(readingView(fromUtf8(text), textFormOf(form).value_or(TextForm::Full), chosenNumbering()));
+}
+
+// The search for words typed, in the book chosen alone when `inBook`.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloSearch(const char *typed, int inBook)
+{
+    return answered(searchVerseWords(fromUtf8(typed), inBook != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloOpenFoundVerse(int book, int chapter, int verse)
+{
+    return answered(openFoundVerse(std::int16_t(book), std::int16_t(chapter), std::int16_t(verse)));
+}
+
+// The week's parasha on or after `date`, an ISO date, abroad when
+// `diaspora`; empty for a date that is none.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloWeeklyPortion(const char *date, int diaspora)
 {
     const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
-    return answered(day ? showDaysSeder(*day) : std::string());
+    return answered(day ? weeklyPortionState(*day, diaspora != 0) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloOpenWeeklyPortionEntry(const char *date, int diaspora, int entry)
+{
+    const std::optional<CivilDate> day = fromIsoText(fromUtf8(date));
+    return answered(day && entry >= 0 ? openWeeklyPortionEntry(*day, diaspora != 0, std::size_t(entry))
+                                      : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *kavmeloNumberingMenu()
+{
+    return answered(numberingMenuState());
+}
+
+// 1 when `name` names a numbering, now chosen.
+EMSCRIPTEN_KEEPALIVE int kavmeloChooseNumbering(const char *name)
+{
+    return chooseNumbering(fromUtf8(name)) ? 1 : 0;
 }
 
 // The days from `from` to `to`, ISO dates ("2026-09-01"), as

@@ -3,6 +3,7 @@
 
 #include "annotations/tanakh_yomi.h"
 #include "annotations/weekly_reading.h"
+#include "writers/ics_calendar.h"
 #include "writers/parasha_answer.h"
 #include "writers/tanakh_yomi_answer.h"
 
@@ -25,6 +26,17 @@ std::string tanakhYomiJsonLines(const CivilDate &from, const CivilDate &to)
     for (CivilDate date = from; date <= to; date = nextDay(date))
         lines += tanakhYomiJsonLine(tanakhYomiDay(date));
     return lines;
+}
+
+std::string tanakhYomiIcs(const CivilDate &from, const CivilDate &to, std::time_t now)
+{
+    std::string events;
+    if (from < CycleStart || from > CycleKnownUntil)
+        return events;
+    for (CivilDate date = from; date <= to; date = nextDay(date))
+        events += icsEvent(tanakhYomiDay(date), now);
+    // A calendar begins with its first event: one without any is none.
+    return events.empty() ? events : icsBegin() + events + icsEnd();
 }
 
 std::string shabbatReadingJsonLines(const CivilDate &from, const CivilDate &to, bool diaspora)

@@ -5,9 +5,15 @@
 #include "forms/book_choice_form.h"
 #include "forms/logical_order.h"
 #include "forms/message_boxes.h"
+#include "forms/numbering_choice.h"
+#include "forms/passage.h"
+#include "forms/reading_text.h"
 #include "forms/result_references.h"
 #include "forms/tanakh_yomi_form.h"
 #include "forms/verse_form.h"
+#include "forms/verse_search.h"
+#include "forms/weekly_portion_form.h"
+#include "text/strings.h"
 #include "text/utf8.h"
 #include "writers/utf8_texts.h"
 
@@ -224,21 +230,159 @@ bool enterPressesDo(bool inUnit, std::u16string_view unit, std::u16string_view v
     return enterInField(form, inUnit ? VerseForm::Field::txtSdr : VerseForm::Field::txtPsk) == EnterInField::PressDo;
 }
 
-std::string showDaysSeder(const CivilDate &date)
+namespace {
+
+// The window asks for today's seder only, and its message box says "today";
+// the page asks for any day, and names another day by its date instead.
+std::u16string noReadingOn(std::u16string_view text, bool isToday)
+{
+    constexpr std::u16string_view today = u"היום, ", noSeder = u"לתאריך של היום ";
+    if (isToday)
+        return std::u16string(text);
+    if (text.starts_with(today))
+        return u"ב"s + std::u16string(text.substr(today.size()));
+    if (text.starts_with(noSeder))
+        return u"לתאריך זה "s + std::u16string(text.substr(noSeder.size()));
+    return std::u16string(text);
+}
+
+} // namespace
+
+std::string showDaysSeder(const CivilDate &date, const CivilDate &today)
 {
     Windows &all = windows();
     RecordedBoxes boxes;
-    const auto today = todaysSeder(date, all.state.numbering);
-    if (const std::u16string *noReading = std::get_if<std::u16string>(&today)) {
-        boxes.showPlain(*noReading);
+    const auto days = todaysSeder(date, all.state.numbering);
+    if (const std::u16string *noReading = std::get_if<std::u16string>(&days)) {
+        boxes.showPlain(noReadingOn(*noReading, date == today));
         return verseWindowState(all.verses, boxes.boxes);
     }
-    const TodaysSeder &seder = std::get<TodaysSeder>(today);
+    const TodaysSeder &seder = std::get<TodaysSeder>(days);
     continueForUser(all.books, all.state, Direction::ModeSdrToPrk, seder.sdrBook);
     all.verses = VerseForm{};
     activate(all.verses, all.state);
     showTodaysSeder(all.verses, all.state, seder, boxes);
     return verseWindowState(all.verses, boxes.boxes);
+}
+
+namespace {
+
+// What the search window says of a search, as its count line words it.
+std::u16string searchCountText(const SearchAnswer &answer)
+{
+    switch (answer.outcome) {
+    case SearchOutcome::Found:
+        return answer.count == 1 ? u"נמצא פסוק אחד"s : arg(u"נמצאו %1 פסוקים", {number(answer.count)});
+    case SearchOutcome::NothingFound:
+        return u"לא נמצא פסוק ובו המילים האלה"s;
+    case SearchOutcome::TooShort:
+        return arg(u"הקלד לפחות %1 אותיות", {number(SearchMinimumLetters)});
+    case SearchOutcome::TooMany:
+        return arg(u"המילים נמצאו ב־%1 פסוקים, יותר מ־%2: הוסף מילה או חפש בספר הנבחר בלבד",
+                   {number(answer.count), number(SearchCap)});
+    }
+    return {};
+}
+
+} // namespace
+
+std::string searchVerseWords(std::u16string_view typed, bool inBook)
+{
+    const ProgramState &state = windows().state;
+    std::optional<LineRange> lines;
+    if (inBook && state.book() != 0)
+        lines =
+            state.ConvMode == Direction::ModePrkToSdr ? chapterBookLines(state.book()) : sederBookLines(state.book());
+    const SearchAnswer answer = searchVerses(typed, lines);
+    JsonObject json;
+    json.key("count").text(searchCountText(answer));
+    std::string list = "[";
+    for (const VerseFound &found : answer.verses) {
+        const std::optional<PassageVerse> verse = verseOfLine(found.line);
+        JsonObject item;
+        item.key("name").text(foundVerseName(found));
+        item.key("book").raw(std::to_string(verse ? verse->chapters.book : 0));
+        item.key("chapter").raw(std::to_string(verse ? verse->chapters.unit : 0));
+        item.key("verse").raw(std::to_string(verse ? verse->chapters.verse : 0));
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += item.done();
+    }
+    list += ']';
+    json.key("found").raw(list);
+    return json.done();
+}
+
+std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t verse)
+{
+    Windows &all = windows();
+    continueForUser(all.books, all.state, Direction::ModePrkToSdr, book);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    RecordedBoxes boxes;
+    showFoundVerse(all.verses, all.state, chapter, verse, boxes);
+    return verseWindowState(all.verses, boxes.boxes);
+}
+
+std::string weeklyPortionState(const CivilDate &date, bool diaspora)
+{
+    const WeeklyPortionForm form = weeklyPortionForm(date, diaspora, windows().state.numbering);
+    JsonObject json;
+    json.key("caption").text(WeeklyPortionMenuCaption).key("abroad").text(AbroadCaption);
+    json.key("listCaption").text(u"העליות וההפטרה:").key("heading").text(form.heading);
+    std::string list = "[";
+    for (const WeeklyPortionEntry &entry : form.entries) {
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += '"' + jsonEscaped(toUtf8(entry.text)) + '"';
+    }
+    list += ']';
+    json.key("entries").raw(list);
+    return json.done();
+}
+
+std::string openWeeklyPortionEntry(const CivilDate &date, bool diaspora, std::size_t entry)
+{
+    Windows &all = windows();
+    const WeeklyPortionForm form = weeklyPortionForm(date, diaspora, all.state.numbering);
+    if (entry >= form.entries.size())
+        return verseWindowState(all.verses, {});
+    const WeeklyPortionEntry &chosen = form.entries[entry];
+    const TodaysSeder typed = entryToOpen(form, chosen, all.state.numbering);
+    continueForUser(all.books, all.state, Direction::ModePrkToSdr, chosen.first.book);
+    all.verses = VerseForm{};
+    activate(all.verses, all.state);
+    RecordedBoxes boxes;
+    showTodaysSeder(all.verses, all.state, typed, boxes);
+    return verseWindowState(all.verses, boxes.boxes);
+}
+
+std::string numberingMenuState()
+{
+    JsonObject json;
+    json.key("caption").text(NumberingMenuCaption);
+    std::string list = "[";
+    for (const NumberingEntry &entry : numberingEntries()) {
+        JsonObject item;
+        item.key("name").text(numberingName(entry.numbering)).key("caption").text(entry.caption);
+        list += list.size() == 1 ? ""sv : ", "sv;
+        list += item.done();
+    }
+    list += ']';
+    json.key("entries").raw(list);
+    json.key("chosen").text(numberingName(windows().state.numbering));
+    return json.done();
+}
+
+bool chooseNumbering(std::u16string_view name)
+{
+    const std::optional<Numbering> numbering = numberingNamed(name);
+    if (numbering)
+        windows().state.numbering = *numbering;
+    return numbering.has_value();
+}
+
+Numbering chosenNumbering()
+{
+    return windows().state.numbering;
 }
 
 std::string chooseVerseTextForm(int textForm)

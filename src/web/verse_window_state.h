@@ -49,9 +49,43 @@ std::string reDoVerseWindow();
 // The menu entry for the day's seder of Tanakh Yomi on `date`: the verse
 // window entered for the seder-book of the day's seder from sedarim, the
 // seder typed and Do pressed; on a day without a reading, the window as it
-// was with the message box that says why. The answer also names the
-// direction ("toChapters") and book ("book") that the window is now for.
-std::string showDaysSeder(const CivilDate &date);
+// was with the message box that says why, naming the day as today only
+// when it is `today`. The answer also names the direction ("toChapters")
+// and book ("book") that the window is now for.
+std::string showDaysSeder(const CivilDate &date, const CivilDate &today);
+
+// The numbering menu of the book choice window: its caption ("caption") and
+// its entries ("entries", each {"name", "caption"}, "name" as the command
+// line and the kept choice name it), the one chosen ("chosen").
+std::string numberingMenuState();
+
+// The chapters and verses typed and shown in the numbering named `name`
+// ("tables", "wlc" or "kjv") from now on, as the menu's entry chooses it;
+// false for a name that is none.
+bool chooseNumbering(std::u16string_view name);
+Numbering chosenNumbering();
+
+// The search window's search for `typed`, in the book chosen alone when
+// `inBook`: "count", what the window says of it, and "found", each verse
+// found as the window lists it ("name") with its chapter-book, chapter and
+// verse of the tables ("book", "chapter", "verse"). Every book's text is
+// handed in before the first search, which indexes them all.
+std::string searchVerseWords(std::u16string_view typed, bool inBook);
+
+// A verse found chosen: the verse window, from chapters, entered for its
+// chapter-book, its chapter and verse typed and Do pressed.
+std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t verse);
+
+// The window of the week's parasha: the reading of the Shabbat on or after
+// `date`, in Israel or abroad (`diaspora`), in the numbering chosen:
+// "caption", "abroad" (its check box), "listCaption", "heading" and
+// "entries", the text of each aliyah, maftir and haftarah as it lists them.
+std::string weeklyPortionState(const CivilDate &date, bool diaspora);
+
+// Entry `entry` of that window chosen: the verse window, from chapters,
+// entered for its first verse's chapter-book, the verse typed, Do pressed and
+// the message line naming the reading and the entry.
+std::string openWeeklyPortionEntry(const CivilDate &date, bool diaspora, std::size_t entry);
 
 // The verse found shown in `form` (0 full, 1 pointed, 2 consonants) from now
 // on: its text as the verse text's box shows it, once its book is handed in.

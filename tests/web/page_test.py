@@ -6,13 +6,18 @@ each answer read off the page, and the day's seder; then screenshots of one answ
 phone) and 1280 px, light and dark, for a person to look at; last, the page
 reloaded with its server gone, from what its service worker kept.
 
-    page_test.py PAGE_FOLDER SCREENSHOT_FOLDER
+    page_test.py PAGE_FOLDER SCREENSHOT_FOLDER [NATIVE_CLI]
 
-Skipped (77) where selenium or chromedriver is missing."""
+With the native kavmelo-cli of the same tree, a reference's answer and the
+days' calendar file are held to its own, byte for byte. Skipped (77) where
+selenium or chromedriver is missing."""
 
+import base64
 import functools
 import http.server
 import os
+import re
+import subprocess
 import sys
 import threading
 import time
@@ -60,6 +65,20 @@ REFUSALS = [
      ["הערכים שהזנת שגויים, הזן מספרים או אותיות עבריות ללא רווחים או סימנים נוספים"], True),
 ]
 
+# A reference typed into its one field, and pieces of what the page shows
+# of its answer.
+REFERENCES = [
+    ("a chapter position in letters", "בראשית כז ה",
+     ["הפסוק המבוקש נמצא בספר: בראשית", "בסדר: כד בפסוק: ה", "פרשת תולדות, עלייה חמישית",
+      "סדר כד בבראשית פותח ויהי כי-זקן יצחק"]),
+    ("OSIS-like, in digits", "Gen 27:5", ["בסדר: 24 בפסוק: 5"]),
+    ("a seder position", "בראשית סדר כד ה", ["בפרק: כז בפסוק: ה"]),
+    ("a range", "Gen 1:1-3", ["מ־", "בפסוק: 1", "עד", "בפסוק: 3", "בסדרים: 1"]),
+    ("a list", "Gen 1:1; 2:4", ["בסדר: 1 בפסוק: 1", "בסדר: 2 בפסוק: 1"]),
+    ("a chapter past the book", "Gen 60:1", ["בספר בראשית יש 50 פרקים"]),
+    ("no reference", "Gnn 1:1", ["no book named 'Gnn'"]),
+]
+
 
 def words(text):
     return " ".join(text.split())
@@ -94,11 +113,22 @@ class Page:
             lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
         return time.perf_counter() - started
 
+    def set_date(self, name, date):
+        """A date as its picker gives it: typed digits follow the browser's
+        locale, the value does not."""
+        self.driver.execute_script(
+            "const field = document.getElementById(arguments[0]); field.value = arguments[1];"
+            "field.dispatchEvent(new Event('change', {bubbles: true}));", name, date)
+
     def by_id(self, name):
         return self.driver.find_element(By.ID, name)
 
     def text(self, name):
         return words(self.driver.execute_script(f"return document.getElementById('{name}').textContent"))
+
+    def shown(self, name):
+        """The text as it is laid out, a blank between its pieces."""
+        return words(self.driver.execute_script(f"return document.getElementById('{name}').innerText"))
 
     def active(self):
         return self.driver.execute_script("return document.activeElement.id")
@@ -159,7 +189,10 @@ def run_days_seder(page, failures):
     with fixed dates)."""
     name = "the day's seder"
     page.choose("to-sedarim", 1)
-    page.driver.execute_script("showDaysSeder('2027-01-03')")
+    check(failures, name, "the date at first", page.by_id("daysDate").get_attribute("value"),
+          page.driver.execute_script("return today()"))
+    page.set_date("daysDate", "2027-01-03")
+    page.by_id("mnuTanakhYomi").click()
     page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
     check(failures, name, "the direction", page.by_id("optSdrToPrk").is_selected(), True)
     check(failures, name, "the book", page.by_id("book").get_attribute("value"), "9")
@@ -170,21 +203,201 @@ def run_days_seder(page, failures):
     check(failures, name, "the message line", page.text("lblMsg"),
           "תנ״ך יומי, כ״ד טבת תשפ״ז: סדר טז במלכים, עד מלכים א' כ, יב")
     name = "a day without a reading"
-    page.driver.execute_script("showDaysSeder('2026-09-12')")
+    page.set_date("daysDate", "2026-09-12")
+    page.by_id("mnuTanakhYomi").click()
     page.wait_for(lambda: page.driver.execute_script(
         "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
     check(failures, name, "the message box", page.text("messageText"),
-          "היום, א׳ תשרי תשפ״ז, אין קריאה בתנ״ך יומי: שבת, ראש השנה. הקריאה הבאה, בג׳ תשרי תשפ״ז: סדר י בדברי הימים.")
+          "בא׳ תשרי תשפ״ז, אין קריאה בתנ״ך יומי: שבת, ראש השנה. הקריאה הבאה, בג׳ תשרי תשפ״ז: סדר י בדברי הימים.")
     page.by_id("messageOk").click()
     page.wait_for(lambda: page.active() == "book", f"{name}: the focus back on the book list")
     check(failures, name, "the verse window, as it was", page.text("lblPrkRes"), "יח")
+    name = "a day the schedule does not know"
+    page.set_date("daysDate", "1948-10-25")
+    page.by_id("mnuTanakhYomi").click()
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+    check(failures, name, "the message box", page.text("messageText"), "לתאריך זה אין סדר בלוח של תנ״ך יומי.")
+    page.by_id("messageOk").click()
     name = "the day's seder for today"
+    page.set_date("daysDate", page.driver.execute_script("return today()"))
     page.by_id("mnuTanakhYomi").click()
     page.wait_for(lambda: page.active() in ("cmdDo", "messageOk"), f"{name}: Do or a message box")
     if page.active() == "messageOk":
         page.by_id("messageOk").click()
     else:
         check(failures, name, "the message line", page.text("lblMsg").startswith("תנ״ך יומי, "), True)
+
+
+def run_calendar_file(page, failures, cli):
+    """The days' calendar file, downloaded: the command line's own but for
+    the moment it was made; a range without a reading day makes none."""
+    name = "the calendar file"
+    page.driver.execute_script(
+        "window.downloads = []; const made = URL.createObjectURL;"
+        "URL.createObjectURL = (blob) => { window.downloads.push(blob); return made(blob); };"
+        "HTMLAnchorElement.prototype.click = function () { window.downloaded = this.download; };")
+    page.set_date("icsFrom", "2026-09-10")
+    page.set_date("icsTo", "2026-10-20")
+    page.by_id("cmdIcs").click()
+    check(failures, name, "its file name", page.driver.execute_script("return window.downloaded"),
+          "tanakh-yomi-2026-09-10-2026-10-20.ics")
+    encoded = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const blob = window.downloads[0];"
+        "blob.arrayBuffer().then((bytes) => done([blob.type, btoa(String.fromCharCode(...new Uint8Array(bytes)))]));")
+    check(failures, name, "its type", encoded[0], "text/calendar")
+    downloaded = base64.b64decode(encoded[1])
+    stamped = re.compile(rb"^DTSTAMP:\d{8}T\d{6}Z\r\n", re.M)
+    check(failures, name, "its events", downloaded.count(b"BEGIN:VEVENT"), 33)
+    if cli:
+        written = subprocess.run([cli, "tanakh-yomi", "--from", "2026-09-10", "--to", "2026-10-20", "--ics"],
+                                 check=True, capture_output=True).stdout
+        check(failures, name, "the command line's but for DTSTAMP", stamped.sub(b"", downloaded),
+              stamped.sub(b"", written))
+        check(failures, name, "its DTSTAMP lines", len(stamped.findall(downloaded)), len(stamped.findall(written)))
+    name = "a calendar file of no reading day"
+    page.set_date("icsFrom", "2026-09-12")
+    page.set_date("icsTo", "2026-09-13")
+    page.by_id("cmdIcs").click()
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+    check(failures, name, "no file", page.driver.execute_script("return window.downloads.length"), 1)
+    page.by_id("messageOk").click()
+    page.wait_for(lambda: page.active() == "icsFrom", f"{name}: the focus back on the first date")
+
+
+def run_references(page, failures, cli):
+    for name, typed, expected in REFERENCES:
+        field = page.by_id("txtReference")
+        field.clear()
+        field.send_keys(typed, Keys.ENTER)
+        shown = page.shown("referenceResult")
+        for piece in expected:
+            check(failures, name, f"{piece!r} in the answer", piece in shown, True)
+        if cli:
+            answer = page.driver.execute_script("return kavmelo.convertReference(arguments[0])", typed)
+            written = subprocess.run([cli, "convert", typed, "--json"], capture_output=True)
+            if "unread" in answer:
+                check(failures, name, "the command line's reason",
+                      written.stderr.decode().splitlines()[0], "kavmelo-cli: " + answer["unread"])
+            else:
+                check(failures, name, "the command line's answer", answer["answer"], written.stdout.decode())
+    page.by_id("cmdReference").click()
+    page.wait_for(lambda: page.text("spoken").startswith("no book named"), "a reference's answer in the live region")
+
+
+def run_reading(page, failures):
+    """The reading view: a passage typed, its books' text fetched, each verse
+    a paragraph with its numbers, headings where a seder or chapter begins,
+    the sized letters drawn so; a text that names none refused."""
+    name = "the reading view of a seder"
+    field = page.by_id("txtPassageReference")
+    field.send_keys("בראשית סדר כד", Keys.ENTER)
+    page.wait_for(lambda: not page.by_id("txtPassage").get_attribute("hidden"), f"{name}: the text")
+    check(failures, name, "its title", page.text("passageTitle").startswith("קריאה: בראשית כז א"), True)
+    headings = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .passage-heading")]
+    check(failures, name, "its first headings", headings[:2], ["סדר כד", "בראשית פרק כז"])
+    numbers = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .passage-numbers")]
+    check(failures, name, "its first verse's numbers", numbers[0], "(א | כז א)")
+    check(failures, name, "the focus in the text", page.active(), "txtPassage")
+    name = "the sized letters"
+    field.clear()
+    field.send_keys("Deut 6:4", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") == "קריאה: דברים ו ד", f"{name}: the text")
+    large = [e.text for e in page.driver.find_elements(By.CSS_SELECTOR, "#txtPassage .large-letter")]
+    check(failures, name, "the large ayin and dalet", [letter[0] for letter in large], ["ע", "ד"])
+    name = "a passage that is none"
+    field.clear()
+    field.send_keys("xyz", Keys.ENTER)
+    page.wait_for(lambda: page.driver.execute_script(
+        "return document.getElementById('messageBox').matches(':modal')"), f"{name}: the message box")
+    check(failures, name, "the message box", page.text("messageText"), "no book named 'xyz'")
+    page.by_id("messageOk").click()
+    page.wait_for(lambda: page.active() == "txtPassageReference", f"{name}: the focus back in the field")
+
+
+def run_search(page, failures):
+    """The search window: words found in the whole Bible and in the book
+    chosen alone, as it counts them; a verse found opens the verse window at
+    it; too short a search said so."""
+    name = "the search"
+    field = page.by_id("txtWords")
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", f"{name}: the count")
+    found = page.driver.find_elements(By.CSS_SELECTOR, "#lstFound button")
+    check(failures, name, "the verses listed", len(found), 16)
+    first = page.driver.execute_script("return arguments[0].textContent", found[0])
+    check(failures, name, "the first", first.startswith("בראשית ח כ (בראשית סדר ז ו): ") and "«" in first, True)
+    found[0].click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    check(failures, name, "the verse window at it", [page.text(r) for r in ("lblBookName", "lblPrkRes", "lblPskRes")],
+          ["בראשית", "ז", "ו"])
+    check(failures, name, "from chapters", page.by_id("optPrkToSdr").is_selected(), True)
+    name = "the search in the book chosen"
+    page.by_id("chkInBook").find_element(By.XPATH, "..").click()
+    page.by_id("cmdSearch").click()
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 4 פסוקים", f"{name}: the count")
+    page.by_id("chkInBook").find_element(By.XPATH, "..").click()
+    name = "a search too short"
+    field.clear()
+    field.send_keys("א", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "הקלד לפחות 2 אותיות", f"{name}: the count")
+    check(failures, name, "no verse listed", page.driver.find_elements(By.CSS_SELECTOR, "#lstFound button"), [])
+
+
+def run_weekly_portion(page, failures):
+    """The week's parasha: the Shabbat on or after a date, in Israel and
+    abroad, the place kept; an entry opens the verse window at its first
+    verse, the message line naming it."""
+    name = "the week's parasha"
+    check(failures, name, "the date at first", page.by_id("weeklyDate").get_attribute("value"),
+          page.driver.execute_script("return today()"))
+    page.set_date("weeklyDate", "2027-01-03")
+    check(failures, name, "its heading", page.text("lblHeading"),
+          "שבת א׳ שבט תשפ״ז (2027-01-09): פרשת וארא, שבת ראש חודש")
+    entries = page.driver.find_elements(By.CSS_SELECTOR, "#lstEntries button")
+    check(failures, name, "its entries", len(entries), 9)
+    check(failures, name, "the third", page.driver.execute_script("return arguments[0].textContent", entries[2]),
+          "עלייה שלישית: שמות ו, כט – ז, ז; בסדרים: שמות, סדר ד פסוק כח – סדר ד פסוק לו")
+    entries[2].click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    check(failures, name, "the verse window at it", [page.text(r) for r in ("lblBookName", "lblPrkRes", "lblPskRes")],
+          ["שמות", "ד", "כח"])
+    check(failures, name, "the message line", page.text("lblMsg"), "פרשת וארא, שבת ראש חודש, עלייה שלישית")
+    name = "the week's parasha abroad"
+    page.set_date("weeklyDate", "2029-04-07")
+    israel = page.text("lblHeading")
+    page.by_id("chkAbroad").find_element(By.XPATH, "..").click()
+    check(failures, name, "another reading", page.text("lblHeading") != israel, True)
+    page.load()
+    check(failures, name, "the place kept over a reload", page.by_id("chkAbroad").is_selected(), True)
+    page.by_id("chkAbroad").find_element(By.XPATH, "..").click()
+
+
+def run_numbering(page, failures):
+    """The numbering menu: its entries, the choice kept over a reload, the
+    note where the numberings differ."""
+    name = "the numbering"
+    menu = Select(page.by_id("numbering"))
+    check(failures, name, "its entries", [o.text for o in menu.options],
+          ["מספור לוחות התוכנה (ברירת המחדל)", "מספור כתב יד לנינגרד", "מספור התרגומים האנגליים"])
+    check(failures, name, "its accessible name", page.by_id("numbering").accessible_name, "מספור")
+    menu.select_by_value("wlc")
+    page.load()
+    check(failures, name, "kept over a reload", page.by_id("numbering").get_attribute("value"), "wlc")
+    page.choose("to-sedarim", 1)
+    page.type("32", "1")
+    check(failures, name, "Genesis 32:1 of Leningrad", [page.text("lblPrkRes"), page.text("lblPskRes")],
+          ["29", "53"])
+    check(failures, name, "the note", page.text("lblNumbering"), "בלוחות התוכנה ובתרגומים האנגליים: לא, נה")
+    field = page.by_id("txtReference")
+    field.clear()
+    field.send_keys("Gen 32:1", Keys.ENTER)
+    check(failures, name, "a reference in it", "בסדר: 29 בפסוק: 53" in page.shown("referenceResult"), True)
+    Select(page.by_id("numbering")).select_by_value("tables")
+    page.type("32", "1")
+    check(failures, name, "back in the tables", [page.text("lblPrkRes"), page.text("lblPskRes")], ["29", "54"])
 
 
 def run_fonts(page, failures):
@@ -284,6 +497,15 @@ def run_accessibility(page, failures):
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
     page.choose("to-chapters", 14)
     accessibility(page, failures, "Ruth, the unit field hidden")
+    field = page.by_id("txtReference")
+    field.send_keys("Gen 1:1-3", Keys.ENTER)
+    field = page.by_id("txtPassageReference")
+    field.send_keys("Deut 6:3-5", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") != "", "the passage")
+    field = page.by_id("txtWords")
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", "the search")
+    accessibility(page, failures, "a reference's answer, a passage and a search")
     page.type(None, "999")
     page.wait_for(lambda: page.driver.execute_script("return document.getElementById('messageBox').open"),
                   "the message box")
@@ -313,6 +535,18 @@ def screenshots(page, folder):
     page.choose("to-sedarim", 1)
     page.type("כז", "ה")
     page.wait_for(lambda: page.text("txtVerseText") != "", "the verse text")
+    field = page.by_id("txtReference")
+    field.clear()
+    field.send_keys("Gen 1:1-3", Keys.ENTER)
+    field = page.by_id("txtPassageReference")
+    field.clear()
+    field.send_keys("Deut 6:3-5", Keys.ENTER)
+    page.wait_for(lambda: page.text("passageTitle") == "קריאה: דברים ו ג – ו ה", "the passage")
+    field = page.by_id("txtWords")
+    field.clear()
+    field.send_keys("מזבח ליהוה", Keys.ENTER)
+    page.wait_for(lambda: page.text("lblCount") == "נמצאו 16 פסוקים", "the search")
+    page.driver.execute_script("document.activeElement.blur()")
     shots = []
     for width, mobile in ((375, True), (1280, False)):
         for scheme in ("light", "dark"):
@@ -322,6 +556,10 @@ def screenshots(page, folder):
             page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
             height = page.driver.execute_script("return document.documentElement.scrollHeight")
             page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {**metrics, "height": height})
+            # Painted at the new size before it is taken.
+            page.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "requestAnimationFrame(() => requestAnimationFrame(() => done()));")
             file = os.path.join(folder, f"page-{width}-{scheme}.png")
             page.driver.save_screenshot(file)
             shots.append(file)
@@ -342,6 +580,9 @@ def screenshots(page, folder):
 
 def main():
     folder, shots_folder = sys.argv[1:3]
+    cli = sys.argv[3] if len(sys.argv) > 3 and os.access(sys.argv[3], os.X_OK) else None
+    if not cli:
+        print("no native kavmelo-cli: the answers are not held to the command line's")
     if not os.access(CHROMEDRIVER, os.X_OK):
         print("skipped: chromium-driver is not installed")
         return SKIPPED
@@ -351,6 +592,12 @@ def main():
         print(f"page ready in {page.load() * 1000:.0f} ms")
         run_cases(page, failures)
         run_days_seder(page, failures)
+        run_calendar_file(page, failures, cli)
+        run_references(page, failures, cli)
+        run_numbering(page, failures)
+        run_reading(page, failures)
+        run_search(page, failures)
+        run_weekly_portion(page, failures)
         run_fonts(page, failures)
         run_refusals(page, failures)
         run_keys(page, failures)
@@ -368,7 +615,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + 9} cases and 5 accessibility checks, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 22} cases and 6 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 
