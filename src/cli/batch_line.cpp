@@ -179,10 +179,7 @@ bool appendReadLine(ByteBuffer &out, const BatchLine &line, const BatchReading &
     // Nearly every line is pressed as it stands, without a numbering's
     // verse to find first.
     if (mode == Direction::ModeSdrToPrk || reading.numbering == Numbering::Tables) {
-        const PressDecision decision = decideTyped(mode, book, read);
-        const bool refused = std::holds_alternative<Refusal>(decision);
-        appendHintedPressAnswer(out, decision, form, reading.text,
-                                refused ? elsewhereHint(reading.numbering, mode, book, read) : std::u16string());
+        appendTypedAnswer(out, reading.numbering, mode, book, read, form, reading.text);
         return true;
     }
     const auto decided = decideInNumbering(reading.numbering, mode, book, read);

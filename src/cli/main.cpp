@@ -34,11 +34,6 @@ constexpr int Answered = 0, Refused = 1, UsageFault = 2, StreamFault = 3;
 }
 
 // The day after `date`.
-CivilDate nextDay(const CivilDate &date)
-{
-    return civilDate(julianDay(date) + 1);
-}
-
 // Standard output closed, with the status reached so far; a failed write
 // wins over everything else.
 int closed(StandardOutput &out, int status)

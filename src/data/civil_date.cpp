@@ -118,4 +118,9 @@ std::optional<CivilDate> fromIsoText(std::u16string_view text)
     return date;
 }
 
+CivilDate nextDay(const CivilDate &date)
+{
+    return civilDate(julianDay(date) + 1);
+}
+
 } // namespace Kavmelo

@@ -40,6 +40,8 @@ std::int64_t julianDay(const CivilDate &date);
 CivilDate civilDate(std::int64_t julianDay);
 // Whether `date` is a day of the calendar: no year 0, no 30 February.
 bool isValid(const CivilDate &date);
+// The day after `date`: a range of days is walked so.
+CivilDate nextDay(const CivilDate &date);
 // The weekday of `julianDay`, from 1, Monday, to 7, Sunday.
 int weekday(std::int64_t julianDay);
 

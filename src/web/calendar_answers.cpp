@@ -9,15 +9,6 @@
 
 namespace Kavmelo {
 
-namespace {
-
-CivilDate nextDay(const CivilDate &date)
-{
-    return civilDate(julianDay(date) + 1);
-}
-
-} // namespace
-
 std::string tanakhYomiJsonLines(const CivilDate &from, const CivilDate &to)
 {
     std::string lines;

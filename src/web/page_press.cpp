@@ -22,11 +22,7 @@ void appendPagePress(ByteBuffer &out, Direction mode, std::string_view book, std
             return appendErrorAnswer(out, arg(u"line %1: %2", {u"1", found.error}), form, 1);
         number = found.book;
     }
-    const auto read = ReadInput(unit, verse, cNumberReading());
-    const PressDecision decision = decideTyped(mode, number, read);
-    const bool refused = std::holds_alternative<Refusal>(decision);
-    appendHintedPressAnswer(out, decision, form, text,
-                            refused ? elsewhereHint(Numbering::Tables, mode, number, read) : std::u16string());
+    appendTypedAnswer(out, Numbering::Tables, mode, number, ReadInput(unit, verse, cNumberReading()), form, text);
 }
 
 } // namespace Kavmelo

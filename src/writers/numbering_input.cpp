@@ -87,4 +87,13 @@ std::variant<PressDecision, std::u16string> decideInNumbering(Numbering numberin
     return std::get<PressDecision>(decided);
 }
 
+void appendTypedAnswer(ByteBuffer &out, Numbering numbering, Direction mode, std::int16_t book,
+                       const std::variant<TypedInput, Refusal> &read, AnswerForm form, std::optional<TextForm> text)
+{
+    const PressDecision decision = decideTyped(mode, book, read);
+    const bool refused = std::holds_alternative<Refusal>(decision);
+    appendHintedPressAnswer(out, decision, form, text,
+                            refused ? elsewhereHint(numbering, mode, book, read) : std::u16string());
+}
+
 } // namespace Kavmelo

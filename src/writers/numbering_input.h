@@ -4,8 +4,10 @@
 #include "data/versification.h"
 #include "forms/numbering_choice.h"
 #include "forms/press_decision.h"
+#include "writers/answer.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,5 +29,12 @@ std::variant<PressDecision, std::u16string> decideInNumbering(Numbering numberin
 // any other input.
 std::u16string elsewhereHint(Numbering numbering, Direction mode, std::int16_t book,
                              const std::variant<TypedInput, Refusal> &read);
+
+// The answer to a press whose chapter and verse, from chapters, are typed in
+// the tables' numbering (or any press from sedarim), as a batch line or the
+// web page writes it: a refusal with the hint of another numbering that has
+// the verse.
+void appendTypedAnswer(ByteBuffer &out, Numbering numbering, Direction mode, std::int16_t book,
+                       const std::variant<TypedInput, Refusal> &read, AnswerForm form, std::optional<TextForm> text);
 
 } // namespace Kavmelo
