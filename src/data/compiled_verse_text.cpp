@@ -17,12 +17,12 @@
     ".hidden " #name "End\n" #name "End:\n"                                                                            \
     ".previous\n"
 
-asm(KAVMELO_EMBED(kavmeloVerseLinesZst, KAVMELO_VERSE_LINES_ZST)
-        KAVMELO_EMBED(kavmeloSizedLettersZst, KAVMELO_SIZED_LETTERS_ZST));
+asm(KAVMELO_EMBED(KavmeloVerseLinesZst, KAVMELO_VERSE_LINES_ZST)
+        KAVMELO_EMBED(KavmeloSizedLettersZst, KAVMELO_SIZED_LETTERS_ZST));
 
 extern "C" {
-extern const unsigned char kavmeloVerseLinesZst[], kavmeloVerseLinesZstEnd[];
-extern const unsigned char kavmeloSizedLettersZst[], kavmeloSizedLettersZstEnd[];
+extern const unsigned char KavmeloVerseLinesZst[], KavmeloVerseLinesZstEnd[];
+extern const unsigned char KavmeloSizedLettersZst[], KavmeloSizedLettersZstEnd[];
 }
 
 namespace Kavmelo {
@@ -34,11 +34,11 @@ namespace {
 // and the first verse comes in two thirds of the time.
 char *allocate(std::size_t size)
 {
-    constexpr std::size_t HugePage = std::size_t(2) << 20;
-    if (size < HugePage)
+    constexpr std::size_t hugePage = std::size_t(2) << 20;
+    if (size < hugePage)
         return static_cast<char *>(std::malloc(size));
-    const std::size_t whole = (size + HugePage - 1) / HugePage * HugePage;
-    auto *bytes = static_cast<char *>(std::aligned_alloc(HugePage, whole));
+    const std::size_t whole = (size + hugePage - 1) / hugePage * hugePage;
+    auto *bytes = static_cast<char *>(std::aligned_alloc(hugePage, whole));
 #ifdef MADV_HUGEPAGE
     if (bytes)
         madvise(bytes, whole, MADV_HUGEPAGE);
@@ -67,12 +67,12 @@ UnpackedBytes unpacked(const unsigned char *begin, const unsigned char *end)
 
 UnpackedBytes compiledVerseLines()
 {
-    return unpacked(kavmeloVerseLinesZst, kavmeloVerseLinesZstEnd);
+    return unpacked(KavmeloVerseLinesZst, KavmeloVerseLinesZstEnd);
 }
 
 UnpackedBytes compiledSizedLetterTable()
 {
-    return unpacked(kavmeloSizedLettersZst, kavmeloSizedLettersZstEnd);
+    return unpacked(KavmeloSizedLettersZst, KavmeloSizedLettersZstEnd);
 }
 
 } // namespace Kavmelo
