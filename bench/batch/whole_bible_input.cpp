@@ -7,9 +7,12 @@
 #include "data/book_catalogue.h"
 #include "data/versification.h"
 #include "every_verse.h"
+#include "text/strings.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace Kavmelo;
 
@@ -18,14 +21,14 @@ namespace {
 void writeReference(Direction mode, const Position &p)
 {
     if (mode == Direction::ModePrkToSdr) {
-        std::printf("%s.%d.%d\n", osisBook(p.book).toUtf8().constData(), p.unit, p.verse);
+        std::printf("%s.%d.%d\n", toUtf8(osisBook(p.book)).c_str(), p.unit, p.verse);
         return;
     }
-    const QByteArray book = SdrBookNames(p.book).trimmed().toUtf8();
+    const std::string book = toUtf8(trimmed(SdrBookNames(p.book)));
     if (p.book == SdrRuth || p.book == SdrSongOfSongs)
-        std::printf("%s פסוק %d\n", book.constData(), p.verse);
+        std::printf("%s פסוק %d\n", book.c_str(), p.verse);
     else
-        std::printf("%s %s %d %d\n", book.constData(), p.book == SdrLamentations ? "קינה" : "סדר", p.unit, p.verse);
+        std::printf("%s %s %d %d\n", book.c_str(), p.book == SdrLamentations ? "קינה" : "סדר", p.unit, p.verse);
 }
 
 } // namespace
