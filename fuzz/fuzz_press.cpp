@@ -102,8 +102,8 @@ void requireAsOnFreshWindow(const Program &p, const TypedPress &press)
     MessageRecorder messages;
     pressDo(fresh, p.state, messages, *press.locale);
     const auto texts = [](const VerseForm &f) {
-        return toQStringList(
-            {f.lblBookName.text, f.lblPrkRes.text, f.lblPskRes.text, f.lblMsg.text, f.lblOpeningPskInSeder.text});
+        return QStringList{toQString(f.lblBookName.text), toQString(f.lblPrkRes.text), toQString(f.lblPskRes.text),
+                           toQString(f.lblMsg.text), toQString(f.lblOpeningPskInSeder.text)};
     };
     require(texts(fresh) == texts(p.form), "a press shows what it shows on a fresh window", texts(p.form).join(u'|'));
     require(messages.shown.size() == p.messages.shown.size()
