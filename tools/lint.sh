@@ -22,8 +22,9 @@ unknown=-extra-arg=-Wno-unknown-warning-option
 lint() {
     local build=$1 files
     shift
-    # The planted includes of tests/layers/ are there not to build.
-    mapfile -t files < <(git ls-files "${@/%//*.cpp}" | grep -v '^tests/layers/')
+    # The planted includes of tests/layers/ are there not to build; src/web/
+    # is compiled by the `web` build alone, with emscripten's headers.
+    mapfile -t files < <(git ls-files "${@/%//*.cpp}" | grep -v -e '^tests/layers/' -e '^src/web/')
     run-clang-tidy-14 -p "$build" "$unknown" -quiet "${files[@]/#/$PWD/}"
     # clazy-standalone reports a finding as a warning and exits 0 all the same.
     local clazy

@@ -203,7 +203,7 @@ std::u16string symbolOf(const Icu &icu, const UNumberFormat *format, UNumberForm
     const int32_t size = icu.getSymbol(format, which, text.data(), int32_t(text.size()), &status);
     if (U_FAILURE(status) || size < 0 || std::size_t(size) > text.size())
         return {};
-    return std::u16string(text.data(), std::size_t(size));
+    return {text.data(), std::size_t(size)};
 }
 
 // The fewest digits before the first separator: ICU writes no separator in
@@ -301,7 +301,7 @@ std::optional<NumberSymbols> symbolsOf(const Icu &icu, const std::string &locale
 std::shared_ptr<const NumberReading> namedLocaleReading(std::string_view name)
 {
     if (name == "C" || name == "POSIX" || name == "C.UTF-8" || name == "C.utf8")
-        return std::shared_ptr<const NumberReading>(std::shared_ptr<const NumberReading>(), &cNumberReading());
+        return {std::shared_ptr<const NumberReading>(), &cNumberReading()};
     // The C library's charset and modifier say nothing of numbers; ICU
     // writes the parts of a name with "_".
     std::string locale(name.substr(0, name.find_first_of(".@")));

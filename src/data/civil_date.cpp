@@ -103,7 +103,7 @@ std::u16string isoText(const CivilDate &date)
         return {};
     char text[11];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return std::u16string(text, text + 10);
+    return {text, text + 10};
 }
 
 std::optional<CivilDate> fromIsoText(std::u16string_view text)

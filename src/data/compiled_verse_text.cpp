@@ -16,12 +16,12 @@
     ".hidden " #name "End\n" #name "End:\n"                                                                            \
     ".previous\n"
 
-asm(KAVMELO_EMBED(kavmeloVerseLinesZst, KAVMELO_VERSE_LINES_ZST)
-        KAVMELO_EMBED(kavmeloSizedLettersZst, KAVMELO_SIZED_LETTERS_ZST));
+asm(KAVMELO_EMBED(KavmeloVerseLinesZst, KAVMELO_VERSE_LINES_ZST)
+        KAVMELO_EMBED(KavmeloSizedLettersZst, KAVMELO_SIZED_LETTERS_ZST));
 
 extern "C" {
-extern const unsigned char kavmeloVerseLinesZst[], kavmeloVerseLinesZstEnd[];
-extern const unsigned char kavmeloSizedLettersZst[], kavmeloSizedLettersZstEnd[];
+extern const unsigned char KavmeloVerseLinesZst[], KavmeloVerseLinesZstEnd[];
+extern const unsigned char KavmeloSizedLettersZst[], KavmeloSizedLettersZstEnd[];
 }
 
 namespace Kavmelo {
@@ -49,12 +49,12 @@ UnpackedBytes unpacked(const unsigned char *begin, const unsigned char *end)
 
 UnpackedBytes compiledVerseLines()
 {
-    return unpacked(kavmeloVerseLinesZst, kavmeloVerseLinesZstEnd);
+    return unpacked(KavmeloVerseLinesZst, KavmeloVerseLinesZstEnd);
 }
 
 UnpackedBytes compiledSizedLetterTable()
 {
-    return unpacked(kavmeloSizedLettersZst, kavmeloSizedLettersZstEnd);
+    return unpacked(KavmeloSizedLettersZst, KavmeloSizedLettersZstEnd);
 }
 
 } // namespace Kavmelo

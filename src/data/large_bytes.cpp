@@ -9,11 +9,11 @@ namespace Kavmelo {
 
 std::unique_ptr<char, FreeBytes> allocateLarge(std::size_t size)
 {
-    constexpr std::size_t HugePage = std::size_t(2) << 20;
-    if (size < HugePage)
+    constexpr std::size_t hugePage = std::size_t(2) << 20;
+    if (size < hugePage)
         return std::unique_ptr<char, FreeBytes>(static_cast<char *>(std::malloc(size)));
-    const std::size_t whole = (size + HugePage - 1) / HugePage * HugePage;
-    std::unique_ptr<char, FreeBytes> bytes(static_cast<char *>(std::aligned_alloc(HugePage, whole)));
+    const std::size_t whole = (size + hugePage - 1) / hugePage * hugePage;
+    std::unique_ptr<char, FreeBytes> bytes(static_cast<char *>(std::aligned_alloc(hugePage, whole)));
 #ifdef MADV_HUGEPAGE
     if (bytes)
         madvise(bytes.get(), whole, MADV_HUGEPAGE);

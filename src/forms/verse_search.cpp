@@ -51,7 +51,7 @@ template<typename Take> void forEachCodePoint(std::string_view text, Take take)
     while (at < text.size()) {
         const auto lead = static_cast<unsigned char>(text[at]);
         const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t value = size == 1 ? lead : lead & (0x7F >> size);
+        char32_t value = size == 1 ? lead : lead & (0x7Fu >> size);
         for (std::size_t i = 1; i < size && at + i < text.size(); ++i)
             value = value << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
         take(CodePoint{value, at, std::min(at + size, text.size())});

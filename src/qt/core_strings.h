@@ -19,7 +19,7 @@ inline QString toQString(std::u16string_view text)
 
 inline std::u16string toCore(QStringView text)
 {
-    return std::u16string(text.utf16(), std::size_t(text.size()));
+    return {text.utf16(), std::size_t(text.size())};
 }
 
 } // namespace Kavmelo

@@ -12,7 +12,7 @@ namespace Kavmelo {
 class LocaleNumberReading : public NumberReading
 {
 public:
-    explicit LocaleNumberReading(QLocale locale = QLocale()) : m_locale(std::move(locale)) { }
+    explicit LocaleNumberReading(const QLocale &locale = QLocale()) : m_locale(locale) { }
 
     std::optional<double> toDouble(std::u16string_view text) const override;
 

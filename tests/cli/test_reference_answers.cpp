@@ -64,7 +64,7 @@ QString shown(const Position &position)
 
 QByteArray bytesOf(const ByteBuffer &answer)
 {
-    return QByteArray(answer.view().data(), qsizetype(answer.view().size()));
+    return {answer.view().data(), qsizetype(answer.view().size())};
 }
 
 } // namespace

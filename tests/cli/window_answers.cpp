@@ -88,6 +88,21 @@ std::optional<TypedLine> pressOf(const BatchLine &line)
     return TypedLine{*mode, book.book, strictUtf8(bytes(fields[2])), strictUtf8(bytes(fields[3]))};
 }
 
+// A text as JSON writes the window's messages and names, padded for its
+// fixed labels: each run of blanks made one, none at either end. Other white
+// space stays as it is.
+QString singleBlanks(const QString &text)
+{
+    QString squeezed;
+    for (const QChar c : text) {
+        if (c != u' ' || (!squeezed.isEmpty() && !squeezed.endsWith(u' ')))
+            squeezed += c;
+    }
+    if (squeezed.endsWith(u' '))
+        squeezed.chop(1);
+    return squeezed;
+}
+
 QString differs(const char *what, const QString &cli, const QString &window)
 {
     return cli == window ? QString() : u"%1: cli \"%2\", window \"%3\""_s.arg(QLatin1StringView(what), cli, window);
@@ -135,7 +150,10 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading,
         const QString text = answer[u"error"_s].toString();
         if (answer[u"line"_s].toInteger() != line.number || !text.startsWith(u"line %1: "_s.arg(line.number)))
             return u"the error names no line: "_s + row;
-        return differs("error row", row, u"error\t"_s + text + u'\n');
+        // JSON writes the error with single blanks, the row as it is.
+        if (!row.startsWith(u"error\t"_s))
+            return u"the row of an error is no error: "_s + row;
+        return differs("error", text, singleBlanks(row.sliced(6).chopped(1)));
     }
 
     ProgramState state;
@@ -153,7 +171,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading,
             return u"a refusal shows one message box, and one more with a hint"_s;
         const QString &box = messages.shown.first().text;
         // JSON writes the window's message with single blanks, the row as it is.
-        QString difference = differs("error", answer[u"error"_s].toString(), box.simplified());
+        QString difference = differs("error", answer[u"error"_s].toString(), singleBlanks(box));
         if (difference.isEmpty())
             difference = differs("error row", row,
                                  u"error\t"_s + box + (hint.isEmpty() ? QString() : u"\thint\t"_s + hint) + u'\n');
@@ -180,7 +198,7 @@ QString differenceFromWindow(const BatchLine &line, const BatchReading &reading,
         // JSON writes the window's names and messages, padded for its fixed
         // labels, with single blanks and none at their ends; the row as they are.
         const bool padded = keys[i] == u"book_name"_s || keys[i] == u"message"_s;
-        QString difference = differs(qPrintable(keys[i]), fromJson, padded ? shown[i].simplified() : shown[i]);
+        QString difference = differs(qPrintable(keys[i]), fromJson, padded ? singleBlanks(shown[i]) : shown[i]);
         if (difference.isEmpty())
             difference =
                 differs(qPrintable(u"row "_s + keys[i]), values[i], QString(shown[i]).replace(u'\n', u" / "_s));

@@ -296,8 +296,8 @@ void PassageSearchTest::readingInTheNumberingChosen()
                 shown << q(heading);
         }
         // "(נב | לא נד)": the chapter and verse after the bar.
-        const QString numbers = q(paragraph.numbers);
-        shown << numbers.sliced(numbers.indexOf(u"| "_s) + 2).chopped(1);
+        const QString paragraphNumbers = q(paragraph.numbers);
+        shown << paragraphNumbers.sliced(paragraphNumbers.indexOf(u"| "_s) + 2).chopped(1);
     }
     QCOMPARE(shown, numbers);
 }
