@@ -349,6 +349,7 @@ MostForReadings mostForReadings(int first, int end)
     return most;
 }
 
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 // Part `part`'s reading moved down to follow what the whole holds.
 void appendPart(Reading &whole, Reading &part)
 {
@@ -359,6 +360,10 @@ void appendPart(Reading &whole, Reading &part)
         whole.starts.push_back(offset + start);
     whole.lines.insert(whole.lines.end(), part.lines.begin(), part.lines.end());
 }
+
+// The parts into which the Bible is cut to be indexed, each on a thread.
+constexpr int IndexParts = 4;
+#endif
 
 // The whole Bible indexed, on the first search: a process that searches once
 // spends most of its time here, so where there are threads a part of the
@@ -372,19 +377,18 @@ SearchIndex wholeIndex()
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     index.add(0, LeningradVerseCount);
 #else
-    constexpr int Parts = 4;
-    const auto bound = [](int part) { return LeningradVerseCount * part / Parts; };
-    std::array<SearchIndex, Parts> parts;
+    const auto bound = [](int part) { return LeningradVerseCount * part / IndexParts; };
+    std::array<SearchIndex, IndexParts> parts;
     MostForReadings offset;
-    for (int part = 0; part < Parts; ++part) {
+    for (int part = 0; part < IndexParts; ++part) {
         const MostForReadings partMost = mostForReadings(bound(part), bound(part + 1));
         parts[std::size_t(part)].ketiv.text.place(index.ketiv.text.data() + offset.ketiv, partMost.ketiv);
         parts[std::size_t(part)].qere.text.place(index.qere.text.data() + offset.qere, partMost.qere);
         offset.ketiv += partMost.ketiv;
         offset.qere += partMost.qere;
     }
-    std::array<std::thread, Parts - 1> threads;
-    for (int part = 1; part < Parts; ++part)
+    std::array<std::thread, IndexParts - 1> threads;
+    for (int part = 1; part < IndexParts; ++part)
         threads[std::size_t(part - 1)] =
             std::thread([&parts, &bound, part] { parts[std::size_t(part)].add(bound(part), bound(part + 1)); });
     parts[0].add(0, bound(1));
