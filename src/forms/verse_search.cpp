@@ -187,9 +187,12 @@ template<typename Text> std::vector<WordPlace> placesOf(Text text)
 class ReadingText
 {
 public:
-    void reserve(std::size_t capacity)
+    enum class Pages { Huge, AsWritten };
+
+    void reserve(std::size_t capacity, Pages pages)
     {
-        m_owned = allocateLarge(capacity);
+        m_owned = pages == Pages::Huge ? allocateLarge(capacity)
+                                       : std::unique_ptr<char, FreeBytes>(static_cast<char *>(std::malloc(capacity)));
         if (!m_owned)
             throw std::bad_alloc();
         place(m_owned.get(), capacity);
@@ -329,23 +332,12 @@ struct SearchIndex
 };
 
 // The most that the readings of verses `first` to before `end` can take: a
-// verse's reading is at most its full text and three bytes more, and only a
-// verse with a qere (a bracket) has a qere reading.
-struct MostForReadings
+// verse's ketiv or qere is at most its full text and three bytes more.
+std::size_t mostForReadings(int first, int end)
 {
-    std::size_t ketiv = 0;
-    std::size_t qere = 0;
-};
-
-MostForReadings mostForReadings(int first, int end)
-{
-    MostForReadings most;
-    for (int line = first; line < end; ++line) {
-        const std::string_view full = fullVerseTextUtf8(line);
-        most.ketiv += full.size() + 3;
-        if (full.find('[') != std::string_view::npos)
-            most.qere += full.size() + 3;
-    }
+    std::size_t most = 0;
+    for (int line = first; line < end; ++line)
+        most += fullVerseTextUtf8(line).size() + 3;
     return most;
 }
 
@@ -371,21 +363,22 @@ constexpr int IndexParts = 4;
 SearchIndex wholeIndex()
 {
     SearchIndex index;
-    const MostForReadings most = mostForReadings(0, LeningradVerseCount);
-    index.ketiv.text.reserve(most.ketiv);
-    index.qere.text.reserve(most.qere);
+    // Few verses have a qere: its reading's pages are taken as they are
+    // written, where the ketiv's come in huge pages.
+    const std::size_t most = mostForReadings(0, LeningradVerseCount);
+    index.ketiv.text.reserve(most, ReadingText::Pages::Huge);
+    index.qere.text.reserve(most, ReadingText::Pages::AsWritten);
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     index.add(0, LeningradVerseCount);
 #else
     const auto bound = [](int part) { return LeningradVerseCount * part / IndexParts; };
     std::array<SearchIndex, IndexParts> parts;
-    MostForReadings offset;
+    std::size_t offset = 0;
     for (int part = 0; part < IndexParts; ++part) {
-        const MostForReadings partMost = mostForReadings(bound(part), bound(part + 1));
-        parts[std::size_t(part)].ketiv.text.place(index.ketiv.text.data() + offset.ketiv, partMost.ketiv);
-        parts[std::size_t(part)].qere.text.place(index.qere.text.data() + offset.qere, partMost.qere);
-        offset.ketiv += partMost.ketiv;
-        offset.qere += partMost.qere;
+        const std::size_t partMost = mostForReadings(bound(part), bound(part + 1));
+        parts[std::size_t(part)].ketiv.text.place(index.ketiv.text.data() + offset, partMost);
+        parts[std::size_t(part)].qere.text.place(index.qere.text.data() + offset, partMost);
+        offset += partMost;
     }
     std::array<std::thread, IndexParts - 1> threads;
     for (int part = 1; part < IndexParts; ++part)
