@@ -3,8 +3,10 @@
 
 #include "conversion/program_state.h"
 #include "data/civil_date.h"
+#include "forms/reading_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,10 @@ std::string numberingMenuState();
 // false for a name that is none.
 bool chooseNumbering(std::u16string_view name);
 Numbering chosenNumbering();
+// What the reading view opens at from the verse window: the whole seder of
+// the verse found; after the day's seder, the day's reading; after an entry
+// of the week's parasha, its aliyah or haftarah; none without a result.
+std::optional<ReadingRequest> readingToOpen();
 
 // The search window's search for `typed`, in the book chosen alone when
 // `inBook`: "count", what the window says of it, and "found", each verse
