@@ -103,8 +103,13 @@ function fillBooks() {
 }
 
 function enterBook() {
-    render(kavmelo.enterVerseWindow(toChapters(), Number(byId('book').value)));
+    const shown = kavmelo.enterVerseWindow(toChapters(), Number(byId('book').value));
+    render(shown);
     byId('spoken').textContent = '';
+    // The book's text fetched and unpacked while its verse is typed, so that
+    // the first Do shows it at once.
+    if (shown.textBook && !kavmelo.hasVerseLines(shown.textBook))
+        verseLinesOf(shown.textBook).catch((error) => console.warn('Kavmelo: no text yet', error));
 }
 
 // The message boxes of a refusal, one after the other, each modal; then the

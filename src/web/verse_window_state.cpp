@@ -141,6 +141,12 @@ std::string verseWindowState(const VerseForm &form, const std::vector<RecordedBo
     json.key("boxes").raw(list);
     json.key("verseBook").raw(std::to_string(form.verseFound ? form.verseFound->book : 0));
     json.key("textForm").raw(std::to_string(int(form.textForm)));
+    // The text that a Do here most likely needs, fetched while the verse is
+    // typed: that of the chapter-book where the window's book begins.
+    const std::optional<BookVerse> first = state.ConvMode == Direction::ModePrkToSdr
+        ? BookVerse{state.book(), 1}
+        : MapBook(Direction::ModeSdrToPrk, state.book(), 1);
+    json.key("textBook").raw(std::to_string(first ? first->book : 0));
     // The result's copy entries, the verse's among them once its text is
     // shown, each with what a screen reader says once it is copied.
     std::vector<ReferenceCopy> copies = resultCopies(form);

@@ -38,7 +38,9 @@ std::string enterVerseWindow(Direction mode, std::int16_t book);
 // last what a screen reader says once it is copied), "spokenVerse" what a
 // screen reader says of the verse found (its
 // consonants), "verseBook" the chapter-book whose text the verse found needs (0 while
-// none is found), "textForm" the form its box shows.
+// none is found), "textForm" the form its box shows, "textBook" the
+// chapter-book where the window's book begins, whose text a Do most likely
+// needs.
 std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse);
 
 // Whether Enter in the unit field (`inUnit`) or the verse field, with `unit`
