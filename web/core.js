@@ -80,6 +80,15 @@ function wrapKavmelo(module) {
         readingView(passage, textForm) {
             return JSON.parse(text('kavmeloReadingView', ['string', 'number'], [passage, textForm]));
         },
+        // The reading view that the verse window opens at its last result, as
+        // readingView answers; {} before a result.
+        verseWindowReading(textForm) {
+            return JSON.parse(text('kavmeloVerseWindowReading', ['number'], [textForm]));
+        },
+        // A copy of part of the passage shown, its reference in parentheses.
+        passageCopy(selected) {
+            return text('kavmeloPassageCopy', ['string'], [selected]);
+        },
         // The search window's search: {count, found: [{name, book, chapter,
         // verse}]}; every book's text handed in first.
         search(words, inBook) {

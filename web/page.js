@@ -103,8 +103,13 @@ function fillBooks() {
 }
 
 function enterBook() {
-    render(kavmelo.enterVerseWindow(toChapters(), Number(byId('book').value)));
+    const shown = kavmelo.enterVerseWindow(toChapters(), Number(byId('book').value));
+    render(shown);
     byId('spoken').textContent = '';
+    // The book's text fetched and unpacked while its verse is typed, so that
+    // the first Do shows it at once.
+    if (shown.textBook && !kavmelo.hasVerseLines(shown.textBook))
+        verseLinesOf(shown.textBook).catch((error) => console.warn('Kavmelo: no text yet', error));
 }
 
 // The message boxes of a refusal, one after the other, each modal; then the
@@ -309,17 +314,36 @@ function sizedText(text, sized) {
     return pieces;
 }
 
-// The reading window's view of a passage: each verse a paragraph, its
-// numbers first, a heading where a seder or chapter begins.
+// The reading window's view of a passage typed.
 async function showPassage() {
     const typed = byId('txtPassageReference').value;
     const form = state ? state.textForm : 0;
-    let shown = kavmelo.readingView(typed, form);
+    const read = () => kavmelo.readingView(typed, form);
+    const shown = read();
     if (shown.error !== undefined) {
         await showBoxes([{ kind: 'plain', text: shown.error }]);
         byId('txtPassageReference').focus();
         return;
     }
+    await showReading(shown, read);
+}
+
+// The verse window's "קרא את הסדר" (Ctrl+R): the reading view at what its
+// last result reads, the verse asked marked.
+async function readFromVerseWindow() {
+    const form = state ? state.textForm : 0;
+    const read = () => kavmelo.verseWindowReading(form);
+    const shown = read();
+    if (!shown.books)
+        return;
+    await showReading(shown, read);
+}
+
+// Each verse a paragraph, its numbers first, a heading where a seder or
+// chapter begins; the books' texts fetched first where they are not yet.
+// The verse asked is marked, scrolled to the top and the caret put at its
+// start, which a screen reader reads first.
+async function showReading(shown, read) {
     if (!shown.paragraphs) {
         try {
             await Promise.all(shown.books.map(verseLinesOf));
@@ -327,13 +351,14 @@ async function showPassage() {
             console.error(error);
             return;
         }
-        shown = kavmelo.readingView(typed, form);
+        shown = read();
     }
     const title = byId('passageTitle');
     title.textContent = `קריאה: ${shown.title}`;
     title.hidden = false;
     const view = byId('txtPassage');
     const paragraphs = [];
+    let asked = null;
     for (const paragraph of shown.paragraphs) {
         for (const heading of paragraph.headings)
             paragraphs.push(element('p', 'passage-heading', heading));
@@ -341,10 +366,19 @@ async function showPassage() {
         verse.append(element('span', 'passage-numbers', paragraph.numbers), '\u00a0',
             ...sizedText(paragraph.text, paragraph.sized));
         paragraphs.push(verse);
+        if (paragraph.asked)
+            asked = verse;
     }
     view.replaceChildren(...paragraphs);
     view.hidden = false;
-    view.focus();
+    view.focus({ preventScroll: true });
+    if (asked) {
+        view.scrollTop = asked.offsetTop - view.offsetTop;
+        getSelection().collapse(asked, 0);
+    } else {
+        view.scrollTop = 0;
+    }
+    view.scrollIntoView({ block: 'nearest' });
 }
 
 // The search window: every book's text handed in before the first search,
@@ -546,6 +580,24 @@ function start(module) {
         showPassage();
     });
     byId('cmdShow').disabled = false;
+    // A copy of part of the passage ends with its reference, as Hebrew books
+    // quote.
+    byId('txtPassage').addEventListener('copy', (event) => {
+        const selected = getSelection().toString();
+        if (!selected)
+            return;
+        event.clipboardData.setData('text/plain', kavmelo.passageCopy(selected));
+        event.preventDefault();
+    });
+    byId('actRead').addEventListener('click', readFromVerseWindow);
+    byId('actRead').disabled = false;
+    document.addEventListener('keydown', (event) => {
+        if (event.ctrlKey && !event.altKey && !event.metaKey && (event.key === 'r' || event.key === 'R')
+            && !event.shiftKey && byId('frmInputPsk').contains(document.activeElement)) {
+            event.preventDefault();
+            readFromVerseWindow();
+        }
+    });
     byId('searchForm').addEventListener('submit', (event) => {
         event.preventDefault();
         searchWords();

@@ -133,6 +133,22 @@ EMSCRIPTEN_KEEPALIVE const char *kavmeloReadingView(const char *text, int form)
 }
 
 // The search for words typed, in the book chosen alone when `inBook`.
+// The reading view opened from the verse window at what its last result
+// reads, in text form `form`; "{}" before a result.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloVerseWindowReading(int form)
+{
+    const std::optional<ReadingRequest> toRead = readingToOpen();
+    return answered(
+        toRead ? readingView(toRead->span, toRead->asked, textFormOf(form).value_or(TextForm::Full), chosenNumbering())
+               : std::string("{}"));
+}
+
+// A copy of part of the passage shown: the text selected and its reference.
+EMSCRIPTEN_KEEPALIVE const char *kavmeloPassageCopy(const char *selected)
+{
+    return answered(toUtf8(passageCopyOfShown(fromUtf8(selected))));
+}
+
 EMSCRIPTEN_KEEPALIVE const char *kavmeloSearch(const char *typed, int inBook)
 {
     return answered(searchVerseWords(fromUtf8(typed), inBook != 0));

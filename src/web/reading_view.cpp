@@ -33,6 +33,13 @@ template<typename Items, typename Write> std::string list(const Items &items, Wr
     return json + ']';
 }
 
+// The passage last shown, whose reference a copy of a part of it names.
+ReadingText &shownReading()
+{
+    static ReadingText shown;
+    return shown;
+}
+
 } // namespace
 
 std::string readingView(std::u16string_view typed, TextForm form, Numbering numbering)
@@ -40,7 +47,17 @@ std::string readingView(std::u16string_view typed, TextForm form, Numbering numb
     const auto read = readPassage(std::u16string(typed));
     if (const std::string *error = std::get_if<std::string>(&read))
         return R"({"error": )" + quoted(fromUtf8(*error)) + '}';
-    const std::vector<PassageVerse> verses = passageVerses(std::get<PassageSpan>(read));
+    return readingView(std::get<PassageSpan>(read), std::nullopt, form, numbering);
+}
+
+std::u16string passageCopyOfShown(std::u16string_view selected)
+{
+    return passageCopy(selected, shownReading());
+}
+
+std::string readingView(const PassageSpan &span, std::optional<Position> asked, TextForm form, Numbering numbering)
+{
+    const std::vector<PassageVerse> verses = passageVerses(span);
     std::vector<int> books;
     for (const PassageVerse &verse : verses) {
         if (std::find(books.begin(), books.end(), verse.chapters.book) == books.end())
@@ -50,7 +67,7 @@ std::string readingView(std::u16string_view typed, TextForm form, Numbering numb
     if (!std::all_of(books.begin(), books.end(), hasVerseLines))
         return json + '}';
     [[maybe_unused]] static const bool lettersIn = (addSizedLetterTable(std::string(sizedLetterTable())), true);
-    const ReadingText reading = readingText(verses, form, std::nullopt, numbering);
+    const ReadingText &reading = shownReading() = readingText(verses, form, asked, numbering);
     json += R"(, "title": )" + quoted(reading.title) + R"(, "paragraphs": )";
     json += list(reading.paragraphs, [](const ReadingParagraph &paragraph) {
         return R"({"headings": )" + list(paragraph.headings, quoted) + R"(, "numbers": )" + quoted(paragraph.numbers)

@@ -3,7 +3,9 @@
 
 #include "data/verse_text.h"
 #include "data/versification.h"
+#include "forms/passage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,11 @@ namespace Kavmelo {
 // suspended (2) letter in "text" (UTF-16 units), in `form`, its chapters
 // and verses as `numbering` numbers them.
 std::string readingView(std::u16string_view typed, TextForm form, Numbering numbering);
+// The same of a passage opened at `asked`, a verse of the tables' chapters
+// marked in it ("asked" true on its paragraph).
+std::string readingView(const PassageSpan &span, std::optional<Position> asked, TextForm form, Numbering numbering);
+// A copy of `selected`, a part of the passage last shown, with its
+// reference in parentheses.
+std::u16string passageCopyOfShown(std::u16string_view selected);
 
 } // namespace Kavmelo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/verse_window_state.h"
 
+#include "annotations/tanakh_yomi.h"
 #include "data/book_catalogue.h"
 #include "forms/book_choice_form.h"
 #include "forms/logical_order.h"
@@ -30,6 +31,9 @@ struct Windows
     BookChoiceForm books;
     ProgramState state;
     VerseForm verses;
+    // What the reading view opens at from the verse window, as its Ctrl+R:
+    // the seder of the verse found, or the reading that showed it.
+    std::optional<ReadingRequest> toRead;
 };
 
 Windows &windows()
@@ -137,6 +141,12 @@ std::string verseWindowState(const VerseForm &form, const std::vector<RecordedBo
     json.key("boxes").raw(list);
     json.key("verseBook").raw(std::to_string(form.verseFound ? form.verseFound->book : 0));
     json.key("textForm").raw(std::to_string(int(form.textForm)));
+    // The text that a Do here most likely needs, fetched while the verse is
+    // typed: that of the chapter-book where the window's book begins.
+    const std::optional<BookVerse> first = state.ConvMode == Direction::ModePrkToSdr
+        ? BookVerse{state.book(), 1}
+        : MapBook(Direction::ModeSdrToPrk, state.book(), 1);
+    json.key("textBook").raw(std::to_string(first ? first->book : 0));
     // The result's copy entries, the verse's among them once its text is
     // shown, each with what a screen reader says once it is copied.
     std::vector<ReferenceCopy> copies = resultCopies(form);
@@ -220,7 +230,8 @@ std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse
     Windows &all = windows();
     VerseForm &form = typedInto(unit, verse);
     RecordedBoxes boxes;
-    pressDo(form, all.state, boxes);
+    const std::optional<Position> result = pressDo(form, all.state, boxes);
+    all.toRead = result ? std::optional(sederReadingOf(all.state.ConvMode, *result)) : std::nullopt;
     return verseWindowState(form, boxes.boxes);
 }
 
@@ -261,7 +272,11 @@ std::string showDaysSeder(const CivilDate &date, const CivilDate &today)
     continueForUser(all.books, all.state, Direction::ModeSdrToPrk, seder.sdrBook);
     all.verses = VerseForm{};
     activate(all.verses, all.state);
-    showTodaysSeder(all.verses, all.state, seder, boxes);
+    const std::optional<Position> result = showTodaysSeder(all.verses, all.state, seder, boxes);
+    const std::optional<TanakhYomiReading> reading = tanakhYomiDay(date).reading;
+    all.toRead = !result ? std::nullopt
+        : reading        ? std::optional(dayReadingOf(*reading))
+                         : std::optional(sederReadingOf(all.state.ConvMode, *result));
     return verseWindowState(all.verses, boxes.boxes);
 }
 
@@ -319,7 +334,8 @@ std::string openFoundVerse(std::int16_t book, std::int16_t chapter, std::int16_t
     all.verses = VerseForm{};
     activate(all.verses, all.state);
     RecordedBoxes boxes;
-    showFoundVerse(all.verses, all.state, chapter, verse, boxes);
+    const std::optional<Position> result = showFoundVerse(all.verses, all.state, chapter, verse, boxes);
+    all.toRead = result ? std::optional(sederReadingOf(all.state.ConvMode, *result)) : std::nullopt;
     return verseWindowState(all.verses, boxes.boxes);
 }
 
@@ -351,7 +367,8 @@ std::string openWeeklyPortionEntry(const CivilDate &date, bool diaspora, std::si
     all.verses = VerseForm{};
     activate(all.verses, all.state);
     RecordedBoxes boxes;
-    showTodaysSeder(all.verses, all.state, typed, boxes);
+    const std::optional<Position> result = showTodaysSeder(all.verses, all.state, typed, boxes);
+    all.toRead = result ? std::optional(ReadingRequest{chosen.span, chosen.first}) : std::nullopt;
     return verseWindowState(all.verses, boxes.boxes);
 }
 
@@ -378,6 +395,11 @@ bool chooseNumbering(std::u16string_view name)
     if (numbering)
         windows().state.numbering = *numbering;
     return numbering.has_value();
+}
+
+std::optional<ReadingRequest> readingToOpen()
+{
+    return windows().toRead;
 }
 
 Numbering chosenNumbering()

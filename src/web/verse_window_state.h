@@ -3,8 +3,10 @@
 
 #include "conversion/program_state.h"
 #include "data/civil_date.h"
+#include "forms/reading_text.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +38,9 @@ std::string enterVerseWindow(Direction mode, std::int16_t book);
 // last what a screen reader says once it is copied), "spokenVerse" what a
 // screen reader says of the verse found (its
 // consonants), "verseBook" the chapter-book whose text the verse found needs (0 while
-// none is found), "textForm" the form its box shows.
+// none is found), "textForm" the form its box shows, "textBook" the
+// chapter-book where the window's book begins, whose text a Do most likely
+// needs.
 std::string pressVerseWindow(std::u16string_view unit, std::u16string_view verse);
 
 // Whether Enter in the unit field (`inUnit`) or the verse field, with `unit`
@@ -64,6 +68,10 @@ std::string numberingMenuState();
 // false for a name that is none.
 bool chooseNumbering(std::u16string_view name);
 Numbering chosenNumbering();
+// What the reading view opens at from the verse window: the whole seder of
+// the verse found; after the day's seder, the day's reading; after an entry
+// of the week's parasha, its aliyah or haftarah; none without a result.
+std::optional<ReadingRequest> readingToOpen();
 
 // The search window's search for `typed`, in the book chosen alone when
 // `inBook`: "count", what the window says of it, and "found", each verse

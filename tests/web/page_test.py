@@ -317,6 +317,64 @@ def run_reading(page, failures):
     page.wait_for(lambda: page.active() == "txtPassageReference", f"{name}: the focus back in the field")
 
 
+def asked_shown(page):
+    """The number of the verse marked in the reading view, where it stands
+    at the top of the view, with the caret at its start; else None."""
+    return page.driver.execute_script(
+        "const view = document.getElementById('txtPassage'), asked = view.querySelector('.asked');"
+        "if (!asked) return null;"
+        "const top = asked.getBoundingClientRect().top - view.getBoundingClientRect().top;"
+        "const caret = getSelection().anchorNode;"
+        "return Math.abs(top) < 2 && asked.contains(caret) ? asked.querySelector('.passage-numbers').textContent"
+        " : 'not at the top: ' + top;")
+
+
+def read_from_verse_window(page, failures, name, title, press):
+    press()
+    try:
+        page.wait_for(lambda: page.text("passageTitle") == title, f"{name}: the passage")
+    except AssertionError:
+        check(failures, name, "the passage", page.text("passageTitle"), title)
+        return
+    check(failures, name, "the focus in the text", page.active(), "txtPassage")
+
+
+def run_reading_from_verse_window(page, failures):
+    """The reading view opened from the verse window at its last result, as
+    its Ctrl+R opens it: the whole seder of the verse found, the day's
+    reading, an aliyah; the verse asked marked and at the top; a copy of
+    part of it ends with its reference."""
+    name = "the seder of a verse found"
+    page.choose("to-sedarim", 1)
+    page.type("27", "40")
+    read_from_verse_window(page, failures, name, "קריאה: בראשית כז כח – כח ט",
+                           lambda: page.by_id("cmdDo").send_keys(Keys.CONTROL, "r"))
+    check(failures, name, "the verse asked", asked_shown(page), "(יג | כז מ)")
+    # Its numbers and first word selected: the no-break space between them
+    # copied as a blank.
+    name = "a copy of part of the passage"
+    copied = page.driver.execute_script(
+        "const text = document.querySelector('#txtPassage .asked');"
+        "const range = document.createRange(); range.setStart(text, 0); range.setEnd(text.lastChild, 6);"
+        "getSelection().removeAllRanges(); getSelection().addRange(range);"
+        "const copy = new ClipboardEvent('copy', {clipboardData: new DataTransfer(), bubbles: true, cancelable: true});"
+        "text.dispatchEvent(copy); return copy.clipboardData.getData('text/plain');")
+    check(failures, name, "the text copied", copied, "(יג | כז מ) וְעַל־ (בראשית כז כח – כח ט)")
+    name = "the day's reading"
+    page.set_date("daysDate", "2027-01-03")
+    page.by_id("mnuTanakhYomi").click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    read_from_verse_window(page, failures, name, "קריאה: מלכים א' יח לט – כ יב", lambda: page.by_id("actRead").click())
+    check(failures, name, "the verse asked", asked_shown(page), "(א | יח לט)")
+    name = "an aliyah"
+    page.set_date("weeklyDate", "2027-01-03")
+    page.driver.find_elements(By.CSS_SELECTOR, "#lstEntries button")[2].click()
+    page.wait_for(lambda: page.active() == "cmdDo", f"{name}: the focus on Do")
+    read_from_verse_window(page, failures, name, "קריאה: שמות ו כט – ז ז",
+                           lambda: page.by_id("cmdDo").send_keys(Keys.CONTROL, "r"))
+    check(failures, name, "the verse asked", asked_shown(page), "(כח | ו כט)")
+
+
 def run_search(page, failures):
     """The search window: words found in the whole Bible and in the book
     chosen alone, as it counts them; a verse found opens the verse window at
@@ -596,6 +654,7 @@ def main():
         run_references(page, failures, cli)
         run_numbering(page, failures)
         run_reading(page, failures)
+        run_reading_from_verse_window(page, failures)
         run_search(page, failures)
         run_weekly_portion(page, failures)
         run_fonts(page, failures)
@@ -615,7 +674,7 @@ def main():
         page.close()
     for failure in failures:
         print(failure)
-    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 22} cases and 6 accessibility checks, {len(failures)} failures")
+    print(f"{len(CASES) + len(REFUSALS) + len(REFERENCES) + 26} cases and 6 accessibility checks, {len(failures)} failures")
     return 1 if failures else 0
 
 
