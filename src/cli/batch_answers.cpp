@@ -37,7 +37,7 @@ void bookStarts(std::array<std::size_t, N> &starts, std::size_t first, std::int1
 {
     starts[1] = first;
     for (int book = 1; book + 1 < int(N); ++book)
-        starts[std::size_t(book + 1)] = starts[std::size_t(book)] + std::size_t(before(book, units(book) + 1));
+        starts[std::size_t(book) + 1] = starts[std::size_t(book)] + std::size_t(before(book, units(book) + 1));
 }
 
 // The line as a DigitLine into `line`, or false. Written in place, so that
