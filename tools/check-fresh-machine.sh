@@ -112,6 +112,13 @@ wait $!
 rm -f "$root/etc/apt/sources.list"
 cp -a /etc/apt/sources.list* "$root/etc/apt/"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# The certificates that this machine's network adds to the system's own (an
+# intercepting proxy's, say), so that the new system reaches over HTTPS what
+# this one reaches; its ca-certificates takes them in when it is installed.
+if [[ -d /usr/local/share/ca-certificates ]]; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 # Packages start no services in the new system: they would outlive it.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod +x "$root/usr/sbin/policy-rc.d"
