@@ -180,9 +180,16 @@ async function showDaysSeder(date) {
         byId('book').focus();
         return;
     }
-    const option = byId(shown.toChapters ? 'optSdrToPrk' : 'optPrkToSdr');
-    if (!option.checked) {
-        option.checked = true;
+    await openVerseWindowAt(shown, shown.toChapters ? 'optSdrToPrk' : 'optPrkToSdr');
+}
+
+// The verse window at an answer that the core opened it with: the direction
+// `option` chosen (its book list filled anew where it changes), the answer's
+// book, the answer shown and spoken, Do focused, and the verse's text.
+async function openVerseWindowAt(shown, option) {
+    const chosen = byId(option);
+    if (!chosen.checked) {
+        chosen.checked = true;
         fillBooks();
     }
     byId('book').value = String(shown.book);
@@ -412,16 +419,7 @@ async function searchWords() {
 
 async function openFound(found) {
     const shown = kavmelo.openFoundVerse(found.book, found.chapter, found.verse);
-    const option = byId('optPrkToSdr');
-    if (!option.checked) {
-        option.checked = true;
-        fillBooks();
-    }
-    byId('book').value = String(shown.book);
-    render(shown);
-    byId('cmdDo').focus();
-    announce(shown);
-    await showTextOf(shown);
+    await openVerseWindowAt(shown, 'optPrkToSdr');
 }
 
 // The window of the week's parasha, the place of the reading kept as the
@@ -449,16 +447,7 @@ async function openWeeklyEntry(date, diaspora, entry) {
     const shown = kavmelo.openWeeklyPortionEntry(date, diaspora, entry);
     if (!shown)
         return;
-    const option = byId('optPrkToSdr');
-    if (!option.checked) {
-        option.checked = true;
-        fillBooks();
-    }
-    byId('book').value = String(shown.book);
-    render(shown);
-    byId('cmdDo').focus();
-    announce(shown);
-    await showTextOf(shown);
+    await openVerseWindowAt(shown, 'optPrkToSdr');
 }
 
 function keptAbroad() {
